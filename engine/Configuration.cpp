@@ -1,0 +1,22 @@
+#include "engine/Configuration.h"
+
+namespace zentaro::engine {
+
+const Configuration& Configuration::defaultConfiguration() {
+    static const Configuration configuration{};
+    return configuration;
+}
+
+Configuration Configuration::fromOptions(std::shared_ptr<OperatorSet> operatorSet, TokenResolverOptions options,
+                                         std::optional<std::string> locale) {
+    Configuration configuration;
+    configuration.operatorSet = std::move(operatorSet);
+    configuration.locale = std::move(locale);
+    configuration.allowArgumentlessFunctions = options.contains(TokenResolverOptions::allowArgumentlessFunctions);
+    configuration.allowImplicitMultiplication = options.contains(TokenResolverOptions::allowImplicitMultiplication);
+    configuration.useHighPrecedenceImplicitMultiplication =
+        options.contains(TokenResolverOptions::useHighPrecedenceImplicitMultiplication);
+    return configuration;
+}
+
+}  // namespace zentaro::engine

@@ -1,0 +1,95 @@
+#include "engine/Operator.h"
+
+#include <algorithm>
+#include <array>
+
+namespace zentaro::engine {
+namespace {
+
+struct BuiltInRow {
+    BuiltInOperator builtIn;
+    std::string_view function;
+    std::array<std::string_view, 3> tokens;
+    Operator::Arity arity;
+    Operator::Associativity associativity;
+};
+
+using enum Operator::Arity;
+using enum Operator::Associativity;
+
+constexpr std::array<BuiltInRow, builtInOperatorCount> builtInRows{{
+    {BuiltInOperator::minus, "subtract", {"-", "\u2212"}, binary, left},
+    {BuiltInOperator::add, "add", {"+"}, binary, left},
+    {BuiltInOperator::divide, "divide", {"/", "\u00F7"}, binary, left},
+    {BuiltInOperator::multiply, "multiply", {"*", "\u00D7"}, binary, left},
+    {BuiltInOperator::implicitMultiply, "implicitMultiply", {"*", "\u00D7"}, binary, left},
+    {BuiltInOperator::modulo, "mod", {"%"}, binary, left},
+    {BuiltInOperator::factorial, "factorial", {"!"}, unary, left},
+    {BuiltInOperator::degree, "dtor", {"\u00BA", "\u00B0", "\u2218"}, unary, left},
+    {BuiltInOperator::percent, "percent", {"%"}, unary, left},
+    {BuiltInOperator::power, "pow", {"^"}, binary, Operator::defaultPowerAssociativity},
+    {BuiltInOperator::parenthesisOpen, "open_paren", {"("}, unary, right},
+    {BuiltInOperator::parenthesisClose, "close_paren", {")"}, unary, left},
+    {BuiltInOperator::comma, "comma", {","}, binary, left},
+    {BuiltInOperator::unaryMinus, "negate", {"-", "\u2212"}, unary, right},
+    {BuiltInOperator::unaryPlus, "positive", {"+"}, unary, right},
+    {BuiltInOperator::squareRoot, "sqrt", {"\u221A"}, unary, right},
+    {BuiltInOperator::cubeRoot, "cuberoot", {"\u221B"}, unary, right},
+}};
+
+const BuiltInRow& rowOf(BuiltInOperator op) { return builtInRows[static_cast<std::size_t>(op)]; }
+
+std::vector<std::string> tokensOf(const BuiltInRow& row) {
+    std::vector<std::string> tokens;
+    for (std::string_view token : row.tokens) {
+        if (!token.empty()) tokens.emplace_back(token);
+    }
+    return tokens;
+}
+
+}  // namespace
+
+std::string_view rawValue(BuiltInOperator op) { return rowOf(op).function; }
+
+std::optional<BuiltInOperator> builtInOperatorFromRawValue(std::string_view functionName) {
+    for (const BuiltInRow& row : builtInRows) {
+        if (row.function == functionName) return row.builtIn;
+    }
+    return std::nullopt;
+}
+
+Operator::Operator(std::string function, Arity arity, Associativity associativity, std::vector<std::string> tokens)
+    : function_(std::move(function)), arity_(arity), associativity_(associativity) {
+    for (std::string& token : tokens) addToken(std::move(token));
+}
+
+Operator::Operator(BuiltInOperator builtIn)
+    : Operator(std::string(rowOf(builtIn).function), rowOf(builtIn).arity, rowOf(builtIn).associativity,
+               tokensOf(rowOf(builtIn))) {}
+
+bool Operator::hasToken(std::string_view token) const {
+    return std::find(tokens_.begin(), tokens_.end(), token) != tokens_.end();
+}
+
+void Operator::addToken(std::string token) {
+    if (!hasToken(token)) tokens_.push_back(std::move(token));
+}
+
+std::string Operator::description() const {
+    std::string text = "{[";
+    for (std::size_t i = 0; i < tokens_.size(); ++i) {
+        if (i > 0) text += ", ";
+        text += tokens_[i];
+    }
+    text += "] -> ";
+    text += function_;
+    text += "(), ";
+    text += isBinary() ? "Binary" : "Unary";
+    text += associativity_ == Associativity::left ? " Left" : " Right";
+    text += ", precedence: ";
+    text += precedence_ ? std::to_string(*precedence_) : std::string("UNKNOWN");
+    text += "}";
+    return text;
+}
+
+}  // namespace zentaro::engine

@@ -1,0 +1,181 @@
+#include "engine/TokenGrouper.h"
+
+#include "engine/PeekingIterator.h"
+#include "engine/ProgramDefect.h"
+
+#include <iterator>
+
+namespace zentaro::engine {
+namespace {
+
+using Error = MathParserError;
+using ErrorKind = MathParserError::Kind;
+using TokenIterator = PeekingIterator<std::move_iterator<std::vector<ResolvedToken>::iterator>>;
+
+bool isOpen(const ResolvedToken* token) { return token && token->isOperatorFunction("open_paren"); }
+bool isClose(const ResolvedToken* token) { return token && token->isOperatorFunction("close_paren"); }
+bool isComma(const ResolvedToken* token) { return token && token->isOperatorFunction("comma"); }
+
+// One level of nesting being read: the whole text, a parenthesised group, a call, or one argument of a call.
+struct Frame {
+    enum class Type { root, parentheses, call, argument };
+    Type type;
+    std::size_t membersStart;  // where this frame's members begin on the member stack
+    CharacterRange opening;    // "(" of parentheses and calls
+    std::string name;          // the called function
+    CharacterRange nameRange;  // the called function's name
+    std::int64_t argumentStart = 0;
+};
+
+}  // namespace
+
+TokenGrouper::TokenGrouper(std::string_view string)
+    : TokenGrouper(TokenResolver(string, Configuration::defaultConfiguration())) {}
+
+Either<GroupedTokenTree> TokenGrouper::group() {
+    Either<std::vector<ResolvedToken>> resolved = resolver_.resolve();
+    if (!resolved) return resolved.error();
+    std::vector<ResolvedToken>& tokens = resolved.value();
+    TokenIterator iterator(std::make_move_iterator(tokens.begin()), std::make_move_iterator(tokens.end()));
+
+    GroupedTokenTree tree;
+    tree.nodes_.reserve(tokens.size() + 1);
+    std::vector<std::uint32_t> memberStack;
+    std::vector<Frame> frames{Frame{Frame::Type::root, 0, {}, {}, {}, 0}};
+
+    auto addNode = [&](GroupedToken node) {
+        tree.nodes_.push_back(std::move(node));
+        return static_cast<std::uint32_t>(tree.nodes_.size() - 1);
+    };
+    auto membersOf = [&](const Frame& frame) {
+        return std::span<const std::uint32_t>(memberStack).subspan(frame.membersStart);
+    };
+    // Closes the top frame with a composite node over its members; a group of one member is that member.
+    auto closeFrame = [&](GroupedToken::Kind kind, std::string name, CharacterRange range) {
+        const Frame& frame = frames.back();
+        const auto members = membersOf(frame);
+        std::uint32_t result;
+        if (kind == GroupedToken::Kind::group && members.size() == 1) {
+            result = members.front();
+        } else {
+            GroupedToken node;
+            node.kind = kind;
+            node.range = range;
+            node.name = std::move(name);
+            node.firstChild = static_cast<std::uint32_t>(tree.children_.size());
+            node.childCount = static_cast<std::uint32_t>(members.size());
+            tree.children_.insert(tree.children_.end(), members.begin(), members.end());
+            result = addNode(std::move(node));
+        }
+        memberStack.resize(frame.membersStart);
+        frames.pop_back();
+        memberStack.push_back(result);
+        return result;
+    };
+    auto memberRange = [&](const Frame& frame) {
+        const auto members = membersOf(frame);
+        return CharacterRange{tree.nodes_[members.front()].range.lower, tree.nodes_[members.back()].range.upper};
+    };
+
+    // Reads one token into the top frame: a leaf, or the opening of a group or call.
+    auto groupNext = [&]() -> std::optional<Error> {
+        std::optional<ResolvedToken> taken = iterator.next();
+        if (!taken) programDefect("Implementation flaw");
+        ResolvedToken& token = *taken;
+        GroupedToken leaf;
+        leaf.range = token.range();
+        switch (token.kind()) {
+            case ResolvedToken::Kind::number:
+                leaf.kind = GroupedToken::Kind::number;
+                leaf.number = token.numberValue();
+                memberStack.push_back(addNode(std::move(leaf)));
+                return std::nullopt;
+            case ResolvedToken::Kind::variable:
+                leaf.kind = GroupedToken::Kind::variable;
+                leaf.name = token.string();
+                memberStack.push_back(addNode(std::move(leaf)));
+                return std::nullopt;
+            case ResolvedToken::Kind::identifier: {
+                const std::optional<ResolvedToken> opening = isOpen(iterator.peek()) ? iterator.next() : std::nullopt;
+                if (!opening) return Error(ErrorKind::missingOpenParenthesis, CharacterRange::empty(token.range().upper));
+                frames.push_back(Frame{Frame::Type::call, memberStack.size(), opening->range(), token.string(),
+                                       token.range(), 0});
+                return std::nullopt;
+            }
+            case ResolvedToken::Kind::operatorToken:
+                if (token.isOperatorFunction("open_paren")) {
+                    frames.push_back(Frame{Frame::Type::parentheses, memberStack.size(), token.range(), {}, {}, 0});
+                    return std::nullopt;
+                }
+                if (token.isOperatorFunction("close_paren")) {
+                    return Error(ErrorKind::missingOpenParenthesis, token.range());
+                }
+                leaf.kind = GroupedToken::Kind::operatorToken;
+                leaf.op = token.resolvedOperator();
+                memberStack.push_back(addNode(std::move(leaf)));
+                return std::nullopt;
+        }
+        programDefect("Implementation flaw");
+    };
+
+    for (;;) {
+        Frame& frame = frames.back();
+        const ResolvedToken* next = iterator.peek();
+        std::optional<Error> failure;
+        switch (frame.type) {
+            case Frame::Type::root:
+                if (!next) {
+                    if (membersOf(frame).empty()) return Error(ErrorKind::emptyGroup, CharacterRange::empty(0));
+                    tree.rootIndex_ = closeFrame(GroupedToken::Kind::group, {}, memberRange(frame));
+                    return tree;
+                }
+                failure = groupNext();
+                break;
+            case Frame::Type::parentheses:
+                if (!next) {
+                    const std::int64_t upper =
+                        membersOf(frame).empty() ? frame.opening.upper : memberRange(frame).upper;
+                    return Error(ErrorKind::missingCloseParenthesis, {frame.opening.lower, upper});
+                }
+                if (isClose(next)) {
+                    const CharacterRange range{frame.opening.lower, iterator.next()->range().upper};
+                    if (membersOf(frame).empty()) return Error(ErrorKind::emptyGroup, range);
+                    closeFrame(GroupedToken::Kind::group, {}, range);
+                    break;
+                }
+                failure = groupNext();
+                break;
+            case Frame::Type::call:
+                if (next && !isClose(next)) {
+                    const std::int64_t start = next->range().lower;
+                    frames.push_back(Frame{Frame::Type::argument, memberStack.size(), {}, {}, {}, start});
+                    break;
+                }
+                if (!next) {
+                    const std::int64_t at =
+                        membersOf(frame).empty() ? frame.opening.upper : memberRange(frame).upper;
+                    return Error(ErrorKind::missingCloseParenthesis, CharacterRange::empty(at));
+                }
+                {
+                    const CharacterRange range{frame.nameRange.lower, iterator.next()->range().upper};
+                    std::string name = std::move(frame.name);
+                    closeFrame(GroupedToken::Kind::function, std::move(name), range);
+                }
+                break;
+            case Frame::Type::argument:
+                if (!next || isClose(next) || isComma(next)) {
+                    if (isComma(next)) iterator.next();
+                    if (membersOf(frame).empty()) {
+                        return Error(ErrorKind::emptyFunctionArgument, CharacterRange::empty(frame.argumentStart));
+                    }
+                    closeFrame(GroupedToken::Kind::group, {}, memberRange(frame));
+                    break;
+                }
+                failure = groupNext();
+                break;
+        }
+        if (failure) return *failure;
+    }
+}
+
+}  // namespace zentaro::engine

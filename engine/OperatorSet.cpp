@@ -83,8 +83,9 @@ std::shared_ptr<const OperatorTokenSet> OperatorSet::operatorTokenSet() const {
 std::vector<OperatorPtr> OperatorSet::operatorForToken(std::string_view token, std::optional<Operator::Arity> arity,
                                                        std::optional<Operator::Associativity> associativity) const {
     std::vector<OperatorPtr> found;
-    for (const OperatorPtr& op : operators_) {
-        if (!op->hasToken(token)) continue;
+    const auto owners = operatorsByToken_.find(token);
+    if (owners == operatorsByToken_.end()) return found;
+    for (const OperatorPtr& op : owners->second) {
         if (arity && op->arity() != *arity) continue;
         if (associativity && op->associativity() != *associativity) continue;
         found.push_back(op);
@@ -163,7 +164,13 @@ void OperatorSet::addTokens(const std::vector<std::string>& tokens, const Operat
 
 void OperatorSet::operatorsChanged() {
     knownTokens_.clear();
-    for (const OperatorPtr& op : operators_) knownTokens_.insert(op->tokens().begin(), op->tokens().end());
+    operatorsByToken_.clear();
+    for (const OperatorPtr& op : operators_) {
+        for (const std::string& token : op->tokens()) {
+            knownTokens_.insert(token);
+            operatorsByToken_[token].push_back(op);
+        }
+    }
     std::lock_guard lock(cacheMutex_);
     cachedTokenSet_.reset();
 }

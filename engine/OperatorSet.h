@@ -63,6 +63,7 @@ private:
     OperatorPtr implicitMultiplyOperator_;
     OperatorPtr powerOperator_;
     TextSet knownTokens_;
+    TextMap<std::vector<OperatorPtr>> operatorsByToken_;  // every text with its owners, in list order
 };
 
 }  // namespace zentaro::engine

@@ -40,7 +40,13 @@ Either<GroupedTokenTree> TokenGrouper::group() {
 
     GroupedTokenTree tree;
     tree.nodes_.reserve(tokens.size() + 1);
-    std::vector<std::uint32_t> memberStack;
+    // Members of the open frames; each keeps the range it had before groups of one member were replaced,
+    // since the range of the group around it is measured on those.
+    struct Member {
+        std::uint32_t node;
+        CharacterRange range;
+    };
+    std::vector<Member> memberStack;
     std::vector<Frame> frames{Frame{Frame::Type::root, 0, {}, {}, {}, 0}};
 
     auto addNode = [&](GroupedToken node) {
@@ -48,7 +54,11 @@ Either<GroupedTokenTree> TokenGrouper::group() {
         return static_cast<std::uint32_t>(tree.nodes_.size() - 1);
     };
     auto membersOf = [&](const Frame& frame) {
-        return std::span<const std::uint32_t>(memberStack).subspan(frame.membersStart);
+        return std::span<const Member>(memberStack).subspan(frame.membersStart);
+    };
+    auto pushLeaf = [&](GroupedToken leaf) {
+        const CharacterRange range = leaf.range;
+        memberStack.push_back(Member{addNode(std::move(leaf)), range});
     };
     // Closes the top frame with a composite node over its members; a group of one member is that member.
     auto closeFrame = [&](GroupedToken::Kind kind, std::string name, CharacterRange range) {
@@ -56,7 +66,7 @@ Either<GroupedTokenTree> TokenGrouper::group() {
         const auto members = membersOf(frame);
         std::uint32_t result;
         if (kind == GroupedToken::Kind::group && members.size() == 1) {
-            result = members.front();
+            result = members.front().node;
         } else {
             GroupedToken node;
             node.kind = kind;
@@ -64,17 +74,17 @@ Either<GroupedTokenTree> TokenGrouper::group() {
             node.name = std::move(name);
             node.firstChild = static_cast<std::uint32_t>(tree.children_.size());
             node.childCount = static_cast<std::uint32_t>(members.size());
-            tree.children_.insert(tree.children_.end(), members.begin(), members.end());
+            for (const Member& member : members) tree.children_.push_back(member.node);
             result = addNode(std::move(node));
         }
         memberStack.resize(frame.membersStart);
         frames.pop_back();
-        memberStack.push_back(result);
+        memberStack.push_back(Member{result, range});
         return result;
     };
     auto memberRange = [&](const Frame& frame) {
         const auto members = membersOf(frame);
-        return CharacterRange{tree.nodes_[members.front()].range.lower, tree.nodes_[members.back()].range.upper};
+        return CharacterRange{members.front().range.lower, members.back().range.upper};
     };
 
     // Reads one token into the top frame: a leaf, or the opening of a group or call.
@@ -88,12 +98,12 @@ Either<GroupedTokenTree> TokenGrouper::group() {
             case ResolvedToken::Kind::number:
                 leaf.kind = GroupedToken::Kind::number;
                 leaf.number = token.numberValue();
-                memberStack.push_back(addNode(std::move(leaf)));
+                pushLeaf(std::move(leaf));
                 return std::nullopt;
             case ResolvedToken::Kind::variable:
                 leaf.kind = GroupedToken::Kind::variable;
                 leaf.name = token.string();
-                memberStack.push_back(addNode(std::move(leaf)));
+                pushLeaf(std::move(leaf));
                 return std::nullopt;
             case ResolvedToken::Kind::identifier: {
                 const std::optional<ResolvedToken> opening = isOpen(iterator.peek()) ? iterator.next() : std::nullopt;
@@ -112,7 +122,7 @@ Either<GroupedTokenTree> TokenGrouper::group() {
                 }
                 leaf.kind = GroupedToken::Kind::operatorToken;
                 leaf.op = token.resolvedOperator();
-                memberStack.push_back(addNode(std::move(leaf)));
+                pushLeaf(std::move(leaf));
                 return std::nullopt;
         }
         programDefect("Implementation flaw");

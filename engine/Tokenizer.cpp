@@ -46,8 +46,9 @@ Either<std::optional<RawToken>> Tokenizer::nextToken() {
     const std::size_t start = buffer_.currentIndex();
     std::optional<MathParserError> firstFailure;
     for (const auto& extractor : extractors_) {
-        if (!extractor->startsHere(buffer_, configuration_)) continue;
+        // Each extractor looks at the token's start, whatever an earlier failed attempt read.
         buffer_.setCurrentIndex(start);
+        if (!extractor->startsHere(buffer_, configuration_)) continue;
         Either<RawToken> token = extractor->readToken(buffer_, configuration_);
         if (token) return std::optional<RawToken>(std::move(token).value());
         if (!firstFailure) firstFailure = token.error();

@@ -3,7 +3,8 @@
 namespace zentaro::engine {
 
 bool OperatorExtractor::startsHere(const TokenCharacterBuffer& buffer, const Configuration&) const {
-    const std::string_view c = buffer.peek();
+    // Lowercase, like the reading itself, so that "MOD" is found as the operator "mod".
+    const std::string_view c = buffer.peekLowercase();
     return !c.empty() && operatorTokens_->isTokenPrefix(c);
 }
 

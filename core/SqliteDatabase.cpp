@@ -1,0 +1,155 @@
+#include "core/SqliteDatabase.h"
+
+#include <sqlite3.h>
+
+#include <map>
+
+namespace zentaro::core {
+
+struct SqliteDatabase::StatementCache {
+    std::map<std::string, std::unique_ptr<SqliteStatement>, std::less<>> statements;
+};
+
+SqliteDatabase::SqliteDatabase(const std::filesystem::path& path, Durability durability)
+    : path_(path), statements_(std::make_unique<StatementCache>()) {
+    const int opened = sqlite3_open_v2(path.c_str(), &db_,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    if (opened != SQLITE_OK) {
+        const std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(opened);
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw StoreError("cannot open the store " + path.string() + ": " + message);
+    }
+    sqlite3_busy_timeout(db_, 10000);
+    try {
+        // Reading the schema fails on a file that is not a database, before anything is written to it.
+        execute("SELECT count(*) FROM sqlite_master");
+        SqliteStatement mode(*this, "PRAGMA journal_mode=WAL");
+        const std::string answer = mode.step() ? mode.text(0) : std::string();
+        mode.reset();
+        if (answer != "wal") throw StoreError("cannot use a write-ahead log for the store " + path.string());
+        execute(durability == Durability::full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+    } catch (...) {
+        statements_.reset();
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw;
+    }
+}
+
+SqliteDatabase::~SqliteDatabase() {
+    statements_.reset();
+    if (db_) sqlite3_close(db_);
+}
+
+void SqliteDatabase::fail(std::string_view what) const {
+    throw StoreError(std::string(what) + " in the store " + path_.string() + ": " + sqlite3_errmsg(db_));
+}
+
+void SqliteDatabase::execute(std::string_view sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db_, std::string(sql).c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string message = error ? error : "unknown error";
+        sqlite3_free(error);
+        throw StoreError("cannot use the store " + path_.string() + ": " + message);
+    }
+}
+
+SqliteStatement& SqliteDatabase::statement(std::string_view sql) {
+    auto found = statements_->statements.find(sql);
+    if (found == statements_->statements.end()) {
+        found = statements_->statements.emplace(std::string(sql), std::make_unique<SqliteStatement>(*this, sql)).first;
+    }
+    return *found->second;
+}
+
+SqliteDatabase::Transaction::Transaction(SqliteDatabase& database) : lock_(database.mutex()), database_(database) {
+    if (database_.transactionDepth_ == 0) {
+        database_.execute("BEGIN IMMEDIATE");
+        database_.rollbackPending_ = false;
+    }
+    ++database_.transactionDepth_;
+}
+
+void SqliteDatabase::Transaction::commit() {
+    if (done_) return;
+    done_ = true;
+    if (--database_.transactionDepth_ > 0) return;
+    if (database_.rollbackPending_) {
+        database_.execute("ROLLBACK");
+        return;
+    }
+    database_.execute("COMMIT");
+}
+
+SqliteDatabase::Transaction::~Transaction() {
+    if (done_) return;
+    // Leaving without commit: the whole outermost transaction is undone.
+    database_.rollbackPending_ = true;
+    if (--database_.transactionDepth_ > 0) return;
+    try {
+        database_.execute("ROLLBACK");
+    } catch (const StoreError&) {
+        // Nothing more can be done while unwinding; SQLite rolls back an open transaction on close.
+    }
+}
+
+SqliteStatement::SqliteStatement(SqliteDatabase& database, std::string_view sql) : database_(database) {
+    if (sqlite3_prepare_v3(database_.db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                           &statement_, nullptr) != SQLITE_OK) {
+        database_.fail("cannot prepare a statement");
+    }
+}
+
+SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
+
+SqliteStatement& SqliteStatement::bind(int index, std::string_view text) {
+    if (sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) != SQLITE_OK) {
+        database_.fail("cannot bind a value");
+    }
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::bind(int index, std::int64_t value) {
+    if (sqlite3_bind_int64(statement_, index, value) != SQLITE_OK) database_.fail("cannot bind a value");
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::bind(int index, double value) {
+    if (sqlite3_bind_double(statement_, index, value) != SQLITE_OK) database_.fail("cannot bind a value");
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::bindNull(int index) {
+    if (sqlite3_bind_null(statement_, index) != SQLITE_OK) database_.fail("cannot bind a value");
+    return *this;
+}
+
+bool SqliteStatement::step() {
+    const int result = sqlite3_step(statement_);
+    if (result == SQLITE_ROW) return true;
+    reset();
+    if (result != SQLITE_DONE) database_.fail("cannot run a statement");
+    return false;
+}
+
+void SqliteStatement::run() {
+    while (step()) {
+    }
+}
+
+bool SqliteStatement::isNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+std::int64_t SqliteStatement::integer(int column) const { return sqlite3_column_int64(statement_, column); }
+double SqliteStatement::real(int column) const { return sqlite3_column_double(statement_, column); }
+
+std::string SqliteStatement::text(int column) const {
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    return data ? std::string(data, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))) : std::string();
+}
+
+void SqliteStatement::reset() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+}
+
+}  // namespace zentaro::core

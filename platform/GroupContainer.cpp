@@ -1,0 +1,43 @@
+#include "platform/GroupContainer.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
+
+namespace zentaro::platform {
+namespace {
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::string(value) : std::string();
+}
+
+}  // namespace
+
+std::filesystem::path groupContainerPath() {
+    if (const std::string explicitPath = environment("ZENTARO_GROUP_DIR"); !explicitPath.empty()) return explicitPath;
+    std::filesystem::path data = environment("XDG_DATA_HOME");
+    if (data.empty() || data.is_relative()) {
+        const std::string home = environment("HOME");
+        data = std::filesystem::path(home.empty() ? "/tmp" : home) / ".local" / "share";
+    }
+    return data / "zentaro" / "group.Zentaro";
+}
+
+std::filesystem::path openGroupContainer() {
+    const std::filesystem::path path = groupContainerPath();
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
+        throw GroupContainerError("cannot create the shared folder " + path.string() + ": " + std::strerror(errno));
+    }
+    if (!std::filesystem::is_directory(path, error)) {
+        throw GroupContainerError("the shared folder " + path.string() + " is not a directory");
+    }
+    return path;
+}
+
+}  // namespace zentaro::platform

@@ -181,6 +181,16 @@ bool canonicallyEqual(std::string_view a, std::string_view b) {
     return nfc(a) == nfc(b);
 }
 
+bool isNumericCharacter(std::string_view character) {
+    if (character.size() == 1) return character[0] >= '0' && character[0] <= '9';
+    if (character.empty()) return false;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(character.data());
+    std::int32_t i = 0;
+    UChar32 c;
+    U8_NEXT(data, i, static_cast<std::int32_t>(character.size()), c);
+    return c >= 0 && u_getIntPropertyValue(c, UCHAR_NUMERIC_TYPE) != U_NT_NONE;
+}
+
 bool isSeparator(std::string_view character) { return allCodePoints(character, isSeparatorCodePoint); }
 
 bool isInTokenSpace(std::string_view character) { return allCodePoints(character, isInTokenSpaceCodePoint); }

@@ -51,6 +51,9 @@ bool isSeparator(std::string_view character);
 // Spaces inside tokens: the separators without the line breaks.
 bool isInTokenSpace(std::string_view character);
 
+// Whether a character has the Unicode numeric property (digits of any script, fractions, numerals).
+bool isNumericCharacter(std::string_view character);
+
 inline bool isAsciiDigit(std::string_view character) {
     return character.size() == 1 && character[0] >= '0' && character[0] <= '9';
 }

@@ -3,19 +3,7 @@
 #include "engine/ProgramDefect.h"
 #include "engine/UnicodeText.h"
 
-#include <array>
-
 namespace zentaro::engine {
-namespace {
-
-bool hasAsciiUppercase(std::string_view text) {
-    for (char c : text) {
-        if (c >= 'A' && c <= 'Z') return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 FunctionSet::FunctionSet(bool caseSensitive) : caseSensitive_(caseSensitive) {
     for (const FunctionPtr& function : Function::standardFunctions()) {
@@ -38,7 +26,10 @@ std::optional<FunctionRegistrationError> FunctionSet::registerFunction(FunctionP
         if (functionsByName_.contains(name)) return FunctionRegistrationError::functionAlreadyExists(name);
     }
     registration->function = std::move(function);
-    for (const std::string& name : registration->names) functionsByName_.emplace(name, registration);
+    for (const std::string& name : registration->names) {
+        functionsByName_.emplace(name, registration);
+        index_.insert(name, registration->function.get());
+    }
     return std::nullopt;
 }
 
@@ -52,35 +43,15 @@ std::optional<FunctionRegistrationError> FunctionSet::registerAlias(std::string_
     std::string normalized = normalizedName(alias);
     const std::shared_ptr<Registration> registration = target->second;
     registration->names.insert(normalized);
+    index_.insert(normalized, registration->function.get());
     functionsByName_.emplace(std::move(normalized), registration);
     return std::nullopt;
 }
 
 const Function* FunctionSet::functionForName(std::string_view name) const {
-    // Looked up for every function node: ASCII names skip ICU, short ones are lowercased on the stack.
-    if (isAscii(name)) {
-        if (caseSensitive_ || !hasAsciiUppercase(name)) {
-            const auto found = functionsByName_.find(name);
-            return found == functionsByName_.end() ? nullptr : found->second->function.get();
-        }
-        std::array<char, 32> buffer{};
-        std::string longName;
-        std::string_view lower;
-        if (name.size() <= buffer.size()) {
-            for (std::size_t i = 0; i < name.size(); ++i) {
-                const char c = name[i];
-                buffer[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-            }
-            lower = std::string_view(buffer.data(), name.size());
-        } else {
-            longName = lowercased(name);
-            lower = longName;
-        }
-        const auto found = functionsByName_.find(lower);
-        return found == functionsByName_.end() ? nullptr : found->second->function.get();
-    }
-    const auto found = functionsByName_.find(normalizedName(name));
-    return found == functionsByName_.end() ? nullptr : found->second->function.get();
+    // ASCII names are their own canonical composition and lowercase byte by byte: no ICU, no copy.
+    if (isAscii(name)) return index_.find(name, !caseSensitive_);
+    return index_.find(normalizedName(name), false);
 }
 
 std::vector<std::string> FunctionSet::names() const {

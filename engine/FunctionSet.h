@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Function.h"
+#include "engine/FunctionNameIndex.h"
 #include "engine/FunctionRegistrationError.h"
 #include "engine/TextSet.h"
 
@@ -44,6 +45,7 @@ private:
 
     bool caseSensitive_;
     TextMap<std::shared_ptr<Registration>> functionsByName_;
+    FunctionNameIndex index_;  // the same names, for the lookups of evaluation
 };
 
 }  // namespace zentaro::engine

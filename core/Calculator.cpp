@@ -1,0 +1,179 @@
+#include "core/Calculator.h"
+
+#include "core/EngineSyntax.h"
+#include "engine/NumberReading.h"
+#include "engine/TextEvaluation.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace zentaro::core {
+namespace {
+
+constexpr std::string_view equationKey = "equation";
+constexpr std::string_view resultKey = "result";
+constexpr std::string_view calculatedEquationKey = "calculatedEquation";
+
+// Results beyond twelve integer digits are shown in scientific style.
+constexpr double largestDecimalResult = 999999999999.0;
+
+// The symbols that stand apart from the numbers around them.
+constexpr std::array<std::string_view, 7> separatingSymbols = {"+", "-", "÷", "×", "(", ")", "%"};
+
+std::size_t separatingSymbolLengthAt(std::string_view text, std::size_t position) {
+    for (const std::string_view symbol : separatingSymbols) {
+        if (text.substr(position, symbol.size()) == symbol) return symbol.size();
+    }
+    return 0;
+}
+
+// Each separating symbol is a token of its own; the text between them is split at every space, and the
+// spaces themselves are dropped.
+std::vector<std::string_view> expressionTokens(std::string_view text) {
+    std::vector<std::string_view> tokens;
+    std::size_t start = 0;
+    const auto endToken = [&](std::size_t end) {
+        if (end > start) tokens.push_back(text.substr(start, end - start));
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == ' ') {
+            endToken(i);
+            start = ++i;
+        } else if (const std::size_t length = separatingSymbolLengthAt(text, i); length > 0) {
+            endToken(i);
+            tokens.push_back(text.substr(i, length));
+            i += length;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    endToken(text.size());
+    return tokens;
+}
+
+std::string removingAll(std::string_view text, std::string_view part) {
+    if (part.empty()) return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    std::size_t start = 0;
+    for (std::size_t found = text.find(part); found != std::string_view::npos; found = text.find(part, start)) {
+        out.append(text.substr(start, found - start));
+        start = found + part.size();
+    }
+    out.append(text.substr(start));
+    return out;
+}
+
+int fractionDigits(std::int64_t decimals) {
+    return static_cast<int>(std::clamp<std::int64_t>(decimals, 0, NumberFormatter::maximumFractionDigitsLimit));
+}
+
+}  // namespace
+
+Calculator::Calculator(UserDefaults& defaults, std::string_view localeName)
+    : defaults_(defaults),
+      evaluator_(engine::Evaluator::defaultEvaluator()),
+      numberFormatter_(localeName),
+      localeName_(numberFormatter_.localeName()),
+      decimalSeparator_(numberFormatter_.decimalSeparator()),
+      groupingSeparator_(numberFormatter_.groupingSeparator()) {}
+
+Calculation Calculator::calculate(std::string_view equation, std::int64_t decimals) {
+    const int digits = fractionDigits(decimals);
+    std::string display;
+    std::string plain;
+    display.reserve(equation.size() + equation.size() / 3);
+    plain.reserve(equation.size());
+    {
+        std::lock_guard lock(formatterMutex_);
+        numberFormatter_.setMaximumFractionDigits(digits);
+        for (const std::string_view token : expressionTokens(equation)) {
+            const std::string withoutGrouping = removingAll(token, groupingSeparator_);
+            // A number the user is typing a fraction into is left as typed, so it is never rounded.
+            const bool typedWithFraction = token.find(decimalSeparator_) != std::string_view::npos;
+            const std::optional<double> number =
+                typedWithFraction ? std::nullopt : engine::wholeTextAsCNumber(withoutGrouping);
+            if (number) {
+                numberFormatter_.setStyle(NumberFormatter::Style::decimal);
+                display += numberFormatter_.text(*number);
+            } else {
+                display += token;
+            }
+            plain += withoutGrouping;
+        }
+    }
+
+    const Evaluation evaluation = evaluate(plain);
+    std::optional<std::string> resultText;
+    if (evaluation.value) {
+        std::lock_guard lock(formatterMutex_);
+        numberFormatter_.setMaximumFractionDigits(digits);
+        resultText = formatResultLocked(*evaluation.value);
+    }
+
+    auto transaction = defaults_.transaction();
+    defaults_.set(equationKey, display);
+    std::string result = recordEvaluation(evaluation, resultText);
+    transaction.commit();
+    return Calculation{std::move(display), std::move(result), evaluation.error};
+}
+
+std::string Calculator::evaluateExpression(std::string_view plainExpression) {
+    const Evaluation evaluation = evaluate(plainExpression);
+    std::optional<std::string> resultText;
+    if (evaluation.value) resultText = formatResult(*evaluation.value);
+
+    auto transaction = defaults_.transaction();
+    std::string result = recordEvaluation(evaluation, resultText);
+    transaction.commit();
+    return result;
+}
+
+std::string Calculator::prepareForEngine(std::string_view text) const {
+    return engineSyntax(text, decimalSeparator_);
+}
+
+std::string Calculator::formatResult(double value) {
+    std::lock_guard lock(formatterMutex_);
+    return formatResultLocked(value);
+}
+
+NumberFormatter::Style Calculator::numberStyle() const {
+    std::lock_guard lock(formatterMutex_);
+    return numberFormatter_.style();
+}
+
+int Calculator::maximumFractionDigits() const {
+    std::lock_guard lock(formatterMutex_);
+    return numberFormatter_.maximumFractionDigits();
+}
+
+bool Calculator::usesGroupingSeparator() const {
+    std::lock_guard lock(formatterMutex_);
+    return numberFormatter_.usesGroupingSeparator();
+}
+
+Calculator::Evaluation Calculator::evaluate(std::string_view plainExpression) const {
+    const engine::Either<double> value = engine::evaluate(prepareForEngine(plainExpression), evaluator_);
+    if (!value) return Evaluation{std::nullopt, value.error().kind()};
+    return Evaluation{value.value(), std::nullopt};
+}
+
+std::string Calculator::recordEvaluation(const Evaluation& evaluation, const std::optional<std::string>& resultText) {
+    // A failed evaluation keeps the last good result on display while the user types.
+    if (!evaluation.value || !resultText) return defaults_.string(resultKey).value_or("0");
+    defaults_.set(calculatedEquationKey, defaults_.string(equationKey).value_or("0"));
+    defaults_.set(resultKey, *resultText);
+    return *resultText;
+}
+
+std::string Calculator::formatResultLocked(double value) {
+    numberFormatter_.setStyle(std::fabs(value) > largestDecimalResult ? NumberFormatter::Style::scientific
+                                                                       : NumberFormatter::Style::decimal);
+    return numberFormatter_.text(value);
+}
+
+}  // namespace zentaro::core

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/NumberFormatter.h"
+#include "core/UserDefaults.h"
+#include "engine/Evaluator.h"
+#include "engine/MathParserError.h"
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zentaro::core {
+
+// What one calculation leaves for the surfaces to show.
+struct Calculation {
+    // The normalised display expression, now stored under "equation".
+    std::string equation;
+    // The result text: the new one, or the one stored before when the evaluation failed.
+    std::string result;
+    // What the engine raised when the evaluation failed.
+    std::optional<engine::MathParserError::Kind> error;
+};
+
+// Turns the typed expression into what the user sees: normalises its numbers, evaluates it through the
+// engine and formats the result with the user's number of decimals, keeping "equation", "result" and
+// "calculatedEquation" of the store up to date. Safe to call from several threads.
+class Calculator {
+public:
+    // The formatter follows the locale, or "en_US" (see NumberFormatter). The store must outlive the object.
+    Calculator(UserDefaults& defaults, std::string_view localeName);
+
+    // D and G: the separators of every calculation text.
+    const std::string& decimalSeparator() const { return decimalSeparator_; }
+    const std::string& groupingSeparator() const { return groupingSeparator_; }
+    const std::string& localeName() const { return localeName_; }
+
+    // Normalises the numbers of the expression, stores it under "equation", evaluates it and, when that
+    // succeeds, stores the result under "result" and the expression under "calculatedEquation", all in one
+    // store transaction. On failure the stored result stays and is returned with the engine's error kind.
+    Calculation calculate(std::string_view equation, std::int64_t decimals);
+
+    // Evaluates an expression without grouping separators; stores and returns its result as calculate does,
+    // or returns the stored result when the evaluation fails.
+    std::string evaluateExpression(std::string_view plainExpression);
+
+    // The display text in the engine's syntax: decimal point, percent rules, "*" before a parenthesis.
+    std::string prepareForEngine(std::string_view text) const;
+
+    // The display text of a value: scientific above 999999999999 in magnitude, decimal otherwise, with the
+    // number of decimals the last calculate was given.
+    std::string formatResult(double value);
+
+    // The formatter's current settings.
+    NumberFormatter::Style numberStyle() const;
+    int maximumFractionDigits() const;
+    bool usesGroupingSeparator() const;
+
+private:
+    struct Evaluation {
+        std::optional<double> value;
+        std::optional<engine::MathParserError::Kind> error;
+    };
+
+    Evaluation evaluate(std::string_view plainExpression) const;
+    // Stores a successful result beside the stored expression, or reads back the stored result; the caller
+    // holds a store transaction.
+    std::string recordEvaluation(const Evaluation& evaluation, const std::optional<std::string>& resultText);
+    std::string formatResultLocked(double value);
+
+    UserDefaults& defaults_;
+    const engine::Evaluator evaluator_;
+    mutable std::mutex formatterMutex_;  // guards numberFormatter_
+    NumberFormatter numberFormatter_;
+    const std::string localeName_;
+    const std::string decimalSeparator_;
+    const std::string groupingSeparator_;
+};
+
+}  // namespace zentaro::core

@@ -1,0 +1,57 @@
+#include "tests/platform/BusMonitor.h"
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <thread>
+#include <vector>
+
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace zentaro::testing {
+
+BusMonitor::BusMonitor(const std::string& rule, std::filesystem::path output) : output_(std::move(output)) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, output_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    std::vector<std::string> texts{"/usr/bin/dbus-monitor", "--session", rule};
+    std::vector<char*> argv;
+    for (std::string& text : texts) argv.push_back(text.data());
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    // The bus tells a new monitor that it has lost its own name: from then on it sees every match.
+    if (running()) waitFor("member=NameLost", 1);
+}
+
+BusMonitor::~BusMonitor() {
+    if (!running()) return;
+    kill(pid_, SIGTERM);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+}
+
+std::string BusMonitor::waitFor(const std::string& text, int count) const {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (;;) {
+        std::ifstream in(output_);
+        std::string seen{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (occurrences(seen, text) >= count || std::chrono::steady_clock::now() > giveUp) return seen;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+int BusMonitor::occurrences(const std::string& in, const std::string& text) {
+    int count = 0;
+    for (std::size_t at = in.find(text); at != std::string::npos; at = in.find(text, at + text.size())) ++count;
+    return count;
+}
+
+}  // namespace zentaro::testing

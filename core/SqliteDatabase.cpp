@@ -55,6 +55,8 @@ void SqliteDatabase::execute(std::string_view sql) {
     }
 }
 
+std::int64_t SqliteDatabase::lastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }
+
 SqliteStatement& SqliteDatabase::statement(std::string_view sql) {
     auto found = statements_->statements.find(sql);
     if (found == statements_->statements.end()) {

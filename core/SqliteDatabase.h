@@ -44,6 +44,8 @@ public:
     // process take turns on the connection.
     std::recursive_mutex& mutex() const { return mutex_; }
     sqlite3* handle() const { return db_; }
+    // The row id of the last row this connection inserted.
+    std::int64_t lastInsertRowId() const;
 
     // Re-entrant write transaction: the outermost level takes the write lock at once (BEGIN IMMEDIATE)
     // and commits; inner levels join it. Rolled back when left without commit().

@@ -1,6 +1,9 @@
 #include "deliverables/zentaro/CommandLine.h"
 
+#include "core/SqliteDatabase.h"
+#include "deliverables/zentaro/CoreCommands.h"
 #include "deliverables/zentaro/EngineCommands.h"
+#include "platform/GroupContainer.h"
 
 namespace zentaro::cli {
 namespace {
@@ -9,14 +12,51 @@ constexpr std::string_view usage =
     "Usage: zentaro COMMAND [ARGUMENTS]\n"
     "\n"
     "Commands:\n"
-    "  tree TEXT    print the parsed expression tree of TEXT\n"
-    "  --help       show this text\n"
+    "  eval TEXT          print the value of TEXT\n"
+    "  tree TEXT          print the parsed expression tree of TEXT\n"
+    "  press KEY...       press keys as a widget does, then print expression<TAB>result\n"
+    "  state              print the stored calculation\n"
+    "  get KEY            print one setting\n"
+    "  set KEY VALUE      change one setting\n"
+    "  shortcut NAME      run \"Get Expression\" or \"Get Result\"\n"
+    "  history            print the history, newest first: date<TAB>expression<TAB>result\n"
+    "  --help             show this text\n"
     "\n"
-    "Exit status: 0 on success, 1 when the expression has an error, 2 for a usage error.\n";
+    "Keys: 0-9, the decimal separator, + - \u00D7 \u00F7 % +/- \u232B AC C =\n"
+    "The shared folder is $ZENTARO_GROUP_DIR, else $XDG_DATA_HOME/zentaro/group.Zentaro.\n"
+    "Exit status: 0 on success, 1 when the expression has an error or a store cannot be used, 2 for a usage error.\n";
 
 int usageError(std::ostream& err, std::string_view message) {
     err << "zentaro: " << message << " (see zentaro --help)\n";
     return exitUsage;
+}
+
+int dispatch(const std::string& command, std::span<const std::string> rest, std::ostream& out, std::ostream& err) {
+    if (command == "tree" || command == "eval") {
+        if (rest.size() != 1) return usageError(err, command + " takes exactly one TEXT");
+        return command == "tree" ? printTree(rest[0], out, err) : printValue(rest[0], out, err);
+    }
+    if (command == "press") {
+        if (rest.empty()) return usageError(err, "press takes at least one KEY");
+        return pressKeys(rest, out, err);
+    }
+    if (command == "state" || command == "history") {
+        if (!rest.empty()) return usageError(err, command + " takes no arguments");
+        return command == "state" ? printState(out, err) : printHistory(out, err);
+    }
+    if (command == "get") {
+        if (rest.size() != 1) return usageError(err, "get takes exactly one KEY");
+        return printSetting(rest[0], out, err);
+    }
+    if (command == "set") {
+        if (rest.size() != 2) return usageError(err, "set takes a KEY and a VALUE");
+        return changeSetting(rest[0], rest[1], out, err);
+    }
+    if (command == "shortcut") {
+        if (rest.size() != 1) return usageError(err, "shortcut takes exactly one NAME");
+        return runShortcut(rest[0], out, err);
+    }
+    return usageError(err, "unknown command '" + command + "'");
 }
 
 }  // namespace
@@ -26,13 +66,14 @@ int runCommandLine(std::span<const std::string> arguments, std::ostream& out, st
         out << usage;
         return exitSuccess;
     }
-    const std::string& command = arguments[0];
-    const auto rest = arguments.subspan(1);
-    if (command == "tree") {
-        if (rest.size() != 1) return usageError(err, "tree takes exactly one TEXT");
-        return printTree(rest[0], out, err);
+    try {
+        return dispatch(arguments[0], arguments.subspan(1), out, err);
+    } catch (const core::StoreError& error) {
+        err << "zentaro: " << error.what() << '\n';
+    } catch (const platform::GroupContainerError& error) {
+        err << "zentaro: " << error.what() << '\n';
     }
-    return usageError(err, "unknown command '" + command + "'");
+    return exitEngineError;
 }
 
 }  // namespace zentaro::cli

@@ -2,6 +2,8 @@
 
 #include "deliverables/zentaro/CommandLine.h"
 #include "engine/ExpressionParser.h"
+#include "engine/NumberText.h"
+#include "engine/TextEvaluation.h"
 
 namespace zentaro::cli {
 namespace {
@@ -17,6 +19,20 @@ int printTree(std::string_view text, std::ostream& out, std::ostream& err) {
     const engine::Either<engine::ExpressionPtr> expression = engine::parseExpression(text);
     if (!expression) return reportEngineError(expression.error(), err);
     out << expression.value()->description() << '\n';
+    return exitSuccess;
+}
+
+}  // namespace zentaro::cli
+
+namespace zentaro::cli {
+
+int printValue(std::string_view text, std::ostream& out, std::ostream& err) {
+    const engine::Either<double> value = engine::evaluate(text, engine::Evaluator::defaultEvaluator());
+    if (!value) {
+        err << "error: " << value.error().description() << '\n';
+        return exitEngineError;
+    }
+    out << engine::shortestNumberText(value.value()) << '\n';
     return exitSuccess;
 }
 

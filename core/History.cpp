@@ -1,0 +1,128 @@
+#include "core/History.h"
+
+#include <cmath>
+
+namespace zentaro::core {
+namespace {
+
+double secondsSinceEpoch(History::Clock::time_point date) {
+    return std::chrono::duration<double>(date.time_since_epoch()).count();
+}
+
+History::Clock::time_point dateFromSeconds(double seconds) {
+    return History::Clock::time_point(
+        std::chrono::duration_cast<History::Clock::duration>(std::chrono::duration<double>(seconds)));
+}
+
+}  // namespace
+
+HistoryStore::HistoryStore(const std::filesystem::path& file) : database_(file, SqliteDatabase::Durability::full) {
+    std::lock_guard lock(database_.mutex());
+    database_.execute(
+        "CREATE TABLE IF NOT EXISTS history ("
+        " id INTEGER PRIMARY KEY,"
+        " date REAL NOT NULL,"
+        " equation TEXT NOT NULL,"
+        " result TEXT NOT NULL);"
+        "CREATE INDEX IF NOT EXISTS history_by_date ON history (date, id);");
+}
+
+void HistoryStore::save(std::vector<History*> records) {
+    if (records.empty()) return;
+    SqliteDatabase::Transaction transaction(database_);
+    SqliteStatement& insert = database_.statement("INSERT INTO history (date, equation, result) VALUES (?1, ?2, ?3)");
+    std::vector<std::int64_t> ids;
+    for (History* record : records) {
+        insert.bind(1, secondsSinceEpoch(record->date))
+            .bind(2, std::string_view(record->equation))
+            .bind(3, std::string_view(record->result))
+            .run();
+        ids.push_back(database_.lastInsertRowId());
+    }
+    transaction.commit();
+    for (std::size_t i = 0; i < records.size(); ++i) records[i]->id = ids[i];
+}
+
+std::vector<History> HistoryStore::readRows(SqliteStatement& select) {
+    std::vector<History> records;
+    while (select.step()) {
+        History record(dateFromSeconds(select.real(1)), select.text(2), select.text(3));
+        record.id = select.integer(0);
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+std::vector<History> HistoryStore::fetchNewestFirst() {
+    std::lock_guard lock(database_.mutex());
+    return readRows(database_.statement("SELECT id, date, equation, result FROM history ORDER BY date DESC, id DESC"));
+}
+
+std::vector<History> HistoryStore::fetchPage(std::optional<std::pair<History::Clock::time_point, std::int64_t>> before,
+                                             std::size_t limit) {
+    std::lock_guard lock(database_.mutex());
+    if (!before) {
+        SqliteStatement& select = database_.statement(
+            "SELECT id, date, equation, result FROM history ORDER BY date DESC, id DESC LIMIT ?1");
+        select.bind(1, static_cast<std::int64_t>(limit));
+        return readRows(select);
+    }
+    SqliteStatement& select = database_.statement(
+        "SELECT id, date, equation, result FROM history WHERE (date, id) < (?1, ?2) "
+        "ORDER BY date DESC, id DESC LIMIT ?3");
+    select.bind(1, secondsSinceEpoch(before->first)).bind(2, before->second).bind(3, static_cast<std::int64_t>(limit));
+    return readRows(select);
+}
+
+std::size_t HistoryStore::count() {
+    std::lock_guard lock(database_.mutex());
+    SqliteStatement& select = database_.statement("SELECT count(*) FROM history");
+    const std::size_t rows = select.step() ? static_cast<std::size_t>(select.integer(0)) : 0;
+    select.reset();
+    return rows;
+}
+
+void HistoryStore::remove(std::int64_t id) {
+    std::lock_guard lock(database_.mutex());
+    database_.statement("DELETE FROM history WHERE id = ?1").bind(1, id).run();
+}
+
+void HistoryStore::removeAll() {
+    std::lock_guard lock(database_.mutex());
+    database_.statement("DELETE FROM history").run();
+}
+
+void HistoryContext::insert(History record) {
+    std::lock_guard lock(mutex_);
+    pending_.push_back(std::move(record));
+    if (saving_ == Saving::immediately) {
+        try {
+            std::vector<History*> records;
+            for (History& waiting : pending_) records.push_back(&waiting);
+            store_.save(records);
+        } catch (const StoreError&) {
+            // A record that cannot be saved from a widget press is dropped, as the press itself must go on.
+        }
+        pending_.clear();
+    }
+}
+
+bool HistoryContext::save() {
+    std::lock_guard lock(mutex_);
+    std::vector<History*> records;
+    for (History& waiting : pending_) records.push_back(&waiting);
+    try {
+        store_.save(records);
+    } catch (const StoreError&) {
+        return false;
+    }
+    pending_.clear();
+    return true;
+}
+
+bool HistoryContext::hasChanges() const {
+    std::lock_guard lock(mutex_);
+    return !pending_.empty();
+}
+
+}  // namespace zentaro::core

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/SqliteDatabase.h"
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zentaro::core {
+
+// One finished calculation. A record's identity is its row in the store, never its fields: two records with
+// the same expression and result are two records.
+struct History {
+    using Clock = std::chrono::system_clock;
+
+    Clock::time_point date;
+    std::string equation;
+    std::string result;
+    std::optional<std::int64_t> id;  // set once the record is saved
+
+    History(Clock::time_point when, std::string expression, std::string shownResult)
+        : date(when), equation(std::move(expression)), result(std::move(shownResult)) {}
+};
+
+// history.sqlite: every process's finished calculations, indexed by date.
+class HistoryStore {
+public:
+    // Opens (creating when missing) the store; throws StoreError naming the path.
+    explicit HistoryStore(const std::filesystem::path& file);
+
+    // Saves the records in one transaction and gives each its id; throws StoreError when it cannot.
+    void save(std::vector<History*> records);
+    // All records, newest first (records of the same moment: the later saved first).
+    std::vector<History> fetchNewestFirst();
+    // Up to `limit` records older than `before` (or the newest when none), newest first: for lists loaded
+    // a page at a time.
+    std::vector<History> fetchPage(std::optional<std::pair<History::Clock::time_point, std::int64_t>> before,
+                                   std::size_t limit);
+    std::size_t count();
+    void remove(std::int64_t id);
+    // Deletes every record in one statement.
+    void removeAll();
+
+private:
+    std::vector<History> readRows(SqliteStatement& select);
+
+    SqliteDatabase database_;
+};
+
+// Where new records wait until they are saved. The process-wide context saves each record as it is
+// inserted; a caller's context keeps them until its owner calls save().
+class HistoryContext {
+public:
+    enum class Saving { immediately, byOwner };
+
+    HistoryContext(HistoryStore& store, Saving saving) : store_(store), saving_(saving) {}
+
+    // Inserts a record; with immediate saving it is saved at once, and a failed save is discarded.
+    void insert(History record);
+    // Saves the waiting records; returns false (and keeps them) when the store refused.
+    bool save();
+    bool hasChanges() const;
+    HistoryStore& store() { return store_; }
+
+private:
+    HistoryStore& store_;
+    Saving saving_;
+    mutable std::mutex mutex_;
+    std::vector<History> pending_;
+};
+
+}  // namespace zentaro::core

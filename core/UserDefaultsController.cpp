@@ -1,0 +1,166 @@
+#include "core/UserDefaultsController.h"
+
+#include "core/Calculator.h"
+#include "engine/NumberReading.h"
+#include "engine/UnicodeText.h"
+
+#include <cmath>
+
+namespace zentaro::core {
+namespace {
+
+using engine::CharacterString;
+
+
+// Whether a displayed result can stand as an expression: a finite number once the separators are undone.
+bool readsBackAsNumber(const std::string& result, const std::string& decimalSeparator,
+                       const std::string& groupingSeparator) {
+    std::string plain;
+    const CharacterString characters(result);
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const std::string_view character = characters[i];
+        if (!groupingSeparator.empty() && character == groupingSeparator) continue;
+        if (character == decimalSeparator) {
+            plain += '.';
+        } else {
+            plain += character;
+        }
+    }
+    const std::optional<double> value = engine::wholeTextAsCNumber(plain);
+    return value && std::isfinite(*value);
+}
+
+// Key texts never carry control characters; a text that does is refused rather than stored.
+bool hasControlCharacters(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte == 0x7F) return true;
+        // C1 controls: U+0080..U+009F are encoded as C2 80..C2 9F.
+        if (byte == 0xC2 && i + 1 < text.size()) {
+            const auto next = static_cast<unsigned char>(text[i + 1]);
+            if (next >= 0x80 && next <= 0x9F) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+UserDefaultsController::UserDefaultsController(UserDefaults& userDefaults, Calculator& calculator,
+                                               std::shared_ptr<platform::Feedback> feedback,
+                                               HistoryContext& processHistoryContext)
+    : userDefaults_(userDefaults),
+      calculator_(calculator),
+      feedback_(std::move(feedback)),
+      processHistoryContext_(processHistoryContext) {
+    registerStandardDefaults(userDefaults_);
+}
+
+void UserDefaultsController::registerStandardDefaults(UserDefaults& userDefaults) {
+    userDefaults.registerDefaults({
+        {std::string(keys::calculatedEquation), std::string("0")},
+        {std::string(keys::equation), std::string("0")},
+        {std::string(keys::result), std::string("0")},
+        {std::string(keys::decimals), std::int64_t{10}},
+        {std::string(keys::hapticFeedbackApp), true},
+        {std::string(keys::buttonSoundApp), true},
+        {std::string(keys::hapticFeedbackWidget), true},
+        {std::string(keys::buttonSoundWidget), true},
+        {std::string(keys::saveHistory), true},
+    });
+}
+
+std::string UserDefaultsController::equation() const {
+    return userDefaults_.string(keys::equation).value_or(std::string());
+}
+
+void UserDefaultsController::clearCalculation() {
+    auto transaction = userDefaults_.transaction();
+    userDefaults_.remove(keys::calculatedEquation);
+    userDefaults_.remove(keys::equation);
+    userDefaults_.remove(keys::result);
+    transaction.commit();
+}
+
+void UserDefaultsController::deleteLastCharacter() {
+    auto transaction = userDefaults_.transaction();
+    const std::optional<std::string> current = userDefaults_.string(keys::equation);
+    if (!current) {
+        transaction.commit();
+        return;
+    }
+    const CharacterString characters(*current);
+    if (characters.size() <= 1) {
+        clearCalculation();
+    } else {
+        userDefaults_.set(keys::equation, std::string(characters.slice(0, characters.size() - 1)));
+    }
+    transaction.commit();
+}
+
+void UserDefaultsController::playFeedback(bool isWidget) {
+    if (!feedback_) return;
+    if (isWidget) {
+        if (userDefaults_.boolean(keys::hapticFeedbackWidget)) {
+            feedback_->playSystemSound(platform::Feedback::shortVibrationSound);
+        }
+        if (userDefaults_.boolean(keys::buttonSoundWidget)) {
+            feedback_->playSystemSound(platform::Feedback::keyboardClickSound);
+        }
+    } else {
+        if (userDefaults_.boolean(keys::hapticFeedbackApp)) feedback_->impactMedium();
+        if (userDefaults_.boolean(keys::buttonSoundApp)) {
+            feedback_->playSystemSound(platform::Feedback::keyboardClickSound);
+        }
+    }
+}
+
+void UserDefaultsController::handleButton(std::string_view button, bool isWidget, HistoryContext* modelContext) {
+    playFeedback(isWidget);
+    if (button.empty()) return;
+    const std::string key = engine::validUtf8(button);
+    if (hasControlCharacters(key)) return;
+    const std::string decimalSeparator = calculator_.decimalSeparator();
+    const std::string groupingSeparator = calculator_.groupingSeparator();
+
+    // One transaction per press: presses from several processes are applied one after another.
+    auto transaction = userDefaults_.transaction();
+    if (key == "AC" || key == "C") {
+        clearCalculation();
+    } else if (key == "\u232B") {
+        deleteLastCharacter();
+    } else if (key == "=") {
+        finish(modelContext);
+    } else if (key == "+/-") {
+        changeSign(decimalSeparator, groupingSeparator);
+    } else if (key == decimalSeparator) {
+        appendDecimalSeparator(decimalSeparator);
+    } else {
+        append(key, decimalSeparator, groupingSeparator);
+    }
+    transaction.commit();
+}
+
+void UserDefaultsController::finish(HistoryContext* modelContext) {
+    // The result is brought up to date first: surfaces that draw no result would otherwise finish a stale one.
+    const auto calculation = calculator_.calculate(equation(), userDefaults_.integer(keys::decimals));
+    if (calculation.error == engine::MathParserError::Kind::divideByZero) {
+        userDefaults_.set(keys::result, std::string("Error"));
+        return;
+    }
+    const std::string calculated = userDefaults_.string(keys::calculatedEquation).value_or("0");
+    const std::string result = userDefaults_.string(keys::result).value_or("0");
+    if (equation() == result) return;
+    // "Error", "NaN" or "∞" cannot start the next calculation.
+    if (!readsBackAsNumber(result, calculator_.decimalSeparator(), calculator_.groupingSeparator())) return;
+    userDefaults_.set(keys::equation, result);
+    if (!userDefaults_.boolean(keys::saveHistory)) return;
+    History record(History::Clock::now(), calculated, result);
+    if (modelContext) {
+        modelContext->insert(std::move(record));
+    } else {
+        processHistoryContext_.insert(std::move(record));
+    }
+}
+
+}  // namespace zentaro::core

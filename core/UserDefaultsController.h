@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/History.h"
+#include "core/UserDefaults.h"
+#include "platform/Feedback.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace zentaro::core {
+
+class Calculator;
+
+// The store keys every surface shares.
+namespace keys {
+inline constexpr std::string_view equation = "equation";
+inline constexpr std::string_view result = "result";
+inline constexpr std::string_view calculatedEquation = "calculatedEquation";
+inline constexpr std::string_view decimals = "decimals";
+inline constexpr std::string_view hapticFeedbackApp = "hapticFeedbackApp";
+inline constexpr std::string_view buttonSoundApp = "buttonSoundApp";
+inline constexpr std::string_view hapticFeedbackWidget = "hapticFeedbackWidget";
+inline constexpr std::string_view buttonSoundWidget = "buttonSoundWidget";
+inline constexpr std::string_view saveHistory = "saveHistory";
+inline constexpr std::string_view isWidgetLoaded = "isWidgetLoaded";
+inline constexpr std::string_view launchCount = "launchCount";
+}  // namespace keys
+
+// The gateway to the shared calculation: every key press of every surface ends in handleButton.
+class UserDefaultsController {
+public:
+    // Registers the defaults on the suite. The calculator is asked for the separators and for the fresh
+    // result that "="; it must work on the same suite.
+    UserDefaultsController(UserDefaults& userDefaults, Calculator& calculator, std::shared_ptr<platform::Feedback> feedback,
+                           HistoryContext& processHistoryContext);
+
+    // The process-wide controller over the shared folder's suite; created once, on first use.
+    static UserDefaultsController& shared();
+
+    // The nine settings every process registers: the calculation "0", 10 decimals, all feedback and history on.
+    static void registerStandardDefaults(UserDefaults& userDefaults);
+
+    UserDefaults& userDefaults() { return userDefaults_; }
+
+    // "AC" and "C": the calculation returns to "0".
+    void clearCalculation();
+    // "⌫": the last user-perceived character goes; an expression left empty clears the calculation.
+    void deleteLastCharacter();
+    // One key press: feedback first, then the edit, all in one transaction across processes.
+    // `modelContext` is the caller's history context; without one the process-wide context saves at once.
+    void handleButton(std::string_view button, bool isWidget, HistoryContext* modelContext);
+
+private:
+    void playFeedback(bool isWidget);
+    void finish(HistoryContext* modelContext);
+    void changeSign(const std::string& decimalSeparator, const std::string& groupingSeparator);
+    void appendDecimalSeparator(const std::string& decimalSeparator);
+    void append(std::string_view button, const std::string& decimalSeparator, const std::string& groupingSeparator);
+    std::string equation() const;
+
+    UserDefaults& userDefaults_;
+    Calculator& calculator_;
+    std::shared_ptr<platform::Feedback> feedback_;
+    HistoryContext& processHistoryContext_;
+};
+
+}  // namespace zentaro::core

@@ -1,0 +1,138 @@
+#include "deliverables/zentaro/CoreCommands.h"
+
+#include "core/SharedInstances.h"
+#include "core/UserDefaultsController.h"
+#include "deliverables/zentaro/CommandLine.h"
+#include "intents/CalculatorTimeline.h"
+#include "intents/KeyIntents.h"
+#include "intents/ShortcutIntents.h"
+
+#include <charconv>
+#include <ctime>
+#include <map>
+#include <variant>
+
+namespace zentaro::cli {
+namespace {
+
+enum class SettingType { text, boolean, integer };
+
+// Every key of the shared suite, with the type its readers expect.
+const std::map<std::string, SettingType, std::less<>>& settingTypes() {
+    static const std::map<std::string, SettingType, std::less<>> types{
+        {"equation", SettingType::text},
+        {"result", SettingType::text},
+        {"calculatedEquation", SettingType::text},
+        {"decimals", SettingType::integer},
+        {"hapticFeedbackApp", SettingType::boolean},
+        {"buttonSoundApp", SettingType::boolean},
+        {"hapticFeedbackWidget", SettingType::boolean},
+        {"buttonSoundWidget", SettingType::boolean},
+        {"saveHistory", SettingType::boolean},
+        {"isWidgetLoaded", SettingType::boolean},
+        {"launchCount", SettingType::integer},
+    };
+    return types;
+}
+
+int usageError(std::ostream& err, const std::string& message) {
+    err << "zentaro: " << message << '\n';
+    return exitUsage;
+}
+
+std::string isoDate(core::History::Clock::time_point date) {
+    const std::time_t seconds = core::History::Clock::to_time_t(date);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+std::optional<std::int64_t> parseInteger(const std::string& text) {
+    std::int64_t value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+int pressKeys(std::span<const std::string> keys, std::ostream& out, std::ostream&) {
+    // As on a widget: each press is followed by the fresh entry the widget redraws with.
+    const intents::Provider provider(core::sharedUserDefaults(), core::sharedCalculator());
+    std::optional<intents::CalculatorTimelineEntry> entry;
+    for (const std::string& key : keys) {
+        intents::CAppIntent(key, true).perform();
+        entry = provider.timeline().front();
+    }
+    out << entry->equation << '\t' << entry->result << '\n';
+    return exitSuccess;
+}
+
+int printState(std::ostream& out, std::ostream&) {
+    core::UserDefaults& defaults = core::sharedUserDefaults();
+    for (const std::string_view key : {core::keys::equation, core::keys::result, core::keys::calculatedEquation}) {
+        out << key << '=' << defaults.string(key).value_or("") << '\n';
+    }
+    return exitSuccess;
+}
+
+int printSetting(const std::string& key, std::ostream& out, std::ostream& err) {
+    const auto type = settingTypes().find(key);
+    if (type == settingTypes().end()) return usageError(err, "unknown setting '" + key + "'");
+    core::UserDefaults& defaults = core::sharedUserDefaults();
+    switch (type->second) {
+        case SettingType::text: out << defaults.string(key).value_or("") << '\n'; break;
+        case SettingType::boolean: out << (defaults.boolean(key) ? "true" : "false") << '\n'; break;
+        case SettingType::integer: out << defaults.integer(key) << '\n'; break;
+    }
+    return exitSuccess;
+}
+
+int changeSetting(const std::string& key, const std::string& value, std::ostream&, std::ostream& err) {
+    const auto type = settingTypes().find(key);
+    if (type == settingTypes().end()) return usageError(err, "unknown setting '" + key + "'");
+    core::DefaultsValue typed;
+    switch (type->second) {
+        case SettingType::text:
+            if (key == core::keys::equation && value.empty()) return usageError(err, "the expression cannot be empty");
+            typed = value;
+            break;
+        case SettingType::boolean:
+            if (value != "true" && value != "false") return usageError(err, key + " takes true or false");
+            typed = value == "true";
+            break;
+        case SettingType::integer: {
+            const std::optional<std::int64_t> number = parseInteger(value);
+            if (!number) return usageError(err, key + " takes a whole number");
+            if (key == core::keys::decimals && (*number < 0 || *number > 10)) {
+                return usageError(err, "decimals takes a number from 0 to 10");
+            }
+            typed = *number;
+            break;
+        }
+    }
+    core::sharedUserDefaults().set(key, typed);
+    return exitSuccess;
+}
+
+int runShortcut(const std::string& name, std::ostream& out, std::ostream& err) {
+    if (name == intents::GetFormulaIntent::traits.title) {
+        out << intents::GetFormulaIntent().perform().value << '\n';
+    } else if (name == intents::GetResultIntent::traits.title) {
+        out << intents::GetResultIntent().perform().value << '\n';
+    } else {
+        return usageError(err, "unknown shortcut '" + name + "' (\"Get Expression\" or \"Get Result\")");
+    }
+    return exitSuccess;
+}
+
+int printHistory(std::ostream& out, std::ostream&) {
+    for (const core::History& record : core::sharedHistoryStore().fetchNewestFirst()) {
+        out << isoDate(record.date) << '\t' << record.equation << '\t' << record.result << '\n';
+    }
+    return exitSuccess;
+}
+
+}  // namespace zentaro::cli

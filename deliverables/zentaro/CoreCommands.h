@@ -1,0 +1,21 @@
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string>
+
+namespace zentaro::cli {
+
+// zentaro press KEY...: each key as a widget presses it, then the fresh widget entry "expression<TAB>result".
+int pressKeys(std::span<const std::string> keys, std::ostream& out, std::ostream& err);
+// zentaro state: the calculation as stored.
+int printState(std::ostream& out, std::ostream& err);
+// zentaro get KEY / zentaro set KEY VALUE: one setting, typed by its registered default.
+int printSetting(const std::string& key, std::ostream& out, std::ostream& err);
+int changeSetting(const std::string& key, const std::string& value, std::ostream& out, std::ostream& err);
+// zentaro shortcut NAME: "Get Expression" or "Get Result".
+int runShortcut(const std::string& name, std::ostream& out, std::ostream& err);
+// zentaro history: one record a line, newest first.
+int printHistory(std::ostream& out, std::ostream& err);
+
+}  // namespace zentaro::cli

@@ -1,0 +1,47 @@
+#include "intents/ShortcutIntents.h"
+
+#include "core/SharedInstances.h"
+#include "core/StoredCalculation.h"
+#include "core/UserDefaultsController.h"
+
+namespace zentaro::intents {
+namespace {
+
+std::string spacedOperators(std::string text) {
+    for (const std::string_view op : {"+", "-", "\u00D7", "\u00F7"}) {
+        std::string spaced;
+        spaced.reserve(text.size());
+        for (std::size_t i = 0; i < text.size();) {
+            if (text.compare(i, op.size(), op) == 0) {
+                spaced += ' ';
+                spaced += op;
+                spaced += ' ';
+                i += op.size();
+            } else {
+                spaced += text[i++];
+            }
+        }
+        text = std::move(spaced);
+    }
+    return text;
+}
+
+}  // namespace
+
+TextIntentResult GetFormulaIntent::perform(core::UserDefaults& userDefaults, core::Calculator& calculator) const {
+    return {spacedOperators(core::calculateStored(userDefaults, calculator).equation)};
+}
+
+TextIntentResult GetFormulaIntent::perform() const {
+    return perform(core::sharedUserDefaults(), core::sharedCalculator());
+}
+
+TextIntentResult GetResultIntent::perform(core::UserDefaults& userDefaults, core::Calculator& calculator) const {
+    return {core::calculateStored(userDefaults, calculator).result};
+}
+
+TextIntentResult GetResultIntent::perform() const {
+    return perform(core::sharedUserDefaults(), core::sharedCalculator());
+}
+
+}  // namespace zentaro::intents

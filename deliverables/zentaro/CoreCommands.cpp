@@ -3,6 +3,7 @@
 #include "core/SharedInstances.h"
 #include "core/UserDefaultsController.h"
 #include "deliverables/zentaro/CommandLine.h"
+#include "engine/UnicodeText.h"
 #include "intents/CalculatorTimeline.h"
 #include "intents/KeyIntents.h"
 #include "intents/ShortcutIntents.h"
@@ -97,7 +98,7 @@ int changeSetting(const std::string& key, const std::string& value, std::ostream
     switch (type->second) {
         case SettingType::text:
             if (key == core::keys::equation && value.empty()) return usageError(err, "the expression cannot be empty");
-            typed = value;
+            typed = engine::validUtf8(value);
             break;
         case SettingType::boolean:
             if (value != "true" && value != "false") return usageError(err, key + " takes true or false");

@@ -223,6 +223,9 @@ TEST(KeyHandlingTest, PastedTextReplacesABareZeroAndStrangeTextIsRefused) {
     EXPECT_FALSE(surface.result().empty());
     surface.press("AC");
     EXPECT_EQ(surface.equation(), "0");
+    surface.press("\xff");  // invalid UTF-8 from the command line is stored as a replacement character
+    EXPECT_EQ(surface.equation(), "0\uFFFD");
+    EXPECT_EQ(surface.result(), "0");
 }
 
 TEST(KeyHandlingTest, DecimalCommaLocale) {

@@ -59,40 +59,11 @@ bool matchInto(const Expression& pattern, const ExpressionPtr& tree, Bindings& b
 }  // namespace
 
 ExpressionPtr applyBindings(const Expression& pattern, const Bindings& bindings) {
-    struct Pending {
-        const Expression* node;
-        std::size_t next;
-        std::size_t builtBase;
-    };
-    std::vector<Pending> pending;
-    std::vector<ExpressionPtr> built;
     // Bound subtrees are copied: the tree they came from keeps its nodes and their parent links.
-    const auto visit = [&](const Expression& node) {
-        const ExpressionKind& kind = node.kind();
-        if (!kind.isFunction()) {
-            built.push_back(Expression::make(kind, node.range()));
-        } else if (const auto bound = bindings.find(kind.name()); bound != bindings.end()) {
-            built.push_back(copyTree(*bound->second));
-        } else {
-            pending.push_back({&node, 0, built.size()});
-        }
-    };
-    visit(pattern);
-    while (!pending.empty()) {
-        Pending& top = pending.back();
-        const std::vector<ExpressionPtr>& arguments = top.node->kind().arguments();
-        if (top.next < arguments.size()) {
-            visit(*arguments[top.next++]);
-            continue;
-        }
-        const Pending done = top;
-        pending.pop_back();
-        std::vector<ExpressionPtr> children(std::make_move_iterator(built.begin() + done.builtBase),
-                                            std::make_move_iterator(built.end()));
-        built.resize(done.builtBase);
-        built.push_back(Expression::function(done.node->kind().name(), std::move(children), done.node->range()));
-    }
-    return built.back();
+    return copyTree(pattern, [&](const Expression& node) -> ExpressionPtr {
+        const auto bound = bindings.find(node.kind().name());
+        return bound != bindings.end() ? copyTree(*bound->second) : nullptr;
+    });
 }
 
 RewriteRule::RewriteRule(ExpressionPtr predicate, ExpressionPtr condition, ExpressionPtr templateExpression)

@@ -4,7 +4,9 @@
 
 namespace zentaro::engine {
 
-ExpressionPtr copyTree(const Expression& root) {
+ExpressionPtr copyTree(const Expression& root) { return copyTree(root, nullptr); }
+
+ExpressionPtr copyTree(const Expression& root, const NodeReplacement& replacement) {
     struct Pending {
         const Expression* node;
         std::size_t next;
@@ -13,10 +15,12 @@ ExpressionPtr copyTree(const Expression& root) {
     std::vector<Pending> pending;
     std::vector<ExpressionPtr> copies;
     const auto visit = [&](const Expression& node) {
-        if (node.kind().isFunction()) {
-            pending.push_back({&node, 0, copies.size()});
-        } else {
+        if (!node.kind().isFunction()) {
             copies.push_back(Expression::make(node.kind(), node.range()));
+        } else if (ExpressionPtr replaced = replacement ? replacement(node) : nullptr) {
+            copies.push_back(std::move(replaced));
+        } else {
+            pending.push_back({&node, 0, copies.size()});
         }
     };
     visit(root);

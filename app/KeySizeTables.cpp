@@ -1,0 +1,30 @@
+#include "app/KeySizeTables.h"
+
+#include <algorithm>
+
+namespace zentaro::app {
+
+KeySizes phoneKeySizes(double screenHeight) {
+    if (screenHeight >= 926) return {19, 68.5, 20, 33, 50};
+    if (screenHeight == 844) return {17, 65, 20, 31, 50};
+    if (screenHeight >= 812) return {14.85, 65, 19, 31, 50};
+    return {10, 55, 17, 30, 40};
+}
+
+TabletLayout tabletLayout(double areaWidth, double areaHeight, bool sharesScreen) {
+    return (areaHeight >= areaWidth || sharesScreen) ? TabletLayout::portrait : TabletLayout::landscapeSideBySide;
+}
+
+KeySizes tabletKeySizes(TabletLayout layout, double availableHeight, double screenHeight, bool sharesScreen,
+                        bool screenIsWiderThanTall) {
+    const double followingHeight = std::max(0.0, (availableHeight * 0.5 - 20) / 5);
+    double buttonHeight = 80;
+    if (layout == TabletLayout::landscapeSideBySide || (sharesScreen && screenIsWiderThanTall)) {
+        buttonHeight = followingHeight;
+    } else if (screenHeight >= 1366) {
+        buttonHeight = 90;
+    }
+    return {25, buttonHeight, 22, 35, 50};
+}
+
+}  // namespace zentaro::app

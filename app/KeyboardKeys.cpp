@@ -1,0 +1,46 @@
+#include "app/KeyboardKeys.h"
+
+namespace zentaro::app {
+
+QString keyForKeyboard(int key, const QString& text, Qt::KeyboardModifiers modifiers, const QString& decimalSeparator) {
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return {};
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QStringLiteral("=");
+    case Qt::Key_Backspace:
+        return QStringLiteral("\u232B");
+    case Qt::Key_Escape:
+        return QStringLiteral("AC");
+    case Qt::Key_Period:
+    case Qt::Key_Comma:
+        if (modifiers & Qt::KeypadModifier) return decimalSeparator;
+        break;
+    default:
+        break;
+    }
+    if (!decimalSeparator.isEmpty() && text == decimalSeparator) return decimalSeparator;
+    if (text.size() != 1) return {};
+    const QChar character = text.front();
+    if (character >= u'0' && character <= u'9') return text;
+    switch (character.unicode()) {
+    case u'+':
+    case u'%':
+    case u'=':
+    case u'\u00D7':
+    case u'\u00F7':
+        return text;
+    case u'-':
+    case u'\u2013':
+    case u'\u2212':
+        return QStringLiteral("-");
+    case u'*':
+        return QStringLiteral("\u00D7");
+    case u'/':
+        return QStringLiteral("\u00F7");
+    default:
+        return {};
+    }
+}
+
+}  // namespace zentaro::app

@@ -1,0 +1,14 @@
+#include "app/LinkRouting.h"
+
+namespace zentaro::app {
+
+LinkRoute routeLink(const QUrl& link, int systemMajorVersion, bool isTablet) {
+    if (link.toString(QUrl::FullyEncoded) == QLatin1String("vobrel://settings")) return {LinkRoute::Kind::settings, 0};
+    if (link.path(QUrl::FullyEncoded) == QLatin1String("/UL/Zentaro/Control-Center")) {
+        if (systemMajorVersion > 17) return {LinkRoute::Kind::instructions, isTablet ? 1 : 2};
+        return {LinkRoute::Kind::alert, 0};
+    }
+    return {};
+}
+
+}  // namespace zentaro::app

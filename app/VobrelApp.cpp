@@ -1,0 +1,163 @@
+#include "app/VobrelApp.h"
+
+#include "app/LaunchCounter.h"
+#include "app/LinkRouting.h"
+#include "app/StoreLinks.h"
+#include "core/SharedInstances.h"
+#include "core/UserDefaultsController.h"
+#include "platform/SystemInfo.h"
+#include "platform/WidgetCenter.h"
+#include "platform/qt/LinkOpener.h"
+
+#include <QUrl>
+
+#include <atomic>
+#include <exception>
+
+namespace zentaro::app {
+namespace {
+
+std::atomic<platform::LinkOpener*> linkOpener{nullptr};
+
+}  // namespace
+
+VobrelApp::VobrelApp(QObject* parent)
+    : QObject(parent), systemMajorVersion_(platform::SystemInfo::majorVersion()) {
+    launchTimer_.setSingleShot(true);
+    launchTimer_.setInterval(launchCounterDelayMilliseconds);
+    connect(&launchTimer_, &QTimer::timeout, this, &VobrelApp::runLaunchCounter);
+    registerStoreLinkDefaults(core::sharedUserDefaults());
+    refresh();
+}
+
+void VobrelApp::setLinkOpener(platform::LinkOpener* opener) { linkOpener = opener; }
+
+void VobrelApp::setShowingSettings(bool shown) {
+    if (shown == showingSettings_) return;
+    showingSettings_ = shown;
+    emit showingSettingsChanged();
+}
+
+void VobrelApp::setShowingInstructions(bool shown) {
+    if (shown == showingInstructions_) return;
+    showingInstructions_ = shown;
+    emit showingInstructionsChanged();
+}
+
+void VobrelApp::setShowingAlert(bool shown) {
+    if (shown == showingAlert_) return;
+    showingAlert_ = shown;
+    emit showingAlertChanged();
+}
+
+void VobrelApp::setIsTablet(bool tablet) {
+    if (tablet == isTablet_) return;
+    isTablet_ = tablet;
+    emit isTabletChanged();
+}
+
+void VobrelApp::setSystemMajorVersion(int version) {
+    if (version == systemMajorVersion_) return;
+    systemMajorVersion_ = version;
+    emit systemMajorVersionChanged();
+}
+
+bool VobrelApp::saveHistory() const { return saveHistory_; }
+
+void VobrelApp::refresh() {
+    const bool saving = core::sharedUserDefaults().boolean(core::keys::saveHistory);
+    if (saving == saveHistory_) return;
+    saveHistory_ = saving;
+    emit saveHistoryChanged();
+}
+
+void VobrelApp::start() {
+    if (started_) return;  // counted once per start, however often the bar is rebuilt
+    started_ = true;
+    launchTimer_.start();
+}
+
+void VobrelApp::openLink(const QString& link) {
+    if (!openFromWidget_) {
+        openFromWidget_ = true;
+        emit openFromWidgetChanged();
+    }
+    const LinkRoute route = routeLink(QUrl(link), systemMajorVersion_, isTablet_);
+    switch (route.kind) {
+    case LinkRoute::Kind::settings:
+        setShowingSettings(true);
+        break;
+    case LinkRoute::Kind::instructions:
+        selector_.setSelectedIndex(route.instructionsIndex);
+        selector_.setWithAnimation(false);
+        setShowingInstructions(true);
+        break;
+    case LinkRoute::Kind::alert:
+        setShowingAlert(true);
+        break;
+    case LinkRoute::Kind::none:
+        break;
+    }
+}
+
+void VobrelApp::showHelp() {
+    selector_.setSelectedIndex(0);
+    selector_.setWithAnimation(false);
+    setShowingInstructions(true);
+}
+
+void VobrelApp::sceneBecameInactive() {
+    if (!platform::WidgetCenter::shared().reloadAllTimelines()) return;
+    ++timelineReloads_;
+    emit timelineReloadsChanged();
+}
+
+void VobrelApp::setLaunchOutcome(const QString& outcome) {
+    launchOutcome_ = outcome;
+    emit launchOutcomeChanged();
+}
+
+void VobrelApp::runLaunchCounter() {
+    if (openFromWidget_) {
+        setLaunchOutcome(QStringLiteral("skipped"));
+        return;
+    }
+    const auto placed = platform::WidgetCenter::shared().placedWidgets();
+    const bool hasWidgets = placed && !placed->empty();
+    LaunchOutcome outcome = LaunchOutcome::notCounted;
+    try {
+        outcome = countLaunch(core::sharedUserDefaults(), hasWidgets);
+    } catch (const std::exception& error) {
+        qWarning("the launch could not be counted: %s", error.what());
+    }
+    switch (outcome) {
+    case LaunchOutcome::notCounted:
+        setLaunchOutcome(QStringLiteral("notCounted"));
+        break;
+    case LaunchOutcome::counted:
+        setLaunchOutcome(QStringLiteral("counted"));
+        break;
+    case LaunchOutcome::requestReview:
+        setLaunchOutcome(QStringLiteral("requestReview"));
+        break;
+    case LaunchOutcome::showInstructions:
+        setLaunchOutcome(QStringLiteral("showInstructions"));
+        break;
+    }
+    if (outcome == LaunchOutcome::requestReview) {
+        // Its own turn of the event loop, as the prompt is not part of drawing the bar.
+        QTimer::singleShot(0, this, &VobrelApp::requestReview);
+    } else if (outcome == LaunchOutcome::showInstructions) {
+        setShowingInstructions(true);
+    }
+}
+
+void VobrelApp::requestReview() {
+    ++reviewRequests_;
+    emit reviewRequestsChanged();
+    platform::LinkOpener* opener = linkOpener.load();
+    if (!opener) opener = &platform::LinkOpener::system();
+    opener->open(QUrl(QString::fromStdString(reviewPageAddress(core::sharedUserDefaults()))));
+}
+
+}  // namespace zentaro::app

@@ -1,0 +1,98 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Window
+import Zentaro.App
+import Zentaro.Keypad
+
+// The app's one window: the calculator in its phone or tablet form, on black.
+ApplicationWindow {
+    id: window
+
+    // The link the app was started with ("" for none).
+    property string startLink: ""
+    // "phone" or "tablet" to force a form; otherwise the window's shorter side decides.
+    property string idiom: ""
+    // 1 or 0 forces whether the app counts as sharing the screen; -1 reads the window and its screen.
+    property int sharesScreenOverride: -1
+
+    readonly property bool isTablet: sizing.isTabletForm(width, height, idiom)
+    readonly property bool sharesScreen: sharesScreenOverride >= 0 ? sharesScreenOverride === 1
+        : (visibility !== Window.Maximized && visibility !== Window.FullScreen
+           && (width < Screen.width || height < Screen.height) && Screen.height >= height)
+    readonly property alias app: vobrelApp
+    readonly property alias calculator: calculatorModel
+    readonly property alias form: formLoader
+
+    // A link handed over by a later start: route it and come to the front.
+    function openLink(link) {
+        vobrelApp.openLink(link)
+        raise()
+        requestActivate()
+    }
+
+    width: 390
+    height: 844
+    visible: true
+    color: "black"
+    title: "Zentaro"
+
+    onActiveChanged: if (!active) vobrelApp.sceneBecameInactive()
+    Component.onCompleted: {
+        if (startLink !== "")
+            vobrelApp.openLink(startLink)
+        vobrelApp.start()
+    }
+
+    CalculatorSizes { id: sizing }
+
+    VobrelApp {
+        id: vobrelApp
+        isTablet: window.isTablet
+    }
+
+    CalculatorModel { id: calculatorModel }
+
+    Item {
+        id: keyboardInput
+        anchors.fill: parent
+        focus: true
+        Keys.onPressed: (event) => {
+            if (calculatorModel.typeKey(event.key, event.text, event.modifiers))
+                event.accepted = true
+        }
+
+        Loader {
+            id: formLoader
+            anchors.fill: parent
+            sourceComponent: window.isTablet ? tabletForm : phoneForm
+        }
+    }
+
+    Shortcut {
+        sequences: [StandardKey.Copy]
+        onActivated: calculatorModel.copyResult()
+    }
+    Shortcut {
+        sequences: [StandardKey.Paste]
+        onActivated: calculatorModel.paste()
+    }
+
+    Component {
+        id: phoneForm
+        IPhoneCalculatorView {
+            app: vobrelApp
+            calculator: calculatorModel
+            screenHeight: window.height
+        }
+    }
+
+    Component {
+        id: tabletForm
+        IPadCalculatorView {
+            app: vobrelApp
+            calculator: calculatorModel
+            sharesScreen: window.sharesScreen
+            screenIsWiderThanTall: Screen.width > Screen.height
+        }
+    }
+}

@@ -1,0 +1,109 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Zentaro.App
+import Zentaro.Keypad
+
+// The result line over the styled expression line, right-aligned and cut at their heads. Tapping it
+// opens the menu: copy entries, then Paste in the calculator or insert and delete entries in history rows.
+Item {
+    id: display
+
+    property string result
+    property string equation
+    property real resultFontSize: 40
+    property real equationFontSize: 25
+    property real spacing: 10
+    property bool isHistory: false
+    // Called by the menu's delete entry (history rows only).
+    property var deleteAction: null
+    readonly property alias menu: menu
+    readonly property string expressionText: equationLine.plainText
+    signal pasteRequested()
+
+    implicitHeight: lines.implicitHeight
+
+    ColumnLayout {
+        id: lines
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        spacing: display.spacing
+
+        Text {
+            id: resultLine
+            objectName: "resultLine"
+            Layout.fillWidth: true
+            Layout.preferredHeight: display.isHistory ? implicitHeight : 59.67
+            text: display.result
+            color: "white"
+            font.pixelSize: display.resultFontSize
+            font.weight: Font.Medium
+            horizontalAlignment: Text.AlignRight
+            verticalAlignment: Text.AlignVCenter
+            fontSizeMode: display.isHistory ? Text.FixedSize : Text.HorizontalFit
+            minimumPixelSize: display.resultFontSize / 2
+            elide: Text.ElideLeft
+            textFormat: Text.PlainText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: "Result " + text
+        }
+
+        EquationLine {
+            id: equationLine
+            objectName: "equationLine"
+            Layout.fillWidth: true
+            equation: display.equation
+            textColor: "gray"
+            fontSize: display.equationFontSize
+            Accessible.role: Accessible.StaticText
+            Accessible.name: "Expression " + plainText
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: (mouse) => menu.popup(mouse.x, mouse.y)
+    }
+
+    Menu {
+        id: menu
+        MenuItem {
+            text: "Copy Result"
+            onTriggered: Pasteboard.copy(display.result)
+        }
+        MenuItem {
+            text: "Copy Expression"
+            onTriggered: Pasteboard.copy(display.expressionText)
+        }
+        MenuSeparator {}
+        MenuItem {
+            text: "Paste"
+            visible: !display.isHistory
+            height: visible ? implicitHeight : 0
+            onTriggered: display.pasteRequested()
+        }
+        MenuItem {
+            text: "Insert Result"
+            visible: display.isHistory
+            height: visible ? implicitHeight : 0
+            onTriggered: KeyPress.press(display.result, true)
+        }
+        MenuItem {
+            text: "Insert Expression"
+            visible: display.isHistory
+            height: visible ? implicitHeight : 0
+            onTriggered: KeyPress.press(display.equation, true)
+        }
+        MenuSeparator {
+            visible: display.isHistory
+            height: visible ? implicitHeight : 0
+        }
+        MenuItem {
+            text: "Delete"
+            visible: display.isHistory
+            height: visible ? implicitHeight : 0
+            onTriggered: if (display.deleteAction) display.deleteAction()
+        }
+    }
+}

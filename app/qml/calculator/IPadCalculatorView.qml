@@ -1,0 +1,115 @@
+import QtQuick
+import QtQuick.Layouts
+import Zentaro.App
+
+// The tablet form: history above the calculator in portrait or while sharing the screen, history beside
+// it otherwise.
+Item {
+    id: tablet
+
+    required property VobrelApp app
+    required property CalculatorModel calculator
+    property bool sharesScreen: false
+    property bool screenIsWiderThanTall: false
+    property bool saveHistory: app.saveHistory
+    property bool expandingHistory: false
+    readonly property bool sideBySide: sizes.isSideBySide(width, height, sharesScreen)
+    readonly property alias sizes: sizes
+
+    onSaveHistoryChanged: if (!saveHistory) expandingHistory = false
+
+    CalculatorSizes {
+        id: sizes
+        tablet: true
+        sideBySide: tablet.sideBySide
+        screenHeight: tablet.height
+        availableHeight: tablet.height
+        sharesScreen: tablet.sharesScreen
+        screenIsWiderThanTall: tablet.screenIsWiderThanTall
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        TopView {
+            app: tablet.app
+            hidingHistoryButton: !tablet.sideBySide
+            onHistoryToggled: tablet.expandingHistory = !tablet.expandingHistory
+        }
+
+        Loader {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            sourceComponent: tablet.sideBySide ? sideBySideLayout : portraitLayout
+        }
+    }
+
+    Component {
+        id: portraitLayout
+        ColumnLayout {
+            spacing: 10
+            HistoryView {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.leftMargin: 20
+                Layout.rightMargin: 20
+                Layout.topMargin: 20
+                rowPadding: 15
+            }
+            CalculatorView {
+                visible: !tablet.expandingHistory
+                Layout.leftMargin: 20
+                Layout.rightMargin: 20
+                Layout.bottomMargin: 20
+                calculator: tablet.calculator
+                displaySpacing: sizes.displaySpacing
+                buttonHeight: sizes.buttonHeight
+                buttonCornerRadius: sizes.buttonCornerRadius
+                buttonFontSize: sizes.buttonFontSize
+                resultFontSize: sizes.resultFontSize
+            }
+        }
+    }
+
+    Component {
+        id: sideBySideLayout
+        RowLayout {
+            spacing: 50
+            RowLayout {
+                Layout.fillHeight: true
+                Layout.fillWidth: true
+                Layout.margins: 20
+                Layout.rightMargin: 0
+                spacing: 40
+                HistoryView {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    rowPadding: 15
+                }
+                Rectangle {
+                    Layout.fillHeight: true
+                    implicitWidth: 1
+                    color: Qt.rgba(1, 1, 1, 0.15)
+                }
+            }
+            ColumnLayout {
+                Layout.fillHeight: true
+                Layout.margins: 20
+                Layout.leftMargin: 0
+                Layout.preferredWidth: Math.max(0, tablet.height - 40)
+                Layout.maximumWidth: Math.max(0, tablet.height - 40)
+                spacing: 10
+                Item { Layout.fillHeight: true }
+                CalculatorView {
+                    calculator: tablet.calculator
+                    displaySpacing: sizes.displaySpacing
+                    buttonHeight: sizes.buttonHeight
+                    buttonCornerRadius: sizes.buttonCornerRadius
+                    buttonFontSize: sizes.buttonFontSize
+                    resultFontSize: sizes.resultFontSize
+                }
+            }
+        }
+    }
+}

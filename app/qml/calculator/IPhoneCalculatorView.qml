@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Layouts
+import Zentaro.App
+
+// The phone form: the top bar, the history list and, unless the history is expanded, the calculator.
+Item {
+    id: phone
+
+    required property VobrelApp app
+    required property CalculatorModel calculator
+    // The height the size table is chosen by.
+    property real screenHeight: height
+    property bool saveHistory: app.saveHistory
+    property bool expandingHistory: false
+    readonly property alias calculatorView: calculatorView
+
+    // With history saving off there is no button to collapse it again.
+    onSaveHistoryChanged: if (!saveHistory) expandingHistory = false
+
+    CalculatorSizes {
+        id: sizes
+        tablet: false
+        screenHeight: phone.screenHeight
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        TopView {
+            app: phone.app
+            hidingHistoryButton: phone.saveHistory
+            onHistoryToggled: phone.expandingHistory = !phone.expandingHistory
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.leftMargin: 20
+            Layout.rightMargin: 20
+            Layout.bottomMargin: 20
+            Layout.topMargin: 17
+            spacing: 10
+
+            HistoryView {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                rowPadding: 4.5
+            }
+
+            CalculatorView {
+                id: calculatorView
+                visible: !phone.expandingHistory
+                calculator: phone.calculator
+                displaySpacing: sizes.displaySpacing
+                buttonHeight: sizes.buttonHeight
+                buttonCornerRadius: sizes.buttonCornerRadius
+                buttonFontSize: sizes.buttonFontSize
+                resultFontSize: sizes.resultFontSize
+            }
+        }
+    }
+}

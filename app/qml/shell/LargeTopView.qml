@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Zentaro.Keypad
+
+// The header of a sheet: its title in bold 32 and a round close button.
+Item {
+    id: header
+
+    property string text
+    signal dismiss()
+
+    Layout.fillWidth: true
+    implicitHeight: 80
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.topMargin: 5
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+
+        Text {
+            text: header.text
+            color: "white"
+            font.pixelSize: 32
+            font.bold: true
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+        }
+
+        Button {
+            objectName: "closeButton"
+            Accessible.name: "Close"
+            implicitWidth: 30
+            implicitHeight: 30
+            onClicked: header.dismiss()
+            contentItem: SymbolIcon {
+                name: "xmark"
+                color: Qt.rgba(0.7, 0.7, 0.7, 1)
+            }
+            background: Rectangle {
+                radius: width / 2
+                color: Qt.rgba(0.4, 0.4, 0.4, parent.down ? 0.6 : 0.35)
+            }
+        }
+    }
+}

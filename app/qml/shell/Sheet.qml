@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+
+// A sheet over the window, on the grey of white level 0.05: nearly the whole window on phones, a page in
+// the middle on tablets. Opened and closed through `shown`; closing it by hand says `dismissed`.
+Popup {
+    id: sheet
+
+    property bool shown: false
+    property bool isTablet: false
+    signal dismissed()
+
+    parent: T.Overlay.overlay
+    modal: true
+    focus: true
+    padding: 0
+    closePolicy: Popup.CloseOnEscape
+    width: parent ? (isTablet ? Math.min(parent.width - 80, 700) : parent.width) : 0
+    height: parent ? (isTablet ? Math.min(parent.height - 80, 900) : parent.height - 12) : 0
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? (isTablet ? (parent.height - height) / 2 : parent.height - height) : 0
+
+    onShownChanged: shown ? open() : close()
+    Component.onCompleted: if (shown) open()
+    onClosed: if (shown) dismissed()
+
+    background: Rectangle {
+        color: Qt.rgba(0.05, 0.05, 0.05, 1.0)
+        radius: 12
+    }
+    T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.5) }
+}

@@ -1,0 +1,92 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import QtQuick.Layouts
+import Zentaro.App
+import Zentaro.Keypad
+
+// The bar above every calculator form: settings, history and help buttons, the two sheets and the alert.
+Item {
+    id: bar
+
+    required property VobrelApp app
+    // The history button is drawn while this is true.
+    property bool hidingHistoryButton: true
+    signal historyToggled()
+
+    implicitHeight: 44
+    Layout.fillWidth: true
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        spacing: 30
+
+        SymbolButton {
+            objectName: "settingsButton"
+            symbol: "gearshape"
+            Accessible.name: "Settings"
+            onClicked: bar.app.showingSettings = !bar.app.showingSettings
+        }
+        SymbolButton {
+            objectName: "historyButton"
+            visible: bar.hidingHistoryButton
+            symbol: "clock"
+            Accessible.name: "History"
+            onClicked: bar.historyToggled()
+        }
+        Item {
+            Layout.fillWidth: true
+            Layout.maximumHeight: 44
+        }
+        SymbolButton {
+            objectName: "helpButton"
+            symbol: "questionmark.circle"
+            Accessible.name: "Help"
+            onClicked: bar.app.showHelp()
+        }
+    }
+
+    Sheet {
+        objectName: "settingsSheet"
+        shown: bar.app.showingSettings
+        isTablet: bar.app.isTablet
+        onDismissed: bar.app.showingSettings = false
+        SettingsView {
+            anchors.fill: parent
+            onCloseRequested: bar.app.showingSettings = false
+        }
+    }
+
+    Sheet {
+        objectName: "instructionsSheet"
+        shown: bar.app.showingInstructions
+        isTablet: bar.app.isTablet
+        onDismissed: bar.app.showingInstructions = false
+        InstructionsView {
+            anchors.fill: parent
+            app: bar.app
+            onCloseRequested: bar.app.showingInstructions = false
+        }
+    }
+
+    Dialog {
+        id: alert
+        objectName: "featureUnavailableAlert"
+        parent: T.Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(300, parent ? parent.width - 40 : 300)
+        modal: true
+        visible: bar.app.showingAlert
+        onClosed: bar.app.showingAlert = false
+        title: "Feature Unavailable"
+        standardButtons: Dialog.Ok
+        palette.buttonText: Qt.rgba(0.855, 0.427, 0.0, 1.0)
+        Label {
+            width: parent.width
+            wrapMode: Text.WordWrap
+            text: "This feature is available on iOS 18 and above. Please update your device to use the Control Center widget."
+        }
+    }
+}

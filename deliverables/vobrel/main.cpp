@@ -1,0 +1,69 @@
+// vobrel: the calculator app. One window per user and shared folder; a later start hands over its link.
+#include "core/SharedInstances.h"
+#include "platform/GroupContainer.h"
+#include "platform/qt/SingleInstance.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+#include <exception>
+
+Q_IMPORT_QML_PLUGIN(Zentaro_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Zentaro_KeypadPlugin)
+
+int main(int argc, char* argv[]) {
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("vobrel"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Zentaro"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("vobrel"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Zentaro, the calculator."));
+    parser.addHelpOption();
+    const QCommandLineOption idiom(QStringLiteral("idiom"), QStringLiteral("Force the phone or tablet form."),
+                                   QStringLiteral("phone|tablet"));
+    parser.addOption(idiom);
+    parser.addPositionalArgument(QStringLiteral("link"), QStringLiteral("A vobrel: link to open, e.g. vobrel://settings."));
+    parser.process(application);
+    const QString form = parser.value(idiom);
+    if (!form.isEmpty() && form != QLatin1String("phone") && form != QLatin1String("tablet")) {
+        std::fprintf(stderr, "vobrel: --idiom takes phone or tablet, not %s\n", qUtf8Printable(form));
+        return 2;
+    }
+    const QStringList links = parser.positionalArguments();
+    if (links.size() > 1) {
+        std::fprintf(stderr, "vobrel: one link at most\n");
+        return 2;
+    }
+    const QString link = links.value(0);
+
+    try {
+        zentaro::core::sharedUserDefaults();
+        zentaro::core::sharedHistoryStore();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "vobrel: %s\n", error.what());
+        return 1;
+    }
+
+    zentaro::platform::SingleInstance instance(
+        zentaro::platform::SingleInstance::socketPathFor(zentaro::platform::groupContainerPath()));
+    if (instance.handToRunningInstance(link)) return 0;
+    if (!instance.listen()) {
+        std::fprintf(stderr, "vobrel: another window could not be reached and no new one can listen on %s\n",
+                     qUtf8Printable(instance.socketPath()));
+    }
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.setInitialProperties({{QStringLiteral("startLink"), link}, {QStringLiteral("idiom"), form}});
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Zentaro/App/qml/Main.qml")));
+    if (engine.rootObjects().isEmpty()) return 1;
+    QObject* window = engine.rootObjects().constFirst();
+    QObject::connect(&instance, &zentaro::platform::SingleInstance::linkReceived, window, [window](const QString& handed) {
+        QMetaObject::invokeMethod(window, "openLink", Q_ARG(QVariant, handed));
+    });
+    return QGuiApplication::exec();
+}

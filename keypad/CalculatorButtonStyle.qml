@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Templates as T
+import Zentaro.Keypad
+
+// One finished key: its label over a flat fill dimmed to 0.7 while pressed, or over accentGradient (never
+// dimmed) when its colour is the system orange.
+T.AbstractButton {
+    id: key
+
+    property color color
+    property color fontColor: "white"
+    property real fontSize: 30
+    property real cornerRadius: 17
+
+    readonly property bool showsGradient: fill.showsGradient
+
+    opacity: (down && !showsGradient) ? 0.7 : 1.0
+    focusPolicy: Qt.NoFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+
+    background: KeyFill {
+        id: fill
+        color: key.color
+        radius: key.cornerRadius
+    }
+
+    contentItem: Text {
+        text: key.text
+        color: key.fontColor
+        font.pixelSize: key.fontSize
+        font.weight: Font.Medium
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 8
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace zentaro::keypad {
+
+// The highlighter for QML: the expression line as segments ({text, color} maps, the pending tail last in
+// `textColor`) and as plain text.
+class EquationText : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString equation READ equation WRITE setEquation NOTIFY segmentsChanged)
+    Q_PROPERTY(QColor operatorColor READ operatorColor WRITE setOperatorColor NOTIFY segmentsChanged)
+    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY segmentsChanged)
+    Q_PROPERTY(QVariantList segments READ segments NOTIFY segmentsChanged)
+    Q_PROPERTY(QString plainText READ plainText NOTIFY segmentsChanged)
+public:
+    explicit EquationText(QObject* parent = nullptr);
+
+    QString equation() const { return equation_; }
+    void setEquation(const QString& equation);
+    QColor operatorColor() const { return operatorColor_; }
+    void setOperatorColor(const QColor& color);
+    QColor textColor() const { return textColor_; }
+    void setTextColor(const QColor& color);
+    QVariantList segments() const { return segments_; }
+    QString plainText() const { return plainText_; }
+
+signals:
+    void segmentsChanged();
+
+private:
+    void rebuild();
+
+    QString equation_;
+    QColor operatorColor_;
+    QColor textColor_;
+    QVariantList segments_;
+    QString plainText_;
+};
+
+}  // namespace zentaro::keypad

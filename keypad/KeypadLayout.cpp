@@ -1,0 +1,39 @@
+#include "keypad/KeypadLayout.h"
+
+namespace zentaro::keypad {
+namespace {
+
+KeySpec digit(const char* number) { return {number, number, KeyBackground::digit, number}; }
+
+KeySpec function(std::string label, std::string identifier, std::string accessibleName) {
+    return {std::move(label), std::move(identifier), KeyBackground::function, std::move(accessibleName)};
+}
+
+std::string clearName(const std::string& clearButton) {
+    if (clearButton == "AC") return "All Clear";
+    if (clearButton == "C") return "Clear";
+    return clearButton;
+}
+
+std::string separatorName(const std::string& decimalSeparator) {
+    if (decimalSeparator == ",") return "Decimal Comma";
+    if (decimalSeparator == ".") return "Decimal Point";
+    return "Decimal Separator";
+}
+
+}  // namespace
+
+KeypadRows keypadRows(const std::string& clearButton, const std::string& decimalSeparator) {
+    return {{
+        {function(clearButton, clearButton, clearName(clearButton)), function("%", "%", "Percent"),
+         function("\u232B", "\u232B", "Delete"), function("\u00F7", "\u00F7", "Divide")},
+        {digit("7"), digit("8"), digit("9"), function("\u00D7", "\u00D7", "Multiply")},
+        {digit("4"), digit("5"), digit("6"), function("\u2013", "-", "Minus")},
+        {digit("1"), digit("2"), digit("3"), function("+", "+", "Plus")},
+        {KeySpec{"+/-", "+/-", KeyBackground::digit, "Change Sign"}, digit("0"),
+         KeySpec{decimalSeparator, decimalSeparator, KeyBackground::digit, separatorName(decimalSeparator)},
+         KeySpec{"=", "=", KeyBackground::equals, "Equals"}},
+    }};
+}
+
+}  // namespace zentaro::keypad

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace zentaro::keypad {
+
+// The background a key is painted with.
+enum class KeyBackground {
+    function,  // white at opacity 0.1: clear, "%", "⌫" and the operators
+    digit,     // white at opacity 0.15: digits, "+/-" and the decimal key
+    equals,    // the host's "=" colour
+};
+
+struct KeySpec {
+    std::string label;       // what the key shows
+    std::string identifier;  // what it sends to the key handler
+    KeyBackground background;
+    std::string accessibleName;  // what a screen reader says
+};
+
+using KeypadRows = std::array<std::array<KeySpec, 4>, 5>;
+
+// The five rows of four keys every keypad shows. The minus key shows an en dash and sends "-".
+KeypadRows keypadRows(const std::string& clearButton, const std::string& decimalSeparator);
+
+// White at these opacities; the "=" colour comes from the host.
+inline constexpr double functionKeyOpacity = 0.1;
+inline constexpr double digitKeyOpacity = 0.15;
+
+}  // namespace zentaro::keypad

@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Layouts
+import Zentaro.Keypad
+
+// The keypad: five rows of four keys sharing the row's width. In app mode a key calls the key handler
+// with the host's history context; in widget mode it runs the key-press intent.
+Item {
+    id: keypad
+
+    property real spacing: 10
+    property real buttonFontSize: 30
+    property real buttonCornerRadius: 17
+    property real buttonHeight: 55
+    property color equalButtonColor: Accent.systemOrange
+    property string clearButton: "AC"
+    property color fontColor: "white"
+    property bool isWidget: false
+    property string decimalSeparator: "."
+    // The gap between rows: the gap of the host's own stack, which the rows would join.
+    property real rowSpacing: spacing
+
+    // The key with this identifier, for keyboard presses that should look pressed too.
+    function keyFor(identifier) {
+        for (let r = 0; r < rowRepeater.count; ++r) {
+            const row = rowRepeater.itemAt(r)
+            for (let c = 0; c < row.keys.count; ++c) {
+                const key = row.keys.itemAt(c)
+                if (key.identifier === identifier)
+                    return key
+            }
+        }
+        return null
+    }
+
+    Layout.fillWidth: true
+    implicitWidth: rows.implicitWidth
+    implicitHeight: rows.implicitHeight
+
+    KeypadModel {
+        id: model
+        clearButton: keypad.clearButton
+        decimalSeparator: keypad.decimalSeparator
+        equalButtonColor: keypad.equalButtonColor
+    }
+
+    ColumnLayout {
+        id: rows
+        anchors.fill: parent
+        spacing: keypad.rowSpacing
+
+    Repeater {
+        id: rowRepeater
+        model: model.rows
+
+        RowLayout {
+            id: row
+            required property var modelData
+            property alias keys: keyRepeater
+
+            Layout.fillWidth: true
+            spacing: keypad.spacing
+
+            Repeater {
+                id: keyRepeater
+                model: row.modelData
+
+                CalculatorButtonStyle {
+                    required property var modelData
+                    readonly property string identifier: modelData.identifier
+
+                    objectName: "key " + modelData.identifier
+                    text: modelData.label
+                    color: modelData.color
+                    fontColor: keypad.fontColor
+                    fontSize: keypad.buttonFontSize
+                    cornerRadius: keypad.buttonCornerRadius
+                    Accessible.name: modelData.accessibleName
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.preferredHeight: keypad.buttonHeight
+                    Layout.maximumHeight: keypad.buttonHeight
+                    onClicked: KeyPress.press(identifier, keypad.isWidget)
+                }
+            }
+        }
+    }
+}
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QColor>
+#include <QQuickPaintedItem>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace zentaro::keypad {
+
+// A system symbol by its name ("gearshape", "clock", "questionmark.circle", "xmark", ...): the icon
+// theme's symbolic icon of the mapped freedesktop name, tinted with `color`; our own drawing when the
+// theme has none.
+class SymbolIcon : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+public:
+    explicit SymbolIcon(QQuickItem* parent = nullptr);
+
+    // The freedesktop icon name standing for a system symbol; empty for names without one.
+    static QString themeIconName(const QString& symbolName);
+
+    QString name() const { return name_; }
+    void setName(const QString& name);
+    QColor color() const { return color_; }
+    void setColor(const QColor& color);
+
+    void paint(QPainter* painter) override;
+
+signals:
+    void nameChanged();
+    void colorChanged();
+
+private:
+    bool paintThemeIcon(QPainter* painter, const QRectF& box);
+    void paintFallback(QPainter* painter, const QRectF& box);
+
+    QString name_;
+    QColor color_ = Qt::white;
+};
+
+}  // namespace zentaro::keypad

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zentaro::platform {
+
+// One widget the user has placed on a host.
+struct PlacedWidget {
+    std::string kind;    // "CWidget"
+    std::string family;  // "small", "large", ...
+
+    friend bool operator==(const PlacedWidget&, const PlacedWidget&) = default;
+};
+
+// The widget centre shared by every process through the folder `widgetcenter/` of the group container.
+// Both files are replaced whole (written beside, then renamed), so a reader sees the old or the new
+// content, never a part; hosts watch the folder (inotify) to learn of changes.
+//
+//   reloads  the reload generation: one line with a decimal number. reloadAllTimelines() adds one, under an
+//            exclusive lock on `reloads.lock`, so two requests at once both count. A host that sees the
+//            number change builds fresh timelines for all its widgets.
+//   placed   the widgets placed now, one a line: kind, a tab, family. Written whole by the widget host
+//            whenever the user adds or removes one. Lines without a tab are skipped.
+class WidgetCenter {
+public:
+    // The centre inside `groupContainer`; the folder is created when first written.
+    explicit WidgetCenter(std::filesystem::path groupContainer);
+
+    // The process's centre in the shared folder (ZENTARO_GROUP_DIR).
+    static WidgetCenter& shared();
+
+    const std::filesystem::path& folder() const { return folder_; }
+
+    // Asks every host to reload the timelines of all its widgets. False when the request could not be
+    // written (the caller has nothing else to do about it).
+    bool reloadAllTimelines();
+    // The current reload generation; 0 before the first request or when the file cannot be read.
+    std::uint64_t reloadGeneration() const;
+
+    // The placed widgets; none when the list cannot be read (an absent file is an empty list).
+    std::optional<std::vector<PlacedWidget>> placedWidgets() const;
+    // Replaces the list of placed widgets (the widget host's side). False when it could not be written.
+    bool setPlacedWidgets(const std::vector<PlacedWidget>& widgets);
+
+private:
+    bool replaceFile(const std::string& name, const std::string& content);
+
+    std::filesystem::path folder_;
+};
+
+}  // namespace zentaro::platform

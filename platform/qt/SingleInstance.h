@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+
+#include <filesystem>
+
+namespace zentaro::platform {
+
+// One running app per user and shared folder. The first start listens on a local socket; a later start
+// hands its link (possibly empty) to it and quits, and the running window shows itself and routes the link.
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    // Longest link accepted over the socket; anything longer is dropped.
+    static constexpr qsizetype maximumLinkBytes = 64 * 1024;
+
+    // The socket for `groupContainer`: in $XDG_RUNTIME_DIR when set (private to the user), else in the
+    // temporary folder with the user id in its name.
+    static QString socketPathFor(const std::filesystem::path& groupContainer);
+
+    explicit SingleInstance(QString socketPath, QObject* parent = nullptr);
+
+    // True when a running instance accepted the link.
+    bool handToRunningInstance(const QString& link, int timeoutMilliseconds = 2000) const;
+    // Becomes the running instance; a stale socket left by a crashed one is removed first.
+    bool listen();
+    const QString& socketPath() const { return socketPath_; }
+
+signals:
+    // A later start handed over this link ("" when it was started without one).
+    void linkReceived(const QString& link);
+
+private:
+    void accept();
+
+    QString socketPath_;
+    QLocalServer server_;
+};
+
+}  // namespace zentaro::platform

@@ -1,0 +1,125 @@
+#include "platform/SystemInfo.h"
+#include "platform/WidgetCenter.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace zentaro::platform {
+namespace {
+
+using zentaro::testing::TemporaryFolder;
+
+TEST(WidgetCenter, StartsWithNoReloadAndNoWidgets) {
+    TemporaryFolder folder;
+    const WidgetCenter center(folder.path());
+    EXPECT_EQ(center.reloadGeneration(), 0U);
+    EXPECT_EQ(center.placedWidgets(), std::vector<PlacedWidget>{});
+}
+
+TEST(WidgetCenter, EachReloadRequestIsSeenByAnotherCentreOnTheSameFolder) {
+    TemporaryFolder folder;
+    WidgetCenter app(folder.path());
+    const WidgetCenter host(folder.path());
+    ASSERT_TRUE(app.reloadAllTimelines());
+    EXPECT_EQ(host.reloadGeneration(), 1U);
+    ASSERT_TRUE(app.reloadAllTimelines());
+    EXPECT_EQ(host.reloadGeneration(), 2U);
+}
+
+TEST(WidgetCenter, RequestsFromSeveralProcessesAtOnceAllCount) {
+    TemporaryFolder folder;
+    constexpr int processes = 4;
+    constexpr int requests = 25;
+    std::vector<pid_t> children;
+    for (int p = 0; p < processes; ++p) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            WidgetCenter center(folder.path());
+            int ok = 0;
+            for (int r = 0; r < requests; ++r) ok += center.reloadAllTimelines() ? 1 : 0;
+            std::_Exit(ok == requests ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(WidgetCenter(folder.path()).reloadGeneration(), std::uint64_t{processes * requests});
+}
+
+TEST(WidgetCenter, PlacedWidgetsRoundTripAndRefuseNamesThatWouldSplitALine) {
+    TemporaryFolder folder;
+    WidgetCenter center(folder.path());
+    const std::vector<PlacedWidget> placed{{"CWidget", "small"}, {"CWidget", "large"}};
+    ASSERT_TRUE(center.setPlacedWidgets(placed));
+    EXPECT_EQ(WidgetCenter(folder.path()).placedWidgets(), placed);
+    EXPECT_FALSE(center.setPlacedWidgets({{"C\tWidget", "small"}}));
+    EXPECT_FALSE(center.setPlacedWidgets({{"CWidget", "sm\nall"}}));
+    EXPECT_FALSE(center.setPlacedWidgets({{"", "small"}}));
+    EXPECT_EQ(center.placedWidgets(), placed);  // a refused list leaves the old one
+    ASSERT_TRUE(center.setPlacedWidgets({}));
+    EXPECT_EQ(center.placedWidgets(), std::vector<PlacedWidget>{});
+}
+
+TEST(WidgetCenter, DamagedFilesReadAsNothing) {
+    TemporaryFolder folder;
+    WidgetCenter center(folder.path());
+    ASSERT_TRUE(center.setPlacedWidgets({}));
+    std::ofstream(center.folder() / "reloads") << "many\n";
+    std::ofstream(center.folder() / "placed") << "no tab here\n\tempty kind\nCWidget\tsmall\n";
+    EXPECT_EQ(center.reloadGeneration(), 0U);
+    EXPECT_EQ(center.placedWidgets(), (std::vector<PlacedWidget>{{"CWidget", "small"}}));
+    EXPECT_TRUE(center.reloadAllTimelines());  // a damaged count starts again
+    EXPECT_EQ(center.reloadGeneration(), 1U);
+}
+
+TEST(WidgetCenter, AnUnreadableListIsAFailedQuery) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    TemporaryFolder folder;
+    WidgetCenter center(folder.path());
+    ASSERT_TRUE(center.setPlacedWidgets({{"CWidget", "small"}}));
+    std::filesystem::permissions(center.folder() / "placed", std::filesystem::perms::none);
+    EXPECT_EQ(center.placedWidgets(), std::nullopt);
+}
+
+TEST(WidgetCenter, AFolderThatCannotBeMadeRefusesRequests) {
+    TemporaryFolder folder;
+    std::ofstream(folder / "file") << "x";
+    WidgetCenter center(folder / "file");
+    EXPECT_FALSE(center.reloadAllTimelines());
+    EXPECT_FALSE(center.setPlacedWidgets({}));
+}
+
+struct VersionRow {
+    const char* environment;
+    int version;
+};
+
+class SystemVersion : public ::testing::TestWithParam<VersionRow> {};
+
+TEST_P(SystemVersion, ComesFromTheEnvironmentOrIs18) {
+    if (GetParam().environment) {
+        ::setenv("VOBREL_SYSTEM_VERSION", GetParam().environment, 1);
+    } else {
+        ::unsetenv("VOBREL_SYSTEM_VERSION");
+    }
+    EXPECT_EQ(SystemInfo::majorVersion(), GetParam().version);
+    ::unsetenv("VOBREL_SYSTEM_VERSION");
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, SystemVersion,
+                         ::testing::Values(VersionRow{nullptr, 18}, VersionRow{"", 18}, VersionRow{"17", 17},
+                                           VersionRow{"26", 26}, VersionRow{"17.5", 18}, VersionRow{"-3", 18},
+                                           VersionRow{"seventeen", 18}, VersionRow{"99999999999999999999", 18}));
+
+}  // namespace
+}  // namespace zentaro::platform

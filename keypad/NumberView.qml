@@ -58,6 +58,7 @@ Item {
             property alias keys: keyRepeater
 
             Layout.fillWidth: true
+            Layout.preferredHeight: keypad.buttonHeight
             spacing: keypad.spacing
 
             Repeater {
@@ -77,8 +78,8 @@ Item {
                     Accessible.name: modelData.accessibleName
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    Layout.preferredHeight: keypad.buttonHeight
-                    Layout.maximumHeight: keypad.buttonHeight
+                    // The row carries the height; keys given it one by one may keep an old one on a resize.
+                    Layout.fillHeight: true
                     onClicked: KeyPress.press(identifier, keypad.isWidget)
                 }
             }

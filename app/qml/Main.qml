@@ -14,11 +14,15 @@ ApplicationWindow {
     property string idiom: ""
     // 1 or 0 forces whether the app counts as sharing the screen; -1 reads the window and its screen.
     property int sharesScreenOverride: -1
+    // 1 or 0 forces whether the screen counts as wider than tall; -1 reads the window's screen.
+    property int screenWiderOverride: -1
 
     readonly property bool isTablet: sizing.isTabletForm(width, height, idiom)
     readonly property bool sharesScreen: sharesScreenOverride >= 0 ? sharesScreenOverride === 1
         : (visibility !== Window.Maximized && visibility !== Window.FullScreen
-           && (width < Screen.width || height < Screen.height) && Screen.height >= height)
+           && screen !== null && (width < screen.width || height < screen.height) && screen.height >= height)
+    readonly property bool screenIsWiderThanTall: screenWiderOverride >= 0 ? screenWiderOverride === 1
+        : (screen !== null && screen.width > screen.height)
     readonly property alias app: vobrelApp
     readonly property alias calculator: calculatorModel
     readonly property alias form: formLoader
@@ -92,7 +96,7 @@ ApplicationWindow {
             app: vobrelApp
             calculator: calculatorModel
             sharesScreen: window.sharesScreen
-            screenIsWiderThanTall: Screen.width > Screen.height
+            screenIsWiderThanTall: window.screenIsWiderThanTall
         }
     }
 }

@@ -80,6 +80,11 @@ public:
         return QString::fromUtf8(process.readAllStandardOutput());
     }
 
+    // The window as drawn, written to a PNG file.
+    Q_INVOKABLE bool saveScreenshot(QQuickWindow* window, const QString& path) const {
+        return window && window->grabWindow().save(path, "PNG");
+    }
+
     // A physical key typed into the window that shows `item`, as the window system would deliver it.
     Q_INVOKABLE void typeKey(QQuickItem* item, int key, int modifiers = 0) {
         QTest::keyClick(item->window(), static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));

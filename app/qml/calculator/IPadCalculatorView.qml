@@ -13,6 +13,7 @@ Item {
     property bool screenIsWiderThanTall: false
     property bool saveHistory: app.saveHistory
     property bool expandingHistory: false
+    readonly property alias topView: topView
     readonly property bool sideBySide: sizes.isSideBySide(width, height, sharesScreen)
     readonly property alias sizes: sizes
 
@@ -33,6 +34,7 @@ Item {
         spacing: 0
 
         TopView {
+            id: topView
             app: tablet.app
             hidingHistoryButton: !tablet.sideBySide
             onHistoryToggled: tablet.expandingHistory = !tablet.expandingHistory

@@ -12,6 +12,7 @@ Item {
     property real screenHeight: height
     property bool saveHistory: app.saveHistory
     property bool expandingHistory: false
+    readonly property alias topView: topView
     readonly property alias calculatorView: calculatorView
 
     // With history saving off there is no button to collapse it again.
@@ -28,6 +29,7 @@ Item {
         spacing: 0
 
         TopView {
+            id: topView
             app: phone.app
             hidingHistoryButton: phone.saveHistory
             onHistoryToggled: phone.expandingHistory = !phone.expandingHistory

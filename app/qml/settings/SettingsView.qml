@@ -12,7 +12,7 @@ ColumnLayout {
 
     spacing: 0
 
-    SettingsModel { id: model }
+    SettingsModel { id: settingsModel }
 
     LargeTopView {
         text: "Settings"
@@ -51,19 +51,36 @@ ColumnLayout {
             }
             Text {
                 objectName: "decimalsValue"
-                text: model.decimals
+                text: settingsModel.decimals
                 color: "white"
                 font.pixelSize: 17
             }
-            SpinBox {
-                objectName: "decimalsStepper"
-                from: model.minimumDecimals
-                to: model.maximumDecimals
-                value: model.decimals
-                editable: false
-                Accessible.name: "Decimals"
-                onValueModified: model.decimals = value
-                contentItem: Item { implicitWidth: 0 }
+            Row {
+                spacing: 1
+                Repeater {
+                    model: [{ label: "\u2212", step: -1, name: "Fewer Decimals" }, { label: "+", step: 1, name: "More Decimals" }]
+                    Button {
+                        required property var modelData
+                        objectName: modelData.step < 0 ? "fewerDecimals" : "moreDecimals"
+                        Accessible.name: modelData.name
+                        enabled: modelData.step < 0 ? settingsModel.decimals > settingsModel.minimumDecimals
+                                                    : settingsModel.decimals < settingsModel.maximumDecimals
+                        implicitWidth: 46
+                        implicitHeight: 32
+                        onClicked: settingsModel.decimals += modelData.step
+                        contentItem: Text {
+                            text: parent.modelData.label
+                            color: parent.enabled ? "white" : Qt.rgba(1, 1, 1, 0.3)
+                            font.pixelSize: 20
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        background: Rectangle {
+                            radius: 8
+                            color: Qt.rgba(1, 1, 1, parent.down ? 0.2 : 0.1)
+                        }
+                    }
+                }
             }
         }
     }

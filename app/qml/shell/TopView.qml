@@ -12,6 +12,9 @@ Item {
     required property VobrelApp app
     // The history button is drawn while this is true.
     property bool hidingHistoryButton: true
+    readonly property alias settingsSheet: settingsSheet
+    readonly property alias instructionsSheet: instructionsSheet
+    readonly property alias alert: alert
     signal historyToggled()
 
     implicitHeight: 44
@@ -49,6 +52,7 @@ Item {
     }
 
     Sheet {
+        id: settingsSheet
         objectName: "settingsSheet"
         shown: bar.app.showingSettings
         isTablet: bar.app.isTablet
@@ -60,6 +64,7 @@ Item {
     }
 
     Sheet {
+        id: instructionsSheet
         objectName: "instructionsSheet"
         shown: bar.app.showingInstructions
         isTablet: bar.app.isTablet

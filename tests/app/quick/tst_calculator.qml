@@ -167,7 +167,7 @@ TestCase {
         compare(view.buttonCornerRadius, data.radius)
         compare(view.buttonFontSize, data.font)
         compare(view.resultFontSize, data.result)
-        compare(harness.key(window, "7").height, data.button)
+        fuzzyCompare(harness.key(window, "7").height, data.button, 1)
         compare(harness.key(window, "7").cornerRadius, data.radius)
     }
 

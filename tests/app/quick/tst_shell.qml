@@ -1,0 +1,190 @@
+import QtQuick
+import QtTest
+import Zentaro.App
+
+TestCase {
+    id: test
+    name: "Shell"
+    when: windowShown
+
+    AppHarness { id: harness; test: test }
+
+    function init() { harness.resetStore() }
+
+    function sheet(window, name) { return window.form.item.topView[name] }
+
+    function test_theSettingsLinkOpensTheSettingsSheetAndSkipsTheCounter() {
+        testSupport.removeKey("launchCount")
+        const window = harness.start({ startLink: "vobrel://settings" })
+        verify(window.app.showingSettings)
+        tryVerify(() => sheet(window, "settingsSheet").opened)
+        compare(window.app.launchOutcome, "skipped")
+        compare(testSupport.integer("launchCount"), 0)
+        verify(!window.app.showingInstructions)
+    }
+
+    function test_theControlCenterLink_data() {
+        return [
+            { tag: "phone 18", idiom: "phone", version: 18, page: 2, alert: false },
+            { tag: "tablet 18", idiom: "tablet", version: 18, page: 1, alert: false },
+            { tag: "phone 17", idiom: "phone", version: 17, page: 0, alert: true },
+            { tag: "tablet 17", idiom: "tablet", version: 17, page: 0, alert: true },
+        ]
+    }
+
+    function test_theControlCenterLink(data) {
+        const window = harness.start({ idiom: data.idiom, width: data.idiom === "tablet" ? 1024 : 390 })
+        window.app.systemMajorVersion = data.version
+        window.openLink("vobrel:///UL/Zentaro/Control-Center")
+        compare(window.app.showingAlert, data.alert)
+        compare(window.app.showingInstructions, !data.alert)
+        if (data.alert) {
+            const alert = window.form.item.topView.alert
+            tryVerify(() => alert.opened)
+            compare(alert.title, "Feature Unavailable")
+        } else {
+            compare(window.app.selector.selectedIndex, data.page)
+            tryVerify(() => sheet(window, "instructionsSheet").opened)
+            compare(findChild(sheet(window, "instructionsSheet").contentItem, "pageTitle").text, "Control Center")
+        }
+    }
+
+    function test_theHistoryLinkOnlyOpensTheApp() {
+        const window = harness.start({ startLink: "vobrel://history" })
+        verify(window.app.openFromWidget)
+        verify(!window.app.showingSettings && !window.app.showingInstructions && !window.app.showingAlert)
+        verify(!window.form.item.expandingHistory)
+    }
+
+    // Four starts in a row, as a user would make them.
+    function test_theLaunchCounterThroughTheFirstFourLaunches() {
+        testSupport.removeKey("launchCount")
+        const reviewsBefore = testSupport.openedLinks.length
+
+        let window = harness.start()
+        compare(window.app.launchOutcome, "showInstructions")
+        tryVerify(() => sheet(window, "instructionsSheet").opened)
+        compare(window.app.selector.selectedIndex, 0)
+        compare(testSupport.integer("launchCount"), 1)
+        window.destroy()
+
+        window = harness.start()
+        compare(window.app.launchOutcome, "notCounted")
+        compare(testSupport.integer("launchCount"), 1)
+        compare(testSupport.openedLinks.length, reviewsBefore)
+        window.destroy()
+
+        testSupport.setBoolean("isWidgetLoaded", true)  // the widget host served its snapshot
+        window = harness.start()
+        compare(window.app.launchOutcome, "requestReview")
+        tryCompare(window.app, "reviewRequests", 1)
+        compare(testSupport.integer("launchCount"), 2)
+        compare(testSupport.openedLinks.length, reviewsBefore + 1)
+        window.destroy()
+
+        window = harness.start()
+        compare(window.app.launchOutcome, "counted")
+        compare(testSupport.integer("launchCount"), 3)
+        verify(!window.app.showingInstructions)
+        window.destroy()
+
+        window = harness.start()
+        compare(window.app.launchOutcome, "requestReview")
+        tryCompare(window.app, "reviewRequests", 1)
+        compare(testSupport.integer("launchCount"), 4)
+    }
+
+    function test_aPlacedWidgetLetsTheSecondLaunchCount() {
+        testSupport.setInteger("launchCount", 1)
+        testSupport.placeWidgets(true)
+        const window = harness.start()
+        compare(window.app.launchOutcome, "requestReview")
+        compare(testSupport.integer("launchCount"), 2)
+    }
+
+    function test_theBarButtonsOpenTheirSheets() {
+        const window = harness.start()
+        mouseClick(harness.child(window, "settingsButton"))
+        verify(window.app.showingSettings)
+        const settings = sheet(window, "settingsSheet")
+        tryVerify(() => settings.opened)
+        mouseClick(findChild(settings.contentItem, "closeButton"))
+        verify(!window.app.showingSettings)
+        tryVerify(() => !settings.visible)
+
+        window.app.selector.selectedIndex = 2
+        mouseClick(harness.child(window, "helpButton"))
+        verify(window.app.showingInstructions)
+        compare(window.app.selector.selectedIndex, 0)
+        compare(window.app.selector.withAnimation, false)
+    }
+
+    function test_theHistoryButtonExpandsTheHistory() {
+        const window = harness.start()
+        const phone = window.form.item
+        mouseClick(harness.child(window, "historyButton"))
+        verify(phone.expandingHistory)
+        verify(!phone.calculatorView.visible)
+        testSupport.setBoolean("saveHistory", false)
+        window.app.refresh()
+        verify(!phone.expandingHistory)  // no button would be left to bring the calculator back
+        verify(phone.calculatorView.visible)
+    }
+
+    function test_theFormFollowsTheWindowOrTheIdiom_data() {
+        return [
+            { tag: "narrow", idiom: "", width: 390, height: 844, tablet: false },
+            { tag: "599 wide", idiom: "", width: 599, height: 900, tablet: false },
+            { tag: "600 wide", idiom: "", width: 600, height: 900, tablet: true },
+            { tag: "forced phone", idiom: "phone", width: 1024, height: 1366, tablet: false },
+            { tag: "forced tablet", idiom: "tablet", width: 390, height: 844, tablet: true },
+        ]
+    }
+
+    function test_theFormFollowsTheWindowOrTheIdiom(data) {
+        const window = harness.start({ idiom: data.idiom, width: data.width, height: data.height })
+        compare(window.isTablet, data.tablet)
+        compare(window.app.isTablet, data.tablet)
+    }
+
+    function test_tabletLayouts_data() {
+        return [
+            { tag: "portrait 1366", width: 1024, height: 1366, shares: 0, sideBySide: false, button: 90, historyButton: true },
+            { tag: "portrait 1180", width: 820, height: 1180, shares: 0, sideBySide: false, button: 80, historyButton: true },
+            { tag: "landscape", width: 1366, height: 1024, shares: 0, sideBySide: true, button: (1024 * 0.5 - 20) / 5, historyButton: false },
+            { tag: "landscape sharing", width: 1366, height: 1024, shares: 1, sideBySide: false, button: (1024 * 0.5 - 20) / 5, historyButton: true },
+        ]
+    }
+
+    function test_tabletLayouts(data) {
+        const window = harness.start({ idiom: "tablet", width: data.width, height: data.height, sharesScreenOverride: data.shares, screenWiderOverride: 1 })
+        const tablet = window.form.item
+        compare(tablet.sideBySide, data.sideBySide)
+        compare(tablet.sizes.buttonHeight, data.button)
+        compare(tablet.sizes.buttonCornerRadius, 22)
+        compare(harness.child(window, "historyButton").visible, data.historyButton)
+        tryVerify(() => Math.abs(harness.key(window, "7").height - data.button) <= 1, 2000, "key height")
+    }
+
+    function test_theDecimalsStepperStopsAtZeroAndTen() {
+        testSupport.setInteger("decimals", 1)
+        const window = harness.start({ startLink: "vobrel://settings" })
+        const settings = sheet(window, "settingsSheet")
+        tryVerify(() => settings.opened)
+        const fewer = findChild(settings.contentItem, "fewerDecimals")
+        const more = findChild(settings.contentItem, "moreDecimals")
+        mouseClick(fewer)
+        compare(testSupport.integer("decimals"), 0)
+        verify(!fewer.enabled)
+        mouseClick(fewer)
+        compare(testSupport.integer("decimals"), 0)
+        testSupport.setInteger("decimals", 9)
+        window.destroy()
+        const again = harness.start({ startLink: "vobrel://settings" })
+        const reopened = sheet(again, "settingsSheet")
+        tryVerify(() => reopened.opened)
+        mouseClick(findChild(reopened.contentItem, "moreDecimals"))
+        compare(testSupport.integer("decimals"), 10)
+        verify(!findChild(reopened.contentItem, "moreDecimals").enabled)
+    }
+}

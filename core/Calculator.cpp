@@ -3,6 +3,7 @@
 #include "core/EngineSyntax.h"
 #include "engine/NumberReading.h"
 #include "engine/TextEvaluation.h"
+#include "engine/UnicodeText.h"
 
 #include <algorithm>
 #include <array>
@@ -81,8 +82,10 @@ Calculator::Calculator(UserDefaults& defaults, std::string_view localeName)
       decimalSeparator_(numberFormatter_.decimalSeparator()),
       groupingSeparator_(numberFormatter_.groupingSeparator()) {}
 
-Calculation Calculator::calculate(std::string_view equation, std::int64_t decimals) {
+Calculation Calculator::calculate(std::string_view typedEquation, std::int64_t decimals) {
     const int digits = fractionDigits(decimals);
+    // The stored expression is read by every surface as text: bytes that are no UTF-8 become U+FFFD.
+    const std::string equation = engine::validUtf8(typedEquation);
     std::string display;
     std::string plain;
     display.reserve(equation.size() + equation.size() / 3);

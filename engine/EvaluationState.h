@@ -47,6 +47,14 @@ public:
 
 private:
     friend class EvaluationWalk;
+    friend class CompiledExpression;
+    friend class QuickTextEvaluation;
+
+    // A call that has no node: its arguments are `argumentShape` (only their number is used), all computed.
+    EvaluationState(const std::vector<ExpressionPtr>& argumentShape, const SubstitutionMap& substitutionsInUse,
+                    const Evaluator& evaluatorInUse)
+        : expressionRange{}, arguments(argumentShape), substitutions(substitutionsInUse), evaluator(evaluatorInUse),
+          call_(nullptr) {}
 
     const Expression* call_;
     const double* precomputed_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/EvaluationNesting.h"
 #include "engine/EvaluationState.h"
+#include "engine/VariableValue.h"
 
 #include <memory>
 #include <optional>
@@ -81,22 +82,6 @@ public:
         return values_.back();
     }
 
-    static Either<double> variableValue(const Evaluator& evaluator, const Expression& node,
-                                        const SubstitutionMap& substitutions) {
-        const std::string& name = node.kind().name();
-        if (const Substitution* substitution = substitutions.find(name)) {
-            if (const auto number = substitution->number()) return *number;
-            const SubstitutionGuard guard(substitutions, *substitution);
-            // A value that leads back to its own variable has none.
-            if (guard.isCycle()) return MathParserError::unknownVariable(name, node.range());
-            return substitution->substitutionValue(evaluator, substitutions);
-        }
-        if (evaluator.variableResolver) {
-            if (const auto value = evaluator.variableResolver->valueForUnknownVariable(name)) return *value;
-        }
-        return MathParserError::unknownVariable(name, node.range());
-    }
-
     static Either<double> argumentValue(const EvaluationState& state, std::size_t index) {
         if (index >= state.arguments.size()) {
             return MathParserError(MathParserError::Kind::invalidArguments, state.expressionRange);
@@ -122,7 +107,7 @@ private:
                 values_.push_back(kind.numberValue());
                 return std::nullopt;
             case ExpressionKind::Case::variable:
-                return push(variableValue(evaluator_, node, substitutions_));
+                return push(engine::variableValue(evaluator_, node, substitutions_));
             case ExpressionKind::Case::function:
                 return visitCall(node);
         }
@@ -180,6 +165,21 @@ private:
     std::vector<Frame>& frames_;
     std::vector<double>& values_;
 };
+
+Either<double> variableValue(const Evaluator& evaluator, const Expression& node, const SubstitutionMap& substitutions) {
+    const std::string& name = node.kind().name();
+    if (const Substitution* substitution = substitutions.find(name)) {
+        if (const auto number = substitution->number()) return *number;
+        const SubstitutionGuard guard(substitutions, *substitution);
+        // A value that leads back to its own variable has none.
+        if (guard.isCycle()) return MathParserError::unknownVariable(name, node.range());
+        return substitution->substitutionValue(evaluator, substitutions);
+    }
+    if (evaluator.variableResolver) {
+        if (const auto value = evaluator.variableResolver->valueForUnknownVariable(name)) return *value;
+    }
+    return MathParserError::unknownVariable(name, node.range());
+}
 
 Either<double> EvaluationState::argumentValue(std::size_t index) const {
     return EvaluationWalk::argumentValue(*this, index);

@@ -163,6 +163,7 @@ void OperatorSet::addTokens(const std::vector<std::string>& tokens, const Operat
 }
 
 void OperatorSet::operatorsChanged() {
+    ++version_;
     knownTokens_.clear();
     operatorsByToken_.clear();
     for (const OperatorPtr& op : operators_) {

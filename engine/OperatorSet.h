@@ -4,6 +4,7 @@
 #include "engine/OperatorTokenSet.h"
 #include "engine/TextSet.h"
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -36,6 +37,9 @@ public:
     const OperatorPtr& powerOperator() const { return powerOperator_; }
     const TextSet& knownTokens() const { return knownTokens_; }
 
+    // Changes whenever the operators or their texts change, so that readers can keep what they derived.
+    std::uint64_t version() const { return version_; }
+
     // Built on first request and kept until the operators change.
     std::shared_ptr<const OperatorTokenSet> operatorTokenSet() const;
 
@@ -55,6 +59,7 @@ private:
     void operatorsChanged();
 
     bool interpretsPercentSignAsModulo_;
+    std::uint64_t version_ = 0;
     mutable std::mutex cacheMutex_;
     mutable std::shared_ptr<const OperatorTokenSet> cachedTokenSet_;
     std::vector<OperatorPtr> operators_;

@@ -3,11 +3,13 @@
 #include "engine/ExpressionParser.h"
 #include "engine/ExpressionSubstitution.h"
 #include "engine/NumberReading.h"
+#include "engine/QuickTextEvaluation.h"
 #include "engine/Simplify.h"
 
 namespace zentaro::engine {
 
 Either<double> evaluate(std::string_view text, const Evaluator& evaluator, const SubstitutionMap& substitutions) {
+    if (const std::optional<double> value = QuickTextEvaluation::value(text, evaluator)) return *value;
     const Either<ExpressionPtr> parsed = parseExpression(text, Configuration::defaultConfiguration());
     if (!parsed) return parsed.error();
     return evaluator.evaluate(*parsed.value(), substitutions);

@@ -1,6 +1,7 @@
 #include "core/Calculator.h"
 
 #include "core/UserDefaults.h"
+#include "engine/UnicodeText.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -329,6 +330,17 @@ TEST(Calculator, AnyTextIsNormalisedAndStoredWithoutHarm) {
         ASSERT_EQ(setup.stored("equation"), calculation.equation);
         ASSERT_EQ(calculation.equation.find(' '), std::string::npos);
         ASSERT_EQ(setup.stored("result"), calculation.result);
+    }
+}
+
+// Every surface reads the stored expression as text: bytes that are no UTF-8 are stored as U+FFFD.
+TEST(Calculator, StoresTextThatIsNoUtf8AsReplacementCharacters) {
+    CalculatorSetup setup("en_US");
+    for (const std::string& text : {std::string("(2\xff" "3)+10%"), std::string("7\xc3"), std::string("\xe2\x88")}) {
+        const Calculation calculation = setup.calculator().calculate(text, 10);
+        EXPECT_EQ(calculation.equation, engine::validUtf8(calculation.equation)) << text;
+        EXPECT_NE(calculation.equation.find("\uFFFD"), std::string::npos) << text;
+        EXPECT_EQ(setup.stored("equation"), calculation.equation);
     }
 }
 

@@ -1,0 +1,314 @@
+// The engine beside muparser: one-shot parse + evaluate, evaluation of a prepared tree, scaling with the
+// length of the text, and the memory a 1 MB text needs. Ends with one summary line per comparison.
+#include "bench/Benchmarks.h"
+#include "bench/HeapCounter.h"
+#include "bench/SummaryReporter.h"
+#include "engine/CompiledExpression.h"
+#include "engine/ExpressionParser.h"
+#include "engine/TextEvaluation.h"
+
+#include <benchmark/benchmark.h>
+#include <muParser.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zentaro::bench {
+namespace {
+
+using engine::Either;
+using engine::Evaluator;
+
+struct CorpusText {
+    std::string label;
+    std::string ours;
+    std::string peer;  // the same expression in muparser's syntax
+};
+
+// "1+2*3-4/5+6*7-…" with `terms` numbers.
+std::string alternatingText(int terms) {
+    static const char* const operators[] = {"+", "*", "-", "/"};
+    std::string text = "1";
+    for (int i = 2; i <= terms; ++i) {
+        text += operators[(i - 2) % 4];
+        text += std::to_string(i);
+    }
+    return text;
+}
+
+std::string sumText(std::size_t terms) {
+    std::string text = "1";
+    text.reserve(2 * terms);
+    for (std::size_t i = 1; i < terms; ++i) text += "+1";
+    return text;
+}
+
+std::string nestedText(std::size_t levels) { return std::string(levels, '(') + "1" + std::string(levels, ')'); }
+
+const std::vector<CorpusText>& oneShotCorpus() {
+    static const std::vector<CorpusText> corpus = [] {
+        std::vector<CorpusText> texts{
+            {"short", "1234.5*6-7+8", "1234.5*6-7+8"},
+            {"medium-power", "2*(3+4)^2-sqrt(9)", "2*(3+4)^2-sqrt(9)"},
+            {"medium-functions", "sin(0.5)+cos(0.25)*max(1,2,3)", "sin(0.5)+cos(0.25)*max(1,2,3)"},
+        };
+        const std::string longText = alternatingText(200);
+        texts.push_back({"long", longText, longText});
+        return texts;
+    }();
+    return corpus;
+}
+
+// Expressions with a variable, so that neither side can fold them to a constant before evaluating.
+const std::vector<CorpusText>& evaluateManyCorpus() {
+    static const std::vector<CorpusText> corpus{
+        {"functions", "sin($x)+2*$x-sqrt($x)/3", "sin(x)+2*x-sqrt(x)/3"},
+        {"arithmetic", "($x+1)*($x-2)/($x^2+3)-4*$x", "(x+1)*(x-2)/(x^2+3)-4*x"},
+    };
+    return corpus;
+}
+
+constexpr double variableValue = 0.7;
+
+double peerValue(const std::string& text) {
+    mu::Parser parser;
+    double x = variableValue;
+    parser.DefineVar("x", &x);
+    parser.SetExpr(text);
+    return parser.Eval();
+}
+
+double ourValue(const std::string& text) {
+    const engine::SubstitutionMap substitutions{{"x", engine::numberSubstitution(variableValue)}};
+    const Either<double> value = engine::evaluate(text, Evaluator::defaultEvaluator(), substitutions);
+    return value ? value.value() : std::nan("");
+}
+
+bool sameValues() {
+    bool same = true;
+    for (const auto* corpus : {&oneShotCorpus(), &evaluateManyCorpus()}) {
+        for (const CorpusText& text : *corpus) {
+            const double ours = ourValue(text.ours);
+            const double peer = peerValue(text.peer);
+            if (!(std::fabs(ours - peer) <= 1e-12 * std::fmax(1, std::fabs(peer)))) {
+                std::fprintf(stderr, "%s: ours %.17g, muparser %.17g\n", text.label.c_str(), ours, peer);
+                same = false;
+            }
+        }
+    }
+    return same;
+}
+
+void registerOneShot() {
+    for (const CorpusText& text : oneShotCorpus()) {
+        benchmark::RegisterBenchmark(("oneshot/ours/" + text.label).c_str(), [text](benchmark::State& state) {
+            const Evaluator evaluator = Evaluator::defaultEvaluator();
+            for (auto _ : state) benchmark::DoNotOptimize(engine::evaluate(text.ours, evaluator));
+        });
+        benchmark::RegisterBenchmark(("oneshot/peer/" + text.label).c_str(), [text](benchmark::State& state) {
+            mu::Parser parser;
+            for (auto _ : state) {
+                parser.SetExpr(text.peer);
+                benchmark::DoNotOptimize(parser.Eval());
+            }
+        });
+    }
+}
+
+void registerEvaluateMany() {
+    for (const CorpusText& text : evaluateManyCorpus()) {
+        benchmark::RegisterBenchmark(("evalmany/ours/" + text.label).c_str(), [text](benchmark::State& state) {
+            const Evaluator evaluator = Evaluator::defaultEvaluator();
+            const engine::CompiledExpression compiled(engine::parseExpression(text.ours).value(), evaluator);
+            const engine::SubstitutionMap substitutions{{"x", engine::numberSubstitution(variableValue)}};
+            for (auto _ : state) benchmark::DoNotOptimize(compiled.evaluate(substitutions));
+        });
+        benchmark::RegisterBenchmark(("evalmany/peer/" + text.label).c_str(), [text](benchmark::State& state) {
+            mu::Parser parser;
+            double x = variableValue;
+            parser.DefineVar("x", &x);
+            parser.SetExpr(text.peer);
+            parser.Eval();
+            for (auto _ : state) benchmark::DoNotOptimize(parser.Eval());
+        });
+    }
+}
+
+constexpr std::size_t scalingSizes[] = {1'000, 10'000, 100'000, 1'000'000};
+
+struct ScalingSeries {
+    std::string label;
+    std::string (*text)(std::size_t);
+};
+
+const std::vector<ScalingSeries>& scalingSeries() {
+    static const std::vector<ScalingSeries> series{{"sum", sumText}, {"nested", nestedText}};
+    return series;
+}
+
+void registerScaling() {
+    for (const ScalingSeries& series : scalingSeries()) {
+        for (const std::size_t size : scalingSizes) {
+            const std::string name = "scaling/" + series.label + "/" + std::to_string(size);
+            benchmark::RegisterBenchmark(name.c_str(), [text = series.text(size)](benchmark::State& state) {
+                const Evaluator evaluator = Evaluator::defaultEvaluator();
+                for (auto _ : state) benchmark::DoNotOptimize(engine::evaluate(text, evaluator));
+            })->Unit(benchmark::kMillisecond);
+            // The same through the tree: parsed, then evaluated by the walk.
+            benchmark::RegisterBenchmark(("scaling/tree-" + series.label + "/" + std::to_string(size)).c_str(),
+                                         [text = series.text(size)](benchmark::State& state) {
+                                             const Evaluator evaluator = Evaluator::defaultEvaluator();
+                                             for (auto _ : state) {
+                                                 const auto tree = engine::parseExpression(text);
+                                                 benchmark::DoNotOptimize(evaluator.evaluate(*tree.value()));
+                                             }
+                                         })
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+}
+
+// Peak heap bytes per input character of one-shot evaluation and of parsing into a tree then evaluating it.
+struct MemoryUse {
+    double oneShot;
+    double tree;
+};
+
+MemoryUse memoryPerCharacter(const std::string& text) {
+    const Evaluator evaluator = Evaluator::defaultEvaluator();
+    MemoryUse use{};
+    {
+        const HeapCounter counter;
+        benchmark::DoNotOptimize(engine::evaluate(text, evaluator));
+        use.oneShot = static_cast<double>(counter.peakBytes()) / static_cast<double>(text.size());
+    }
+    {
+        const HeapCounter counter;
+        const auto tree = engine::parseExpression(text);
+        benchmark::DoNotOptimize(evaluator.evaluate(*tree.value()));
+        use.tree = static_cast<double>(counter.peakBytes()) / static_cast<double>(text.size());
+    }
+    return use;
+}
+
+std::string ratioText(double ratio) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", ratio);
+    return text;
+}
+
+void printSummary(const SummaryReporter& reporter) {
+    std::printf("\nsummary\n");
+    const auto time = [&](const std::string& name) { return reporter.nanoseconds(name); };
+    for (const CorpusText& text : oneShotCorpus()) {
+        const auto ours = time("oneshot/ours/" + text.label);
+        const auto peer = time("oneshot/peer/" + text.label);
+        if (!ours || !peer) continue;
+        const double ratio = *peer / *ours;
+        std::printf("oneshot:%s ours=%s peer=%s ratio=%s target>=10 %s\n", text.label.c_str(), timeText(*ours).c_str(),
+                    timeText(*peer).c_str(), ratioText(ratio).c_str(), ratio >= 10 ? "met" : "MISSED");
+    }
+    for (const CorpusText& text : evaluateManyCorpus()) {
+        const auto ours = time("evalmany/ours/" + text.label);
+        const auto peer = time("evalmany/peer/" + text.label);
+        if (!ours || !peer) continue;
+        const double ratio = *peer / *ours;
+        std::printf("evalmany:%s ours=%s peer=%s ratio=%s target>=0.33 %s\n", text.label.c_str(),
+                    timeText(*ours).c_str(), timeText(*peer).c_str(), ratioText(ratio).c_str(),
+                    ratio >= 1.0 / 3 ? "met" : "MISSED");
+    }
+    if (const auto ours = time("keypress/ours"), peer = time("keypress/peer"); ours && peer) {
+        const double ratio = *ours / *peer;
+        std::printf("keypress ours=%s peer=%s ratio=%s target<=6 %s\n", timeText(*ours).c_str(),
+                    timeText(*peer).c_str(), ratioText(ratio).c_str(), ratio <= 6 ? "met" : "MISSED");
+    }
+    for (const ScalingSeries& series : scalingSeries()) {
+        for (const std::string prefix : {"", "tree-"}) {
+            std::string line = "scaling:" + prefix + series.label;
+            std::optional<double> first;
+            std::optional<double> last;
+            for (const std::size_t size : scalingSizes) {
+                const auto total = time("scaling/" + prefix + series.label + "/" + std::to_string(size));
+                if (!total) continue;
+                const double perTerm = *total / static_cast<double>(size);
+                if (!first) first = perTerm;
+                last = perTerm;
+                line += " 1e" + std::to_string(static_cast<int>(std::log10(static_cast<double>(size)))) + "=" +
+                        timeText(perTerm) + "/term";
+            }
+            if (first && last) {
+                const double growth = *last / *first;
+                line += " growth=" + ratioText(growth) + " target<=1.5 " + (growth <= 1.5 ? "met" : "MISSED");
+            }
+            std::printf("%s\n", line.c_str());
+        }
+    }
+    for (const char* size : {"10KB", "100KB"}) {
+        if (const auto ours = time(std::string("calculate/") + size)) {
+            std::printf("calculate:%s ours=%s\n", size, timeText(*ours).c_str());
+        }
+    }
+}
+
+// 1 MB texts: the sum "1+1+…" (one node per character) and the long corpus text repeated.
+std::vector<std::pair<std::string, std::string>> megabyteTexts() {
+    std::string mixed;
+    const std::string piece = alternatingText(200);
+    while (mixed.size() < 1'000'000) mixed += (mixed.empty() ? "" : "+") + piece;
+    return {{"sum", sumText(500'000)}, {"mixed", mixed}};
+}
+
+// For a heap profiler: one evaluation of a 1 MB text, one-shot ("sum") or through the tree ("tree-sum").
+int evaluateOnce(const std::string& label) {
+    const Evaluator evaluator = Evaluator::defaultEvaluator();
+    for (const auto& [name, text] : megabyteTexts()) {
+        if (label == name) return engine::evaluate(text, evaluator) ? 0 : 1;
+        if (label == "tree-" + name) {
+            const auto tree = engine::parseExpression(text);
+            return tree && evaluator.evaluate(*tree.value()) ? 0 : 1;
+        }
+    }
+    std::fprintf(stderr, "unknown text: %s\n", label.c_str());
+    return 2;
+}
+
+void printMemory() {
+    for (const auto& [label, text] : megabyteTexts()) {
+        const MemoryUse use = memoryPerCharacter(text);
+        std::printf("memory:%s-1MB oneshot=%.1fB/char target<=128 %s tree=%.1fB/char\n", label.c_str(), use.oneShot,
+                    use.oneShot <= 128 ? "met" : "MISSED", use.tree);
+    }
+}
+
+}  // namespace
+}  // namespace zentaro::bench
+
+int main(int argc, char** argv) {
+    using namespace zentaro::bench;
+    constexpr std::string_view memoryOnly = "--memory-only=";
+    if (argc == 2 && std::string_view(argv[1]).starts_with(memoryOnly)) {
+        return evaluateOnce(std::string(std::string_view(argv[1]).substr(memoryOnly.size())));
+    }
+    if (!sameValues()) {
+        std::fprintf(stderr, "the two engines disagree on a text of the corpus\n");
+        return 1;
+    }
+    registerOneShot();
+    registerEvaluateMany();
+    registerKeyPress();
+    registerScaling();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    printSummary(reporter);
+    printMemory();
+    benchmark::Shutdown();
+    return 0;
+}

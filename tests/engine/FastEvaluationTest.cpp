@@ -1,0 +1,228 @@
+#include "engine/CompiledExpression.h"
+#include "engine/EvaluationState.h"
+#include "engine/QuickTextEvaluation.h"
+#include "engine/RewriteRule.h"
+#include "engine/TextEvaluation.h"
+#include "tests/engine/EvaluationTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace zentaro::engine {
+namespace {
+
+using testing::outcomeText;
+
+// Values compared bit for bit (a NaN equals a NaN of the same bits), errors by kind, payload and range.
+std::string exactText(const Either<double>& outcome) {
+    if (!outcome) return "error " + outcome.error().description();
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &outcome.value(), sizeof bits);
+    return outcomeText(outcome) + " #" + std::to_string(bits);
+}
+
+// Parsing the text and walking the tree: what the fast paths must agree with.
+Either<double> plainOutcome(std::string_view text, const Evaluator& evaluator,
+                            const SubstitutionMap& substitutions = SubstitutionMap::none()) {
+    const Either<ExpressionPtr> tree = parseExpression(text);
+    if (!tree) return tree.error();
+    return evaluator.evaluate(*tree.value(), substitutions);
+}
+
+// Texts of the pieces a calculation is made of, ASCII and not, with the constructs the fast paths leave alone.
+std::string randomText(std::mt19937& random) {
+    static const std::array<const char*, 56> pieces{
+        "1", "0", "7", "2.5", ".5", "5.", "1e3", "2E-2", "1e", "1e308", ".", "0x1F", "0o7", "+", "-", "*", "/", "%",
+        "^", "!", "(", ")", ",", " ", "\t", "\r\n", "pi", "e", "sin(", "cos", "max(", "min(", "sqrt(", "mod(",
+        "abs", "sum(", "average(", "l_if(", "random(", "percent(", "count(", "nosuch(", "$x", "\"y\"", "SIN(",
+        "\u221A", "\u00D7", "\u2212", "\u00B2", "\u00BD", "_a", "@", "\u0301", "\u00F7", "\u00B0", "\u200D"};
+    std::string text;
+    const int length = std::uniform_int_distribution<int>(1, 20)(random);
+    for (int i = 0; i < length; ++i) {
+        text += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+    }
+    return text;
+}
+
+struct QuickCase {
+    const char* text;
+    const char* value;  // null: left to the full path
+};
+
+class QuickText : public ::testing::TestWithParam<QuickCase> {};
+
+TEST_P(QuickText, GivesTheFullPathsValueOrLeavesTheText) {
+    const Evaluator evaluator = Evaluator::defaultEvaluator();
+    const std::optional<double> quick = QuickTextEvaluation::value(GetParam().text, evaluator);
+    if (!GetParam().value) {
+        EXPECT_FALSE(quick) << GetParam().text;
+        return;
+    }
+    ASSERT_TRUE(quick) << GetParam().text;
+    EXPECT_EQ(outcomeText(*quick), GetParam().value);
+    EXPECT_EQ(exactText(*quick), exactText(plainOutcome(GetParam().text, evaluator)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, QuickText,
+    ::testing::Values(QuickCase{"1234.5*6-7+8", "7408"}, QuickCase{"2*(3+4)^2-sqrt(9)", "95"},
+                      QuickCase{"2(3+4)", "14"}, QuickCase{"2pi", "6.283185307179586"}, QuickCase{"pi 2", "6.283185307179586"},
+                      QuickCase{"-2^2", "-4"}, QuickCase{"2^-3^2", "0.001953125"}, QuickCase{"3!2", "12"},
+                      QuickCase{"max(1,2,3)", "3"}, QuickCase{"max(1,)", "1"}, QuickCase{"7%3", "1"},
+                      QuickCase{"SIN(0)+Cos(0)", "1"}, QuickCase{"((((5))))", "5"}, QuickCase{"+-+2", "-2"},
+                      QuickCase{"1\r\n+\t2", "3"}, QuickCase{"5.e1", "50"}, QuickCase{"1e400", "inf"},
+                      QuickCase{"2e", "5.43656365691809"}, QuickCase{"average(1,2,3,4)", "2.5"},
+                      QuickCase{"2\u00D73\u00F74", "1.5"}, QuickCase{"\u2212\u221A4\u2212\u221B8", "-4"},
+                      QuickCase{"1e\u22122", "0.01"}, QuickCase{"pi\u00D72", "6.283185307179586"},
+                      QuickCase{"180\u00B0", "3.141592653589793"},
+                      // Left to the full path: errors, variables, quotes, other bases, functions it cannot vouch for.
+                      QuickCase{"1/0", nullptr}, QuickCase{"2+", nullptr}, QuickCase{"", nullptr}, QuickCase{"(1,2)", nullptr},
+                      QuickCase{"$x", nullptr}, QuickCase{"\"x\"", nullptr}, QuickCase{"0x10", nullptr},
+                      QuickCase{"random()", nullptr}, QuickCase{"percent(5)", nullptr}, QuickCase{"l_if(1,2,3)", nullptr},
+                      QuickCase{"count(1,2)", nullptr}, QuickCase{"nosuch(1)", nullptr}, QuickCase{"sqrt(1,2)", nullptr},
+                      QuickCase{"2\u00D7\u0301" "3", nullptr}, QuickCase{"1\u00A0+1", nullptr}, QuickCase{".", nullptr}, QuickCase{"*2", nullptr}));
+
+// Generated texts: whenever the quick reading gives a value it is the full path's, bit for bit; and the
+// one-shot entry gives exactly the full path's value or error.
+TEST(QuickTextEvaluation, AgreesWithParsingAndEvaluatingOnGeneratedTexts) {
+    std::mt19937 random(2024);
+    Evaluator degrees = Evaluator::defaultEvaluator();
+    degrees.angleMeasurementMode = Evaluator::AngleMode::degrees;
+    int quickValues = 0;
+    for (int i = 0; i < 60000; ++i) {
+        const std::string text = randomText(random);
+        const Evaluator& evaluator = i % 2 == 0 ? degrees : Evaluator::defaultEvaluator();
+        // Random numbers draw on shared state: each side starts from the same seed.
+        srand48(i);
+        const Either<double> plain = plainOutcome(text, evaluator);
+        srand48(i);
+        if (const std::optional<double> quick = QuickTextEvaluation::value(text, evaluator)) {
+            ++quickValues;
+            ASSERT_EQ(exactText(*quick), exactText(plain)) << text;
+        }
+        srand48(i);
+        ASSERT_EQ(exactText(evaluate(text, evaluator)), exactText(plain)) << text;
+    }
+    EXPECT_GT(quickValues, 500);  // the quick reading is actually taken
+}
+
+// A well-formed calculation of numbers, operators, parentheses and calls, `depth` levels deep at most.
+std::string wellFormedText(std::mt19937& random, int depth) {
+    static const std::array<const char*, 8> operators{"+", "-", "*", "/", "^", "%", " ", ""};
+    static const std::array<const char*, 9> functions{"sin", "max", "sqrt", "abs", "min", "floor", "ln", "sum", "exp"};
+    const auto pick = [&](std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random); };
+    std::string text;
+    const std::size_t terms = 1 + pick(4);
+    for (std::size_t i = 0; i < terms; ++i) {
+        if (i > 0) text += operators[pick(operators.size())];
+        if (pick(4) == 0) text += "-";
+        switch (depth > 0 ? pick(5) : pick(2)) {
+            case 0: text += std::to_string(pick(20)); break;
+            case 1: text += std::to_string(pick(1000)) + "." + std::to_string(pick(100)); break;
+            case 2: text += "(" + wellFormedText(random, depth - 1) + ")"; break;
+            case 3: {
+                text += functions[pick(functions.size())];
+                text += "(" + wellFormedText(random, depth - 1);
+                if (pick(2) == 0) text += "," + wellFormedText(random, depth - 1);
+                text += ")";
+                break;
+            }
+            default: text += pick(2) == 0 ? "pi" : "e"; break;
+        }
+        if (pick(6) == 0) text += "!";
+    }
+    return text;
+}
+
+TEST(QuickTextEvaluation, AgreesWithParsingAndEvaluatingOnWellFormedTexts) {
+    std::mt19937 random(99);
+    int quickValues = 0;
+    int plainValues = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const std::string text = wellFormedText(random, 3);
+        const Either<double> plain = plainOutcome(text, Evaluator::defaultEvaluator());
+        plainValues += plain ? 1 : 0;
+        if (const std::optional<double> quick = QuickTextEvaluation::value(text, Evaluator::defaultEvaluator())) {
+            ++quickValues;
+            ASSERT_EQ(exactText(*quick), exactText(plain)) << text;
+        }
+    }
+    // Every text that evaluates without an error is read quickly.
+    EXPECT_EQ(quickValues, plainValues);
+    EXPECT_GT(quickValues, 10000);
+}
+
+// A hook on the evaluator sends every text through the full path.
+TEST(QuickTextEvaluation, LeavesEvaluatorsWithAnOverriderToTheFullPath) {
+    class Doubling final : public FunctionOverrider {
+    public:
+        Either<std::optional<double>> valueOverriding(std::string_view name, const EvaluationState&) override {
+            return name == "add" ? std::optional<double>(42) : std::nullopt;
+        }
+    };
+    Evaluator evaluator = Evaluator::defaultEvaluator();
+    evaluator.functionOverrider = std::make_shared<Doubling>();
+    EXPECT_FALSE(QuickTextEvaluation::value("1+2", evaluator));
+    EXPECT_EQ(outcomeText(evaluate("1+2", evaluator)), "42");
+}
+
+// A function a caller registers is evaluated by the full path, which calls it on demand.
+TEST(QuickTextEvaluation, LeavesRegisteredFunctionsToTheFullPath) {
+    Evaluator evaluator(false);
+    ASSERT_FALSE(evaluator.registerFunction(Function("twice", [](const EvaluationState& state) -> Either<double> {
+        const Either<double> x = state.argumentValue(0);
+        if (!x) return x;
+        return 2 * x.value();
+    })));
+    EXPECT_FALSE(QuickTextEvaluation::value("twice(4)+1", evaluator));
+    EXPECT_EQ(outcomeText(evaluate("twice(4)+1", evaluator)), "9");
+}
+
+// The compiled program gives the walk's values and errors on generated trees, with variables, hooks and
+// lazy functions among them.
+TEST(CompiledExpression, AgreesWithTheWalkOnGeneratedTrees) {
+    std::mt19937 random(77);
+    const SubstitutionMap substitutions{{"x", numberSubstitution(0.5)}, {"y", textSubstitution("$x*3")}};
+    const Evaluator radians = Evaluator::defaultEvaluator();
+    Evaluator degrees = Evaluator::defaultEvaluator();
+    degrees.angleMeasurementMode = Evaluator::AngleMode::degrees;
+    int compiled = 0;
+    for (int i = 0; i < 30000; ++i) {
+        const std::string text = randomText(random);
+        const Either<ExpressionPtr> tree = parseExpression(text);
+        if (!tree) continue;
+        for (const Evaluator* evaluator : std::array<const Evaluator*, 2>{&radians, &degrees}) {
+            // Percentages and random numbers draw on shared state: both sides start from the same seed.
+            srand48(i);
+            const Either<double> plain = evaluator->evaluate(*tree.value(), substitutions);
+            srand48(i);
+            const CompiledExpression program(tree.value(), *evaluator);
+            compiled += program.isCompiled() ? 1 : 0;
+            ASSERT_EQ(exactText(program.evaluate(substitutions)), exactText(plain)) << text;
+        }
+    }
+    EXPECT_GT(compiled, 1000);
+}
+
+TEST(CompiledExpression, EvaluatesAgainWithOtherSubstitutionsAndKeepsPercentagesOfTheirAddition) {
+    const CompiledExpression program(testing::parsed("sin($x)+2*$x-sqrt($x)/3+50+10%+l_if($x>1, 1, 2)",
+                                                     RewriteRule::ruleConfiguration()),
+                                     Evaluator::defaultEvaluator());
+    ASSERT_TRUE(program.isCompiled());
+    for (const double x : {0.25, 2.0, -1.0}) {
+        const SubstitutionMap substitutions{{"x", numberSubstitution(x)}};
+        EXPECT_EQ(exactText(program.evaluate(substitutions)),
+                  exactText(Evaluator::defaultEvaluator().evaluate(*program.expression(), substitutions)));
+    }
+    EXPECT_EQ(outcomeText(program.evaluate()), "error unknownVariable(x) 4..6");
+}
+
+}  // namespace
+}  // namespace zentaro::engine

@@ -56,6 +56,18 @@ ApplicationWindow {
 
     CalculatorModel { id: calculatorModel }
 
+    // Typing goes to the calculator again once no sheet or alert is left open.
+    Connections {
+        target: vobrelApp
+        function onShowingSettingsChanged() { window.restoreKeyboard() }
+        function onShowingInstructionsChanged() { window.restoreKeyboard() }
+        function onShowingAlertChanged() { window.restoreKeyboard() }
+    }
+    function restoreKeyboard() {
+        if (!vobrelApp.showingSettings && !vobrelApp.showingInstructions && !vobrelApp.showingAlert)
+            keyboardInput.forceActiveFocus()
+    }
+
     Item {
         id: keyboardInput
         anchors.fill: parent

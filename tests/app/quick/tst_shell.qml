@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtTest
 import Zentaro.App
 
@@ -112,6 +113,11 @@ TestCase {
         verify(!window.app.showingSettings)
         tryVerify(() => !settings.visible)
 
+        window.requestActivate()
+        tryVerify(() => window.active)
+        testSupport.typeText(window.contentItem, "42")
+        compare(window.calculator.equation, "42")  // typing reaches the calculator again
+
         window.app.selector.selectedIndex = 2
         mouseClick(harness.child(window, "helpButton"))
         verify(window.app.showingInstructions)
@@ -186,5 +192,25 @@ TestCase {
         mouseClick(findChild(reopened.contentItem, "moreDecimals"))
         compare(testSupport.integer("decimals"), 10)
         verify(!findChild(reopened.contentItem, "moreDecimals").enabled)
+    }
+
+    Component {
+        id: otherWindow
+        Window { width: 100; height: 100; visible: true }
+    }
+
+    function test_leavingTheWindowReloadsTheWidgets() {
+        const window = harness.start()
+        window.requestActivate()
+        tryVerify(() => window.active)
+        const before = window.app.timelineReloads
+        // A window of its own, not one that belongs to the test's windows (those count as one active group).
+        const other = otherWindow.createObject(null)
+        waitForRendering(other.contentItem)
+        other.requestActivate()
+        tryVerify(() => other.active, 5000, "the other window came to the front")
+        tryVerify(() => !window.active)
+        tryCompare(window.app, "timelineReloads", before + 1)
+        other.destroy()
     }
 }

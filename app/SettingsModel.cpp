@@ -2,13 +2,20 @@
 
 #include "core/SharedInstances.h"
 #include "core/UserDefaultsController.h"
+#include "platform/qt/StoreWatcher.h"
 
 #include <algorithm>
 #include <cstdint>
 
 namespace zentaro::app {
 
-SettingsModel::SettingsModel(QObject* parent) : QObject(parent) { refresh(); }
+SettingsModel::SettingsModel(QObject* parent) : QObject(parent) {
+    watcher_ = std::make_unique<platform::StoreWatcher>(core::sharedUserDefaults().database().path());
+    connect(watcher_.get(), &platform::StoreWatcher::changed, this, &SettingsModel::refresh);
+    refresh();
+}
+
+SettingsModel::~SettingsModel() = default;
 
 void SettingsModel::refresh() {
     const std::int64_t stored = core::sharedUserDefaults().integer(core::keys::decimals);

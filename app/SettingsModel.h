@@ -3,6 +3,12 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
+namespace zentaro::platform {
+class StoreWatcher;
+}
+
 namespace zentaro::app {
 
 // The settings the settings sheet edits, written to the shared store as they change.
@@ -14,6 +20,7 @@ class SettingsModel : public QObject {
     Q_PROPERTY(int maximumDecimals READ maximumDecimals CONSTANT)
 public:
     explicit SettingsModel(QObject* parent = nullptr);
+    ~SettingsModel() override;
 
     static int minimumDecimals() { return 0; }
     static int maximumDecimals() { return 10; }
@@ -28,6 +35,7 @@ signals:
 
 private:
     int decimals_ = 10;
+    std::unique_ptr<platform::StoreWatcher> watcher_;
 };
 
 }  // namespace zentaro::app

@@ -8,6 +8,7 @@
 #include "platform/SystemInfo.h"
 #include "platform/WidgetCenter.h"
 #include "platform/qt/LinkOpener.h"
+#include "platform/qt/StoreWatcher.h"
 
 #include <QUrl>
 
@@ -27,8 +28,13 @@ VobrelApp::VobrelApp(QObject* parent)
     launchTimer_.setInterval(launchCounterDelayMilliseconds);
     connect(&launchTimer_, &QTimer::timeout, this, &VobrelApp::runLaunchCounter);
     registerStoreLinkDefaults(core::sharedUserDefaults());
+    // "Save History" may be switched in another program; the bar follows it.
+    watcher_ = std::make_unique<platform::StoreWatcher>(core::sharedUserDefaults().database().path());
+    connect(watcher_.get(), &platform::StoreWatcher::changed, this, &VobrelApp::refresh);
     refresh();
 }
+
+VobrelApp::~VobrelApp() = default;
 
 void VobrelApp::setLinkOpener(platform::LinkOpener* opener) { linkOpener = opener; }
 

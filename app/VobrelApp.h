@@ -7,8 +7,11 @@
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 namespace zentaro::platform {
 class LinkOpener;
+class StoreWatcher;
 }
 
 namespace zentaro::app {
@@ -34,6 +37,7 @@ public:
     static constexpr int launchCounterDelayMilliseconds = 80;
 
     explicit VobrelApp(QObject* parent = nullptr);
+    ~VobrelApp() override;
 
     // Where the review prompt opens its page; the desktop's handler unless replaced (tests record instead).
     static void setLinkOpener(platform::LinkOpener* opener);
@@ -86,6 +90,7 @@ private:
     void setLaunchOutcome(const QString& outcome);
 
     InstructionSelector selector_;
+    std::unique_ptr<platform::StoreWatcher> watcher_;
     QTimer launchTimer_;
     bool started_ = false;
     QString launchOutcome_;

@@ -28,40 +28,54 @@ ColumnLayout {
         onDismiss: instructions.closeRequested()
     }
 
-    RowLayout {
+    // The switcher: two options share the row; three or more scroll, keeping the selected one in view.
+    ListView {
+        id: switcher
         visible: instructions.pages.length >= 2
         Layout.fillWidth: true
         Layout.leftMargin: 20
         Layout.rightMargin: 20
         Layout.topMargin: 5
         Layout.bottomMargin: 10
+        implicitHeight: 40
+        orientation: ListView.Horizontal
         spacing: 20
+        clip: true
+        interactive: instructions.pages.length >= 3
+        boundsBehavior: Flickable.StopAtBounds
+        model: instructions.pages
+        currentIndex: instructions.app.selector.selectedIndex
+        highlightFollowsCurrentItem: false
+        onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
 
-        Repeater {
-            model: instructions.pages
-            Button {
-                required property int index
-                required property string modelData
-                Layout.fillWidth: true
-                text: modelData
-                onClicked: {
-                    instructions.app.selector.withAnimation = true
-                    instructions.app.selector.selectedIndex = index
-                }
-                contentItem: Text {
-                    text: parent.text
-                    color: "white"
-                    font.pixelSize: 17
-                    horizontalAlignment: Text.AlignHCenter
-                    elide: Text.ElideRight
-                }
-                background: Rectangle {
-                    radius: 11
-                    color: index === instructions.app.selector.selectedIndex
-                        ? Qt.rgba(Accent.accentLight.r, Accent.accentLight.g, Accent.accentLight.b, 0.9)
-                        : Qt.rgba(1, 1, 1, 0.05)
-                    opacity: parent.down ? 0.7 : 1.0
-                }
+        delegate: Button {
+            id: option
+            required property int index
+            required property string modelData
+            width: instructions.pages.length === 2 ? (switcher.width - switcher.spacing) / 2 : implicitWidth
+            height: switcher.height
+            padding: 12
+            text: modelData
+            onClicked: {
+                instructions.app.selector.withAnimation = true
+                instructions.app.selector.selectedIndex = index
+            }
+            contentItem: Text {
+                text: option.text
+                color: "white"
+                font.pixelSize: 17
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 17 * 0.8
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+            }
+            background: Rectangle {
+                radius: 11
+                color: option.index === instructions.app.selector.selectedIndex
+                    ? Qt.rgba(Accent.accentLight.r, Accent.accentLight.g, Accent.accentLight.b, 0.9)
+                    : Qt.rgba(1, 1, 1, 0.05)
+                opacity: option.down ? 0.7 : 1.0
             }
         }
     }

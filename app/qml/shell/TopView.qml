@@ -87,9 +87,18 @@ Item {
         onClosed: bar.app.showingAlert = false
         title: "Feature Unavailable"
         standardButtons: Dialog.Ok
+        // A dark alert, its button in the alert tint.
+        palette.window: Qt.rgba(0.17, 0.17, 0.18, 1)
+        palette.windowText: "white"
+        palette.button: Qt.rgba(0.23, 0.23, 0.24, 1)
         palette.buttonText: Qt.rgba(0.855, 0.427, 0.0, 1.0)
+        background: Rectangle {
+            color: Qt.rgba(0.17, 0.17, 0.18, 1)
+            radius: 14
+        }
         Label {
             width: parent.width
+            color: "white"
             wrapMode: Text.WordWrap
             text: "This feature is available on iOS 18 and above. Please update your device to use the Control Center widget."
         }

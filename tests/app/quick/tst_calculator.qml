@@ -174,8 +174,7 @@ TestCase {
     function test_historyButtonFollowsSaveHistory() {
         const window = harness.start()
         verify(harness.child(window, "historyButton").visible)
-        testSupport.setBoolean("saveHistory", false)
-        window.app.refresh()
-        verify(!harness.child(window, "historyButton").visible)
+        compare(testSupport.zentaro(["set", "saveHistory", "false"]), "")
+        tryVerify(() => !harness.child(window, "historyButton").visible, 5000, "the bar follows the store")
     }
 }

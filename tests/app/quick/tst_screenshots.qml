@@ -53,4 +53,21 @@ TestCase {
         calculateSomething(window)
         save(window, "tablet-landscape")
     }
+
+    function test_phoneInstructions() {
+        const window = harness.start({ width: 390, height: 844 })
+        mouseClick(harness.child(window, "helpButton"))
+        tryVerify(() => window.form.item.topView.instructionsSheet.opened)
+        wait(350)
+        save(window, "phone-instructions")
+    }
+
+    function test_phoneAlert() {
+        const window = harness.start({ width: 390, height: 844 })
+        window.app.systemMajorVersion = 17
+        window.openLink("vobrel:///UL/Zentaro/Control-Center")
+        tryVerify(() => window.form.item.topView.alert.opened)
+        wait(350)
+        save(window, "phone-alert")
+    }
 }

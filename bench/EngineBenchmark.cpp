@@ -129,6 +129,13 @@ void registerEvaluateMany() {
             const engine::SubstitutionMap substitutions{{"x", engine::numberSubstitution(variableValue)}};
             for (auto _ : state) benchmark::DoNotOptimize(compiled.evaluate(substitutions));
         });
+        // The tree walked afresh each time, for comparison with its compiled form.
+        benchmark::RegisterBenchmark(("evalmany/walk/" + text.label).c_str(), [text](benchmark::State& state) {
+            const Evaluator evaluator = Evaluator::defaultEvaluator();
+            const engine::ExpressionPtr tree = engine::parseExpression(text.ours).value();
+            const engine::SubstitutionMap substitutions{{"x", engine::numberSubstitution(variableValue)}};
+            for (auto _ : state) benchmark::DoNotOptimize(evaluator.evaluate(*tree, substitutions));
+        });
         benchmark::RegisterBenchmark(("evalmany/peer/" + text.label).c_str(), [text](benchmark::State& state) {
             mu::Parser parser;
             double x = variableValue;
@@ -171,6 +178,31 @@ void registerScaling() {
                                          })
                 ->Unit(benchmark::kMillisecond);
         }
+    }
+}
+
+// Pasted megabytes that must end in a value or an error quickly (at most a second each).
+const std::vector<std::pair<std::string, std::string>>& hostileTexts() {
+    static const std::vector<std::pair<std::string, std::string>> texts = [] {
+        const auto repeated = [](std::string_view piece) {
+            std::string text;
+            while (text.size() < 1'000'000) text += piece;
+            return text;
+        };
+        return std::vector<std::pair<std::string, std::string>>{
+            {"open-parentheses", repeated("(")}, {"minus-signs", repeated("-")}, {"root-signs", repeated("\u221A")},
+            {"sqrt-calls", repeated("sqrt(")}, {"digits", repeated("7")}, {"invalid-utf8", repeated("\xc3\x28\xa0\xff")},
+            {"nul-bytes", std::string(1'000'000, '\0')}, {"combining-marks", repeated("\u0301")}};
+    }();
+    return texts;
+}
+
+void registerHostile() {
+    for (const auto& [label, text] : hostileTexts()) {
+        benchmark::RegisterBenchmark(("hostile/" + label).c_str(), [&text = text](benchmark::State& state) {
+            const Evaluator evaluator = Evaluator::defaultEvaluator();
+            for (auto _ : state) benchmark::DoNotOptimize(engine::evaluate(text, evaluator));
+        })->Unit(benchmark::kMillisecond);
     }
 }
 
@@ -219,9 +251,10 @@ void printSummary(const SummaryReporter& reporter) {
         const auto peer = time("evalmany/peer/" + text.label);
         if (!ours || !peer) continue;
         const double ratio = *peer / *ours;
-        std::printf("evalmany:%s ours=%s peer=%s ratio=%s target>=0.33 %s\n", text.label.c_str(),
+        const auto walk = time("evalmany/walk/" + text.label);
+        std::printf("evalmany:%s ours=%s peer=%s ratio=%s target>=0.33 %s walk=%s\n", text.label.c_str(),
                     timeText(*ours).c_str(), timeText(*peer).c_str(), ratioText(ratio).c_str(),
-                    ratio >= 1.0 / 3 ? "met" : "MISSED");
+                    ratio >= 1.0 / 3 ? "met" : "MISSED", walk ? timeText(*walk).c_str() : "-");
     }
     if (const auto ours = time("keypress/ours"), peer = time("keypress/peer"); ours && peer) {
         const double ratio = *ours / *peer;
@@ -247,6 +280,12 @@ void printSummary(const SummaryReporter& reporter) {
                 line += " growth=" + ratioText(growth) + " target<=1.5 " + (growth <= 1.5 ? "met" : "MISSED");
             }
             std::printf("%s\n", line.c_str());
+        }
+    }
+    for (const auto& [label, text] : hostileTexts()) {
+        if (const auto ours = time("hostile/" + label)) {
+            std::printf("hostile:%s-1MB ours=%s target<=1s %s\n", label.c_str(), timeText(*ours).c_str(),
+                        *ours <= 1e9 ? "met" : "MISSED");
         }
     }
     for (const char* size : {"10KB", "100KB"}) {
@@ -303,6 +342,7 @@ int main(int argc, char** argv) {
     registerEvaluateMany();
     registerKeyPress();
     registerScaling();
+    registerHostile();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     SummaryReporter reporter;

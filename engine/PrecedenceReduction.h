@@ -32,11 +32,47 @@ public:
     using Member = typename Policy::Member;
     using Operand = typename Policy::Operand;
 
-    PrecedenceReduction(Policy& policy, std::size_t memberCount) : policy_(policy), items_(memberCount) {
-        // The distinct levels, tightest first; a group holds few of them, however long it is.
+private:
+    static constexpr int none = -1;
+
+public:
+    // Laid out largest first: a long group holds millions of these.
+    struct Item {
+        Operand operand{};
+        const Operator* op = nullptr;  // operator tokens not yet applied
+        Member member{};
+        int prev = none;
+        int next = none;
+        int bucket = none;
+        int bucketPrev = none;
+        int bucketNext = none;
+        bool reduced = false;  // set once the item stands for an operand
+    };
+    struct Bucket {
+        int precedence;
+        int head;
+        int tail;
+    };
+
+    // The working memory of a reduction, which a caller reducing many groups one after another can reuse.
+    struct Scratch {
+        std::vector<Item> items;
+        std::vector<Bucket> buckets;
         std::vector<int> precedences;
+    };
+
+    PrecedenceReduction(Policy& policy, std::size_t memberCount) : PrecedenceReduction(policy, memberCount, ownScratch_) {}
+
+    PrecedenceReduction(Policy& policy, std::size_t memberCount, Scratch& scratch)
+        : policy_(policy), items_(scratch.items), buckets_(scratch.buckets) {
+        items_.clear();
+        buckets_.clear();
+        // The distinct levels, tightest first; a group holds few of them, however long it is.
+        std::vector<int>& precedences = scratch.precedences;
+        precedences.clear();
+        items_.reserve(memberCount);
         for (std::size_t i = 0; i < memberCount; ++i) {
-            Item& item = items_[i];
+            Item& item = items_.emplace_back();
             item.member = policy_.memberAt(i);
             item.prev = static_cast<int>(i) - 1;
             item.next = i + 1 < memberCount ? static_cast<int>(i) + 1 : none;
@@ -82,25 +118,6 @@ public:
     }
 
 private:
-    static constexpr int none = -1;
-
-    struct Item {
-        Member member{};
-        Operand operand{};
-        bool reduced = false;          // set once the item stands for an operand
-        const Operator* op = nullptr;  // operator tokens not yet applied
-        int prev = none;
-        int next = none;
-        int bucket = none;
-        int bucketPrev = none;
-        int bucketNext = none;
-    };
-    struct Bucket {
-        int precedence;
-        int head;
-        int tail;
-    };
-
     bool isPrefixToken(int i) const { return i != none && items_[i].op && items_[i].op->isPrefix(); }
     bool isPostfixToken(int i) const { return i != none && items_[i].op && items_[i].op->isPostfix(); }
 
@@ -262,9 +279,10 @@ private:
         return std::nullopt;
     }
 
+    Scratch ownScratch_;
     Policy& policy_;
-    std::vector<Item> items_;
-    std::vector<Bucket> buckets_;
+    std::vector<Item>& items_;
+    std::vector<Bucket>& buckets_;
     std::size_t currentBucket_ = 0;
     int head_ = none;
     std::size_t liveCount_ = 0;

@@ -15,6 +15,7 @@
 #include <array>
 #include <bitset>
 #include <charconv>
+#include <cmath>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -398,7 +399,22 @@ public:
         return members_[member].value;
     }
     Either<double> apply(const Operator& op, const double* operands, std::size_t count, CharacterRange) {
-        return call(functionOf(op), operands, count);
+        const OperatorFunction& resolved = functionOf(op);
+        // The built-in arithmetic, exactly as its implementations compute it.
+        switch (count == 2 ? resolved.arithmetic : count == 1 && resolved.arithmetic == Arithmetic::negate
+                                                                   ? Arithmetic::negate
+                                                                   : Arithmetic::none) {
+            case Arithmetic::add: return operands[0] + operands[1];
+            case Arithmetic::subtract: return operands[0] - operands[1];
+            case Arithmetic::multiply: return operands[0] * operands[1];
+            case Arithmetic::divide:
+                if (operands[1] == 0) return leftToFullPath();
+                return operands[0] / operands[1];
+            case Arithmetic::power: return std::pow(operands[0], operands[1]);
+            case Arithmetic::negate: return -operands[0];
+            case Arithmetic::none: break;
+        }
+        return call(resolved.function, operands, count);
     }
 
     const Function* functionNamed(std::string_view name) const { return functions_.functionForName(name); }
@@ -432,20 +448,37 @@ private:
         return shapes[count];
     }
 
-    const Function* functionOf(const Operator& op) {
-        for (const auto& [known, function] : operatorFunctions_) {
-            if (known == &op) return function;
+    enum class Arithmetic : std::uint8_t { none, add, subtract, multiply, divide, power, negate };
+    struct OperatorFunction {
+        const Operator* op;
+        const Function* function;
+        Arithmetic arithmetic;
+    };
+
+    // The function an operator's nodes are evaluated by, looked up once per text.
+    const OperatorFunction& functionOf(const Operator& op) {
+        for (const OperatorFunction& known : operatorFunctions_) {
+            if (known.op == &op) return known;
         }
         const Function* function = functions_.functionForName(op.function());
-        operatorFunctions_.emplace_back(&op, function);
-        return function;
+        Arithmetic arithmetic = Arithmetic::none;
+        const auto is = [&](std::string_view name) { return function == Function::standardFunction(name).get(); };
+        if (function) {
+            if (is("add")) arithmetic = Arithmetic::add;
+            if (is("subtract")) arithmetic = Arithmetic::subtract;
+            if (is("multiply")) arithmetic = Arithmetic::multiply;
+            if (is("divide")) arithmetic = Arithmetic::divide;
+            if (is("pow")) arithmetic = Arithmetic::power;
+            if (is("negate")) arithmetic = Arithmetic::negate;
+        }
+        return operatorFunctions_.emplace_back(OperatorFunction{&op, function, arithmetic});
     }
 
     const Evaluator& evaluator_;
     const FunctionSet& functions_;
     const std::vector<engine::Member>& members_;
     std::uint32_t groupStart_ = 0;
-    std::vector<std::pair<const Operator*, const Function*>> operatorFunctions_;
+    std::vector<OperatorFunction> operatorFunctions_;
 };
 
 std::optional<double> QuickTextEvaluation::value(std::string_view text, const Evaluator& evaluator) {
@@ -465,12 +498,15 @@ std::optional<double> QuickTextEvaluation::value(std::string_view text, const Ev
     thread_local std::vector<Frame> frames;
     thread_local std::vector<Member> members;
     thread_local std::vector<double> arguments;
+    // No reduction runs inside another here (the functions called evaluate nothing), so one scratch serves all.
+    thread_local PrecedenceReduction<Computation>::Scratch scratch;
     // Buffers are kept for the next text, unless a long one made them large.
     struct Release {
         ~Release() {
             if (frames.capacity() > keptCapacity) std::vector<Frame>().swap(frames);
             if (members.capacity() > keptCapacity) std::vector<Member>().swap(members);
             if (arguments.capacity() > keptCapacity) std::vector<double>().swap(arguments);
+            if (scratch.items.capacity() > keptCapacity) scratch = {};
         }
     } release;
     TokenStream tokens(text, table, operators);
@@ -487,7 +523,7 @@ std::optional<double> QuickTextEvaluation::value(std::string_view text, const Ev
         if (size == 0) return std::nullopt;
         if (size == 1) return members[start];
         computation.reduceFrom(start);
-        Either<double> reduced = PrecedenceReduction<Computation>(computation, size).run();
+        Either<double> reduced = PrecedenceReduction<Computation>(computation, size, scratch).run();
         if (!reduced) return std::nullopt;
         return Member{nullptr, reduced.value()};
     };

@@ -22,8 +22,18 @@ void SubstitutionMap::set(std::string_view name, SubstitutionPtr substitution) {
 
 const Substitution* SubstitutionMap::find(std::string_view name) const {
     if (entries_.empty()) return nullptr;
-    // ASCII is its own canonical composition: look it up without a copy.
-    const auto found = isAscii(name) ? entries_.find(name) : entries_.find(nfc(name));
+    // ASCII is its own canonical composition: look it up without a copy; a few entries are compared directly.
+    if (isAscii(name)) {
+        if (entries_.size() <= 4) {
+            for (const auto& [key, substitution] : entries_) {
+                if (key == name) return substitution.get();
+            }
+            return nullptr;
+        }
+        const auto found = entries_.find(name);
+        return found == entries_.end() ? nullptr : found->second.get();
+    }
+    const auto found = entries_.find(nfc(name));
     return found == entries_.end() ? nullptr : found->second.get();
 }
 

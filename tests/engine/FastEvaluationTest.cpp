@@ -20,9 +20,12 @@ namespace {
 
 using testing::outcomeText;
 
-// Values compared bit for bit (a NaN equals a NaN of the same bits), errors by kind, payload and range.
+// Values compared bit for bit, so that -0 and 0 differ; errors by kind, payload and range. Every NaN is one
+// value: nothing tells NaNs apart, and the sign a NaN gets depends on the order the compiler chose for the
+// operands of a commutative operation.
 std::string exactText(const Either<double>& outcome) {
     if (!outcome) return "error " + outcome.error().description();
+    if (std::isnan(outcome.value())) return "nan";
     std::uint64_t bits = 0;
     std::memcpy(&bits, &outcome.value(), sizeof bits);
     return outcomeText(outcome) + " #" + std::to_string(bits);

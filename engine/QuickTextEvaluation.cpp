@@ -36,6 +36,42 @@ Role roleOf(const Operator& op) {
     return Role::leaf;
 }
 
+// The function set of the process-wide evaluator, which lives as long as the process.
+const FunctionSet* defaultFunctionSet() {
+    static const FunctionSet* const set = Evaluator::defaultEvaluator().functionSet().get();
+    return set;
+}
+
+// An operator that owns a text, with what the grouper makes of it.
+struct Candidate {
+    const Operator* op;
+    Role role;
+};
+
+// The built-in arithmetic the evaluator's function for an operator computes, if it is one of them.
+enum class Arithmetic : std::uint8_t { none, add, subtract, multiply, divide, power, negate };
+
+struct OperatorFunction {
+    const Operator* op;
+    const Function* function;
+    Arithmetic arithmetic;
+};
+
+Arithmetic arithmeticOf(const Function* function) {
+    static const std::array<std::pair<const Function*, Arithmetic>, 6> builtIns{{
+        {Function::standardFunction("add").get(), Arithmetic::add},
+        {Function::standardFunction("subtract").get(), Arithmetic::subtract},
+        {Function::standardFunction("multiply").get(), Arithmetic::multiply},
+        {Function::standardFunction("divide").get(), Arithmetic::divide},
+        {Function::standardFunction("pow").get(), Arithmetic::power},
+        {Function::standardFunction("negate").get(), Arithmetic::negate},
+    }};
+    for (const auto& [builtIn, arithmetic] : builtIns) {
+        if (function && function == builtIn) return arithmetic;
+    }
+    return Arithmetic::none;
+}
+
 // The operator texts of an operator set as the tokenizer finds them in a text. Usable only while every text is
 // one character that cannot begin a number, a name, a variable or a quoted name, and a character outside ASCII
 // among them joins no neighbour into one user-perceived character; then each such character is a token of
@@ -44,11 +80,14 @@ struct OperatorTable {
     const OperatorSet* set = nullptr;
     std::uint64_t version = 0;
     bool usable = false;
-    std::array<std::vector<const Operator*>, 128> candidates;  // in the set's order, as the resolver sees them
+    std::array<std::vector<Candidate>, 128> candidates;  // in the set's order, as the resolver sees them
+    Candidate implicitMultiply{nullptr, Role::leaf};
+    // The functions of the default evaluator's set for these operators, found once (a name found stays).
+    std::vector<OperatorFunction> defaultFunctions;
     std::bitset<128> isOperatorCharacter;
     struct Glyph {
         UChar32 codePoint;
-        std::vector<const Operator*> candidates;
+        std::vector<Candidate> candidates;
     };
     std::vector<Glyph> glyphs;  // the operators outside ASCII
 
@@ -59,6 +98,8 @@ struct OperatorTable {
         isOperatorCharacter.reset();
         for (auto& list : candidates) list.clear();
         glyphs.clear();
+        defaultFunctions.clear();
+        implicitMultiply = Candidate{operators.implicitMultiplyOperator().get(), roleOf(*operators.implicitMultiplyOperator())};
         for (const std::string& token : operators.knownTokens()) {
             const auto first = static_cast<unsigned char>(token.front());
             if (first >= 0x80) {
@@ -72,8 +113,8 @@ struct OperatorTable {
                                          !u_hasBinaryProperty(c, UCHAR_WHITE_SPACE) && u_tolower(c) == c &&
                                          u_toupper(c) == c && lowercased(token) == token;
                 if (!standsAlone) usable = false;
-                std::vector<const Operator*> owners;
-                for (const OperatorPtr& op : operators.operatorForToken(token)) owners.push_back(op.get());
+                std::vector<Candidate> owners;
+                for (const OperatorPtr& op : operators.operatorForToken(token)) owners.push_back(Candidate{op.get(), roleOf(*op)});
                 glyphs.push_back(Glyph{c, std::move(owners)});
                 continue;
             }
@@ -84,7 +125,7 @@ struct OperatorTable {
         if (!usable) return;
         for (unsigned c = 0; c < 128; ++c) {
             for (const OperatorPtr& op : operators.operatorForToken(std::string(1, static_cast<char>(c)))) {
-                candidates[c].push_back(op.get());
+                candidates[c].push_back(Candidate{op.get(), roleOf(*op)});
                 isOperatorCharacter.set(c);
             }
         }
@@ -117,7 +158,7 @@ struct OperatorTable {
     }
 };
 
-const OperatorTable& operatorTable(const OperatorSet& operators) {
+OperatorTable& operatorTable(const OperatorSet& operators) {
     thread_local OperatorTable table;
     if (table.set != &operators || table.version != operators.version()) table.rebuild(operators);
     return table;
@@ -140,13 +181,15 @@ const std::unordered_set<const Function*>& vouchedFunctions() {
 }
 
 // The operators the resolver inserts around the missing arguments of a function named without "(".
-const Operator& insertedOpenParenthesis() {
+const Candidate& insertedOpenParenthesis() {
     static const Operator op("open_paren", Arity::unary, Associativity::right, {"("});
-    return op;
+    static const Candidate candidate{&op, Role::open};
+    return candidate;
 }
-const Operator& insertedCloseParenthesis() {
+const Candidate& insertedCloseParenthesis() {
     static const Operator op("close_paren", Arity::unary, Associativity::left, {")"});
-    return op;
+    static const Candidate candidate{&op, Role::close};
+    return candidate;
 }
 
 // A resolved token in sixteen bytes: a number, a name (as a piece of the text) or an operator.
@@ -173,11 +216,11 @@ struct Token {
         token.nameLength = static_cast<std::uint32_t>(length);
         return token;
     }
-    static Token operatorToken(const Operator& op) {
+    static Token operatorToken(const Candidate& candidate) {
         Token token;
         token.kind = Kind::operatorToken;
-        token.role = roleOf(op);
-        token.op = &op;
+        token.role = candidate.role;
+        token.op = candidate.op;
         return token;
     }
 
@@ -188,7 +231,7 @@ private:
     Token() : number(0) {}
 };
 
-Token operatorToken(const Operator& op) { return Token::operatorToken(op); }
+Token operatorToken(const Candidate& candidate) { return Token::operatorToken(candidate); }
 
 bool isSeparator(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -202,11 +245,12 @@ double numeralValue(std::string_view numeral) {
 }
 
 // The resolver's choice among the operators that own one text.
-const Operator* chooseOperator(const std::vector<const Operator*>& candidates, const Token* previous) {
-    if (candidates.size() == 1) return candidates.front();
-    const auto firstOf = [&](Arity arity, std::optional<Associativity> associativity) -> const Operator* {
-        for (const Operator* op : candidates) {
-            if (op->arity() == arity && (!associativity || op->associativity() == *associativity)) return op;
+const Candidate* chooseOperator(const std::vector<Candidate>& candidates, const Token* previous) {
+    if (candidates.size() == 1) return &candidates.front();
+    const auto firstOf = [&](Arity arity, std::optional<Associativity> associativity) -> const Candidate* {
+        for (const Candidate& candidate : candidates) {
+            const Operator& op = *candidate.op;
+            if (op.arity() == arity && (!associativity || op.associativity() == *associativity)) return &candidate;
         }
         return nullptr;
     };
@@ -216,8 +260,8 @@ const Operator* chooseOperator(const std::vector<const Operator*>& candidates, c
             return firstOf(Arity::unary, Associativity::right);
         }
     }
-    if (const Operator* postfix = firstOf(Arity::unary, Associativity::left)) return postfix;
-    if (const Operator* binary = firstOf(Arity::binary, std::nullopt)) return binary;
+    if (const Candidate* postfix = firstOf(Arity::unary, Associativity::left)) return postfix;
+    if (const Candidate* binary = firstOf(Arity::binary, std::nullopt)) return binary;
     if (previous->kind == Token::Kind::operatorToken) return nullptr;
     return firstOf(Arity::unary, Associativity::right);
 }
@@ -257,7 +301,7 @@ private:
             queue(operatorToken(insertedCloseParenthesis()));
         }
         if (hasLast_ && last_.isValueEnd() && reading.isValueStart()) {
-            queue(operatorToken(*operators_.implicitMultiplyOperator()));
+            queue(operatorToken(table_.implicitMultiply));
         }
         queue(reading);
     }
@@ -282,10 +326,10 @@ private:
         if (static_cast<unsigned char>(c) >= 0x80) {
             const OperatorTable::Glyph* glyph = table_.glyphAt(text, position_, glyphLength);
             if (!glyph) return fail();
-            const Operator* op = chooseOperator(glyph->candidates, previous);
-            if (!op) return fail();
+            const Candidate* chosen = chooseOperator(glyph->candidates, previous);
+            if (!chosen) return fail();
             position_ += glyphLength;
-            queueWithInsertions(operatorToken(*op));
+            queueWithInsertions(operatorToken(*chosen));
             return true;
         }
         if (isDigit(c) || c == '.') {
@@ -317,10 +361,10 @@ private:
             return true;
         }
         if (table_.isOperatorCharacter.test(static_cast<unsigned char>(c))) {
-            const Operator* op = chooseOperator(table_.candidates[static_cast<unsigned char>(c)], previous);
-            if (!op) return fail();
+            const Candidate* chosen = chooseOperator(table_.candidates[static_cast<unsigned char>(c)], previous);
+            if (!chosen) return fail();
             ++position_;
-            queueWithInsertions(operatorToken(*op));
+            queueWithInsertions(operatorToken(*chosen));
             return true;
         }
         if (c == '$' || c == '"' || c == '\'') return fail();
@@ -385,8 +429,12 @@ public:
     using Member = std::uint32_t;  // the index of a member of the group being reduced
     using Operand = double;
 
-    Computation(const Evaluator& evaluator, const std::vector<engine::Member>& members)
-        : evaluator_(evaluator), functions_(*evaluator.functionSet()), members_(members) {}
+    Computation(const Evaluator& evaluator, OperatorTable& table, const std::vector<engine::Member>& members)
+        : evaluator_(evaluator),
+          functions_(*evaluator.functionSet()),
+          table_(table),
+          usesDefaultFunctions_(&functions_ == defaultFunctionSet()),
+          members_(members) {}
 
     // The group whose members start at `start` is reduced next.
     void reduceFrom(std::uint32_t start) { groupStart_ = start; }
@@ -448,34 +496,24 @@ private:
         return shapes[count];
     }
 
-    enum class Arithmetic : std::uint8_t { none, add, subtract, multiply, divide, power, negate };
-    struct OperatorFunction {
-        const Operator* op;
-        const Function* function;
-        Arithmetic arithmetic;
-    };
-
-    // The function an operator's nodes are evaluated by, looked up once per text.
+    // The function an operator's nodes are evaluated by: found once per text, or once per operator set for
+    // the default evaluator's functions.
     const OperatorFunction& functionOf(const Operator& op) {
-        for (const OperatorFunction& known : operatorFunctions_) {
-            if (known.op == &op) return known;
+        std::vector<OperatorFunction>& known = usesDefaultFunctions_ ? table_.defaultFunctions : operatorFunctions_;
+        for (const OperatorFunction& entry : known) {
+            if (entry.op == &op) return entry;
         }
         const Function* function = functions_.functionForName(op.function());
-        Arithmetic arithmetic = Arithmetic::none;
-        const auto is = [&](std::string_view name) { return function == Function::standardFunction(name).get(); };
-        if (function) {
-            if (is("add")) arithmetic = Arithmetic::add;
-            if (is("subtract")) arithmetic = Arithmetic::subtract;
-            if (is("multiply")) arithmetic = Arithmetic::multiply;
-            if (is("divide")) arithmetic = Arithmetic::divide;
-            if (is("pow")) arithmetic = Arithmetic::power;
-            if (is("negate")) arithmetic = Arithmetic::negate;
-        }
-        return operatorFunctions_.emplace_back(OperatorFunction{&op, function, arithmetic});
+        const OperatorFunction entry{&op, function, arithmeticOf(function)};
+        // A name not found yet may be registered later.
+        if (!function) return operatorFunctions_.emplace_back(entry);
+        return known.emplace_back(entry);
     }
 
     const Evaluator& evaluator_;
     const FunctionSet& functions_;
+    OperatorTable& table_;
+    bool usesDefaultFunctions_;
     const std::vector<engine::Member>& members_;
     std::uint32_t groupStart_ = 0;
     std::vector<OperatorFunction> operatorFunctions_;
@@ -488,7 +526,7 @@ std::optional<double> QuickTextEvaluation::value(std::string_view text, const Ev
         return std::nullopt;
     }
     const OperatorSet& operators = *configuration.operatorSet;
-    const OperatorTable& table = operatorTable(operators);
+    OperatorTable& table = operatorTable(operators);
     if (!table.usable) return std::nullopt;
     const NestingGuard nesting;
     if (nesting.exceeded()) return std::nullopt;
@@ -514,7 +552,7 @@ std::optional<double> QuickTextEvaluation::value(std::string_view text, const Ev
     // The grouper's frames, each group reduced to its value as soon as it closes.
     frames.assign(1, Frame{FrameType::root, 0});
     members.clear();
-    Computation computation(evaluator, members);
+    Computation computation(evaluator, table, members);
 
     // The members of the top frame as one value; a group of one member is that member.
     const auto reduceTop = [&]() -> std::optional<Member> {

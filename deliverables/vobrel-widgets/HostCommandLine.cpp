@@ -1,0 +1,62 @@
+#include "deliverables/vobrel-widgets/HostCommandLine.h"
+
+namespace zentaro::widgethost {
+
+const char* const hostUsage =
+    "usage: vobrel-widgets [--idiom phone|tablet] [--rendering fullColor|accented|vibrant] [--no-background]\n"
+    "       vobrel-widgets place small|large|controls [--idiom phone|tablet]\n"
+    "       vobrel-widgets remove small|large|controls\n"
+    "       vobrel-widgets list\n"
+    "       vobrel-widgets reload\n";
+
+std::variant<HostCommandLine, CommandLineError> parseHostCommandLine(const std::vector<std::string>& arguments) {
+    HostCommandLine command;
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        // The value of an option is the next argument.
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= arguments.size()) return std::nullopt;
+            return arguments[++i];
+        };
+        if (argument == "--idiom") {
+            const auto idiom = value();
+            if (!idiom || (*idiom != "phone" && *idiom != "tablet")) return CommandLineError{"--idiom takes phone or tablet"};
+            command.idiom = *idiom;
+        } else if (argument == "--rendering") {
+            const auto mode = value();
+            if (!mode || (*mode != "fullColor" && *mode != "accented" && *mode != "vibrant")) {
+                return CommandLineError{"--rendering takes fullColor, accented or vibrant"};
+            }
+            command.renderingMode = *mode;
+        } else if (argument == "--no-background") {
+            command.showWidgetBackground = false;
+        } else if (argument == "--test-control") {
+            command.testControl = true;
+        } else if (argument == "-h" || argument == "--help") {
+            command.action = HostCommandLine::Action::help;
+            return command;
+        } else if (argument.starts_with("-")) {
+            return CommandLineError{"unknown option " + argument};
+        } else {
+            words.push_back(argument);
+        }
+    }
+    if (words.empty()) return command;
+    const std::string& verb = words.front();
+    if (verb == "place" || verb == "remove") {
+        if (words.size() != 2) return CommandLineError{verb + " takes one of small, large, controls"};
+        command.placeable = widgetui::placeableNamed(words[1]);
+        if (!command.placeable) return CommandLineError{verb + " takes small, large or controls, not " + words[1]};
+        command.action = verb == "place" ? HostCommandLine::Action::place : HostCommandLine::Action::remove;
+        return command;
+    }
+    if (verb == "list" || verb == "reload") {
+        if (words.size() != 1) return CommandLineError{verb + " takes no argument"};
+        command.action = verb == "list" ? HostCommandLine::Action::list : HostCommandLine::Action::reload;
+        return command;
+    }
+    return CommandLineError{"unknown command " + verb};
+}
+
+}  // namespace zentaro::widgethost

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "widgetui/Placements.h"
+
+#include <optional>
+#include <variant>
+#include <string>
+#include <vector>
+
+namespace zentaro::widgethost {
+
+// What one start of the widget host was asked to do.
+struct HostCommandLine {
+    enum class Action { show, place, remove, list, reload, help };
+    Action action = Action::show;
+    std::optional<widgetui::Placeable> placeable;  // for place and remove
+    std::string idiom;                             // "", "phone" or "tablet"
+    std::string renderingMode = "fullColor";
+    bool showWidgetBackground = true;
+    bool testControl = false;  // read test commands on standard input
+};
+
+struct CommandLineError {
+    std::string message;
+};
+
+// Reads the arguments after the program name; an error names what is wrong.
+std::variant<HostCommandLine, CommandLineError> parseHostCommandLine(const std::vector<std::string>& arguments);
+
+extern const char* const hostUsage;
+
+}  // namespace zentaro::widgethost

@@ -1,0 +1,113 @@
+#include "deliverables/vobrel-widgets/HostRun.h"
+
+#include "core/Calculator.h"
+#include "core/SharedInstances.h"
+#include "deliverables/vobrel-widgets/HostCommandLine.h"
+#include "deliverables/vobrel-widgets/HostCommands.h"
+#include "deliverables/vobrel-widgets/TestControl.h"
+#include "deliverables/vobrel-widgets/WidgetHost.h"
+#include "platform/GroupContainer.h"
+#include "platform/SystemInfo.h"
+#include "platform/qt/SingleInstance.h"
+#include "widgetui/DeviceIdiom.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+namespace zentaro::widgethost {
+namespace {
+
+std::unique_ptr<QGuiApplication> makeApplication(int& argc, char* argv[]) {
+    auto application = std::make_unique<QGuiApplication>(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("vobrel-widgets"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Zentaro"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("vobrel"));
+    return application;
+}
+
+bool isTabletScreen(const std::string& idiom) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->size() : QSize();
+    return widgetui::isTabletForm(size.width(), size.height(), idiom);
+}
+
+int place(const HostCommandLine& command, widgetui::Placements& placements, int& argc, char* argv[]) {
+    // The screen decides the form only when the command line does not.
+    std::unique_ptr<QGuiApplication> application;
+    if (command.idiom.empty()) application = makeApplication(argc, argv);
+    DeviceFacts device;
+    device.isTablet = command.idiom.empty() ? isTabletScreen("") : command.idiom == "tablet";
+    device.systemMajorVersion = platform::SystemInfo::majorVersion();
+    device.decimalSeparator = core::sharedCalculator().decimalSeparator();
+    const intents::Provider provider(core::sharedUserDefaults(), core::sharedCalculator());
+    return placeWidget(placements, *command.placeable, device, provider, std::cout, std::cerr);
+}
+
+int show(const HostCommandLine& command, platform::WidgetCenter& center, widgetui::Placements& placements, int& argc,
+         char* argv[]) {
+    auto application = makeApplication(argc, argv);
+    QGuiApplication::setQuitOnLastWindowClosed(false);  // a host with nothing placed waits for placements
+
+    platform::SingleInstance instance(platform::SingleInstance::socketPathFor(platform::groupContainerPath()) +
+                                      QStringLiteral("-widgets"));
+    if (instance.handToRunningInstance(QString())) {
+        std::fprintf(stderr, "vobrel-widgets: the widget host is already running; its windows were raised\n");
+        return 0;
+    }
+    if (!instance.listen()) {
+        std::fprintf(stderr, "vobrel-widgets: cannot listen on %s; a second start will open a second host\n",
+                     qUtf8Printable(instance.socketPath()));
+    }
+
+    core::sharedUserDefaults();  // a shared folder that cannot be opened stops the host before any window
+    HostAppearance appearance{QString::fromStdString(command.renderingMode), command.showWidgetBackground};
+    WidgetHost host(center, placements, appearance);
+    QObject::connect(&instance, &platform::SingleInstance::linkReceived, &host, &WidgetHost::raise);
+    host.start();
+    if (host.shown().empty()) {
+        std::fprintf(stderr, "vobrel-widgets: nothing is placed yet; place one with: vobrel-widgets place small|large|controls\n");
+    }
+    std::optional<TestControl> control;
+    if (command.testControl) control.emplace(host);
+    return QGuiApplication::exec();
+}
+
+}  // namespace
+
+int runHost(int argc, char* argv[]) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const auto parsed = parseHostCommandLine(arguments);
+    if (const auto* error = std::get_if<CommandLineError>(&parsed)) {
+        std::fprintf(stderr, "vobrel-widgets: %s\n%s", error->message.c_str(), hostUsage);
+        return 2;
+    }
+    const HostCommandLine& command = std::get<HostCommandLine>(parsed);
+    if (command.action == HostCommandLine::Action::help) {
+        std::fputs(hostUsage, stdout);
+        return 0;
+    }
+    try {
+        platform::WidgetCenter& center = platform::WidgetCenter::shared();
+        widgetui::Placements placements(center, widgetui::Placements::controlsFileIn(platform::openGroupContainer()));
+        switch (command.action) {
+        case HostCommandLine::Action::list: return listWidgets(placements, std::cout, std::cerr);
+        case HostCommandLine::Action::remove: return removeWidget(placements, *command.placeable, std::cout, std::cerr);
+        case HostCommandLine::Action::reload: return requestReload(center, std::cerr);
+        case HostCommandLine::Action::place: return place(command, placements, argc, argv);
+        case HostCommandLine::Action::show: return show(command, center, placements, argc, argv);
+        case HostCommandLine::Action::help: break;
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "vobrel-widgets: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace zentaro::widgethost

@@ -1,0 +1,97 @@
+#include "deliverables/vobrel-widgets/TestControl.h"
+
+#include "deliverables/vobrel-widgets/WidgetHost.h"
+
+#include <QCoreApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace zentaro::widgethost {
+namespace {
+
+// Items made by repeaters and loaders hang in the visual tree, not always among the QObject children.
+QQuickItem* findItem(QQuickItem* item, const QString& objectName) {
+    if (!item) return nullptr;
+    if (item->objectName() == objectName) return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = findItem(child, objectName)) return found;
+    }
+    return nullptr;
+}
+
+QQuickItem* findItem(QQuickWindow* window, const QString& objectName) {
+    return window ? findItem(window->contentItem(), objectName) : nullptr;
+}
+
+}  // namespace
+
+TestControl::TestControl(WidgetHost& host, QObject* parent)
+    : QObject(parent), host_(host), notifier_(STDIN_FILENO, QSocketNotifier::Read) {
+    connect(&notifier_, &QSocketNotifier::activated, this, &TestControl::readLine);
+}
+
+void TestControl::readLine() {
+    char chunk[4096];
+    const ssize_t count = ::read(STDIN_FILENO, chunk, sizeof chunk);
+    if (count <= 0) {
+        // The test has gone: so does the host.
+        notifier_.setEnabled(false);
+        QCoreApplication::quit();
+        return;
+    }
+    pending_.append(chunk, static_cast<qsizetype>(count));
+    qsizetype end = 0;
+    while ((end = pending_.indexOf('\n')) >= 0) {
+        const QString line = QString::fromUtf8(pending_.left(end));
+        pending_.remove(0, end + 1);
+        const QByteArray reply = answer(line).toUtf8() + '\n';
+        std::fwrite(reply.constData(), 1, static_cast<std::size_t>(reply.size()), stdout);
+        std::fflush(stdout);
+    }
+}
+
+QString TestControl::answer(const QString& line) {
+    const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty()) return QStringLiteral("error: empty command");
+    const QString& verb = words.front();
+    if (verb == QLatin1String("windows")) {
+        QStringList names;
+        for (const widgetui::Placeable placeable : host_.shown()) names << QString::fromLatin1(widgetui::placeableName(placeable));
+        return names.join(QLatin1Char(' '));
+    }
+    if (words.size() < 2) return QStringLiteral("error: %1 needs a window number").arg(verb);
+    bool isNumber = false;
+    const int index = words.at(1).toInt(&isNumber);
+    QQuickWindow* window = isNumber ? host_.window(index) : nullptr;
+    if (!window) return QStringLiteral("error: no window %1").arg(words.at(1));
+    const QString rest = words.mid(2).join(QLatin1Char(' '));
+
+    if (verb == QLatin1String("entry")) {
+        const QObject* entry = window->property("entry").value<QObject*>();
+        if (!entry) return QStringLiteral("error: window %1 has no entry").arg(index);
+        return entry->property("equation").toString() + QLatin1Char('\t') + entry->property("result").toString();
+    }
+    if (verb == QLatin1String("press")) {
+        QQuickItem* key = findItem(window, QStringLiteral("key ") + rest);
+        if (!key) key = findItem(window, QStringLiteral("control ") + rest);
+        if (!key) return QStringLiteral("error: no key %1").arg(rest);
+        WidgetHost::click(key);
+        return QStringLiteral("ok");
+    }
+    if (verb == QLatin1String("label")) {
+        QQuickItem* control = findItem(window, QStringLiteral("control ") + rest);
+        QQuickItem* label = findItem(control, QStringLiteral("actionLabel"));
+        if (!label) return QStringLiteral("error: no display control %1").arg(rest);
+        return label->isVisible() ? label->property("text").toString() : QStringLiteral("(none)");
+    }
+    if (verb == QLatin1String("grab")) {
+        if (rest.isEmpty()) return QStringLiteral("error: grab needs a path");
+        return window->grabWindow().save(rest, "PNG") ? QStringLiteral("ok") : QStringLiteral("error: not written");
+    }
+    return QStringLiteral("error: unknown command %1").arg(verb);
+}
+
+}  // namespace zentaro::widgethost

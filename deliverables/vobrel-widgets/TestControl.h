@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QSocketNotifier>
+#include <QString>
+
+namespace zentaro::widgethost {
+
+class WidgetHost;
+
+// Lets a test drive a running host through its standard input, one command a line, each answered on
+// standard output with one line ("error: ..." when it cannot be done):
+//   windows              the shown placements in window order ("small large controls")
+//   entry N              the entry window N draws: expression, a tab, result
+//   press N KEY          clicks the key KEY of window N (a key identifier, or a control's title)
+//   label N KIND         the action label of display control KIND ("Result", "Equation") of window N
+//   grab N PATH          writes window N as a PNG file
+class TestControl : public QObject {
+    Q_OBJECT
+public:
+    explicit TestControl(WidgetHost& host, QObject* parent = nullptr);
+
+    // The answer to one command line.
+    QString answer(const QString& line);
+
+private:
+    void readLine();
+
+    WidgetHost& host_;
+    QSocketNotifier notifier_;
+    QByteArray pending_;
+};
+
+}  // namespace zentaro::widgethost

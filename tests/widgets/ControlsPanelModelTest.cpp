@@ -1,0 +1,118 @@
+#include "widgetui/ControlsPanelModel.h"
+
+#include "core/SharedInstances.h"
+#include "core/UserDefaultsController.h"
+#include "widgetui/ControlSymbol.h"
+#include "widgetui/TimelineReloads.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace zentaro::widgetui {
+namespace {
+
+void storeEquation(const std::string& text) {
+    core::UserDefaultsController::shared();
+    core::sharedUserDefaults().set(core::keys::equation, text);
+}
+
+QString stored(std::string_view key) {
+    return QString::fromStdString(core::sharedUserDefaults().string(key).value_or("?"));
+}
+
+int controlIndex(const ControlsPanelModel& model, const QString& title) {
+    const QVariantList controls = model.keyControls();
+    for (int i = 0; i < controls.size(); ++i) {
+        if (controls.at(i).toMap().value(QStringLiteral("title")) == title) return i;
+    }
+    return -1;
+}
+
+TEST(ControlsPanelModel, OffersTheTwentyKeysInKeypadOrderWithTheirIcons) {
+    const ControlsPanelModel model;
+    QStringList titles;
+    QStringList icons;
+    for (const QVariant& control : model.keyControls()) {
+        titles << control.toMap().value(QStringLiteral("title")).toString();
+        icons << control.toMap().value(QStringLiteral("icon")).toString();
+    }
+    EXPECT_EQ(titles.join(QLatin1Char('|')),
+              "Clear|Percent|Delete|Divide|Seven|Eight|Nine|Multiply|Four|Five|Six|Minus|One|Two|Three|Plus|"
+              "Plus/Minus|Zero|Decimal Separator|Equal");
+    EXPECT_EQ(icons.join(QLatin1Char('|')),
+              "c.circle.fill|custom.percent.circle.fill|custom.delete.left.circle.fill|divide.circle.fill|"
+              "7.circle.fill|8.circle.fill|9.circle.fill|multiply.circle.fill|4.circle.fill|5.circle.fill|"
+              "6.circle.fill|minus.circle.fill|1.circle.fill|2.circle.fill|3.circle.fill|plus.circle.fill|"
+              "plusminus.circle.fill|0.circle.fill|dot|equal.circle.fill");
+    // Every icon is one we draw.
+    for (const QString& icon : icons) EXPECT_TRUE(ControlSymbol::isKnown(icon)) << icon.toStdString();
+    for (const QVariant& display : model.displayControls()) {
+        EXPECT_TRUE(ControlSymbol::isKnown(display.toMap().value(QStringLiteral("icon")).toString()));
+    }
+    EXPECT_TRUE(ControlSymbol::isKnown(QStringLiteral("comma")));
+    EXPECT_FALSE(ControlSymbol::isKnown(QStringLiteral("gearshape")));
+    EXPECT_FALSE(ControlSymbol::isKnown(QStringLiteral("x.circle.fill")));
+}
+
+TEST(ControlsPanelModel, SwitchingAKeyControlPressesItsKeyEveryTime) {
+    storeEquation("12");
+    ControlsPanelModel model;
+    const QVariantList before = model.keyControls();
+    QSignalSpy switched(&model, &ControlsPanelModel::keyControlSwitched);
+    model.switchKeyControl(controlIndex(model, QStringLiteral("Seven")));
+    model.switchKeyControl(controlIndex(model, QStringLiteral("Seven")));
+    EXPECT_EQ(stored(core::keys::equation), "1277");
+    EXPECT_EQ(switched.count(), 2);
+    EXPECT_EQ(model.keyControls(), before);  // nothing turns on
+    model.switchKeyControl(controlIndex(model, QStringLiteral("Clear")));
+    EXPECT_EQ(stored(core::keys::equation), "0");
+    model.switchKeyControl(controlIndex(model, QStringLiteral("Decimal Separator")));
+    EXPECT_EQ(stored(core::keys::equation), "0.");
+    // Indexes outside the panel press nothing.
+    model.switchKeyControl(-1);
+    model.switchKeyControl(20);
+    EXPECT_EQ(switched.count(), 4);
+}
+
+TEST(ControlsPanelModel, DisplayControlsShowTheCalculationOnlyWhileActive) {
+    storeEquation("12+3");
+    ControlsPanelModel model;
+    ASSERT_EQ(model.displayControls().size(), 2);
+    EXPECT_EQ(model.displayControls().at(0).toMap().value(QStringLiteral("label")), "Result");
+    EXPECT_EQ(model.displayControls().at(1).toMap().value(QStringLiteral("label")), "Expression");
+    EXPECT_FALSE(model.displayControls().at(0).toMap().value(QStringLiteral("hasActionLabel")).toBool());
+    EXPECT_EQ(stored(core::keys::result), "0");  // an inactive control calculates nothing
+
+    model.setActive(true);
+    EXPECT_EQ(model.displayControls().at(0).toMap().value(QStringLiteral("actionLabel")), "15");
+    EXPECT_EQ(model.displayControls().at(1).toMap().value(QStringLiteral("actionLabel")), "12+3");
+    EXPECT_EQ(stored(core::keys::result), "15");
+
+    // Touching one changes nothing but what calculate normalises.
+    model.touchDisplayControl(0);
+    EXPECT_EQ(stored(core::keys::equation), "12+3");
+
+    storeEquation("2×4");
+    TimelineReloads::instance().reloadAll();
+    EXPECT_EQ(model.displayControls().at(0).toMap().value(QStringLiteral("actionLabel")), "8");
+    model.setActive(false);
+    EXPECT_FALSE(model.displayControls().at(1).toMap().value(QStringLiteral("hasActionLabel")).toBool());
+}
+
+TEST(ControlsPanelModel, SendsTheCommaOfACommaLocale) {
+    ::setenv("LC_ALL", "de_DE.UTF-8", 1);  // before the calculator of this process is made
+    storeEquation("0");
+    ControlsPanelModel model;
+    const QVariantMap control = model.keyControls().at(controlIndex(model, QStringLiteral("Decimal Separator"))).toMap();
+    EXPECT_EQ(control.value(QStringLiteral("button")), ",");
+    EXPECT_EQ(control.value(QStringLiteral("icon")), "comma");
+    model.switchKeyControl(controlIndex(model, QStringLiteral("Decimal Separator")));
+    EXPECT_EQ(stored(core::keys::equation), "0,");
+}
+
+}  // namespace
+}  // namespace zentaro::widgetui

@@ -1,0 +1,83 @@
+#include "deliverables/vobrel-widgets/HostCommands.h"
+
+#include "core/Calculator.h"
+#include "core/UserDefaultsController.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace zentaro::widgethost {
+namespace {
+
+using widgetui::Placeable;
+
+class HostCommandsTest : public ::testing::Test {
+protected:
+    HostCommandsTest()
+        : defaults_(folder_ / "defaults.sqlite"),
+          calculator_((core::UserDefaultsController::registerStandardDefaults(defaults_), defaults_), "en_US"),
+          provider_(defaults_, calculator_) {}
+
+    int place(Placeable placeable, DeviceFacts device = {}) {
+        return placeWidget(placements_, placeable, device, provider_, out_, err_);
+    }
+
+    zentaro::testing::TemporaryFolder folder_;
+    core::UserDefaults defaults_;
+    core::Calculator calculator_;
+    intents::Provider provider_;
+    platform::WidgetCenter center_{folder_.path()};
+    widgetui::Placements placements_{center_, widgetui::Placements::controlsFileIn(folder_.path())};
+    std::ostringstream out_;
+    std::ostringstream err_;
+};
+
+TEST_F(HostCommandsTest, PlacingAWidgetShowsItsPreviewAndMarksTheWidgetLoaded) {
+    defaults_.set(core::keys::equation, std::string("12+3"));
+    EXPECT_FALSE(defaults_.boolean(core::keys::isWidgetLoaded));
+    EXPECT_EQ(place(Placeable::small), 0);
+    EXPECT_EQ(out_.str(), "preview: 0 = 0\nplaced small\n");
+    EXPECT_TRUE(defaults_.boolean(core::keys::isWidgetLoaded));
+    EXPECT_EQ(defaults_.string(core::keys::equation), "12+3");  // the preview leaves the calculation alone
+    EXPECT_EQ(center_.placedWidgets(), (std::vector<platform::PlacedWidget>{{"CWidget", "small"}}));
+}
+
+TEST_F(HostCommandsTest, PlacingThePanelTakesNoWidgetPreview) {
+    EXPECT_EQ(place(Placeable::controls), 0);
+    EXPECT_EQ(out_.str(), "placed controls\n");
+    EXPECT_FALSE(defaults_.boolean(core::keys::isWidgetLoaded));
+}
+
+TEST_F(HostCommandsTest, RefusesWhatTheDeviceDoesNotOffer) {
+    EXPECT_EQ(place(Placeable::small, {true, 18, "."}), 1);
+    EXPECT_EQ(err_.str(), "vobrel-widgets: cannot place small: a tablet offers only the large widget\n");
+    err_.str("");
+    EXPECT_EQ(place(Placeable::controls, {false, 17, "."}), 1);
+    EXPECT_EQ(err_.str(), "vobrel-widgets: cannot place controls: the controls need system version 18 or later (this is 17)\n");
+    EXPECT_EQ(placements_.list(), std::vector<Placeable>{});
+    EXPECT_FALSE(defaults_.boolean(core::keys::isWidgetLoaded));
+}
+
+TEST_F(HostCommandsTest, ListsAndRemovesPlacements) {
+    ASSERT_EQ(place(Placeable::large), 0);
+    ASSERT_EQ(place(Placeable::controls), 0);
+    out_.str("");
+    EXPECT_EQ(listWidgets(placements_, out_, err_), 0);
+    EXPECT_EQ(out_.str(), "large\ncontrols\n");
+    out_.str("");
+    EXPECT_EQ(removeWidget(placements_, Placeable::large, out_, err_), 0);
+    EXPECT_EQ(out_.str(), "removed large\n");
+    EXPECT_EQ(removeWidget(placements_, Placeable::small, out_, err_), 1);
+    EXPECT_EQ(err_.str(), "vobrel-widgets: no small is placed\n");
+}
+
+TEST_F(HostCommandsTest, ReloadRaisesTheGeneration) {
+    const auto before = center_.reloadGeneration();
+    EXPECT_EQ(requestReload(center_, err_), 0);
+    EXPECT_EQ(center_.reloadGeneration(), before + 1);
+}
+
+}  // namespace
+}  // namespace zentaro::widgethost

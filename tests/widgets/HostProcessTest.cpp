@@ -1,0 +1,145 @@
+// The widget host and the command line as a user runs them: separate processes over one shared folder.
+#include "tests/support/ProcessRunner.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+using zentaro::testing::ProcessResult;
+using zentaro::testing::runProcess;
+
+class HostProcessTest : public ::testing::Test {
+protected:
+    std::map<std::string, std::string> environment(std::map<std::string, std::string> extra = {}) const {
+        std::map<std::string, std::string> variables{
+            {"ZENTARO_GROUP_DIR", folder_.path().string()},
+            {"XDG_RUNTIME_DIR", folder_.path().string()},
+            {"QT_QPA_PLATFORM", "offscreen"},
+            {"QT_QUICK_BACKEND", "software"},
+            {"LC_ALL", "en_US.UTF-8"},
+        };
+        extra.merge(variables);
+        return extra;
+    }
+    ProcessResult widgets(const std::vector<std::string>& arguments, std::map<std::string, std::string> extra = {}) {
+        return runProcess(VOBREL_WIDGETS_PATH, arguments, environment(std::move(extra)));
+    }
+    ProcessResult zentaro(const std::vector<std::string>& arguments) {
+        return runProcess(ZENTARO_CLI_PATH, arguments, environment());
+    }
+
+    // The host with its test control on standard input.
+    void startHost() {
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        for (const auto& [name, value] : environment()) {
+            variables.insert(QString::fromStdString(name), QString::fromStdString(value));
+        }
+        host_.setProcessEnvironment(variables);
+        host_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        host_.start(QStringLiteral(VOBREL_WIDGETS_PATH), {QStringLiteral("--test-control")});
+        ASSERT_TRUE(host_.waitForStarted(10000));
+    }
+    std::string ask(const std::string& command) {
+        host_.write((command + "\n").c_str());
+        const QDeadlineTimer deadline(20000);
+        while (!host_.canReadLine() && !deadline.hasExpired()) host_.waitForReadyRead(100);
+        return host_.readLine().trimmed().toStdString();
+    }
+    // Asks until the answer is `expected` (a reload travels through the file system) or time runs out.
+    std::string askUntil(const std::string& command, const std::string& expected) {
+        std::string answer;
+        const QDeadlineTimer deadline(10000);
+        while ((answer = ask(command)) != expected && !deadline.hasExpired()) QThread::msleep(50);
+        return answer;
+    }
+    void TearDown() override {
+        if (host_.state() == QProcess::NotRunning) return;
+        host_.closeWriteChannel();  // the host quits when its input ends
+        if (!host_.waitForFinished(10000)) host_.kill();
+    }
+
+    zentaro::testing::TemporaryFolder folder_;
+    QProcess host_;
+};
+
+TEST_F(HostProcessTest, AKeyPressedInAWidgetChangesTheSharedCalculation) {
+    const ProcessResult placed = widgets({"place", "small", "--idiom", "phone"});
+    ASSERT_EQ(placed.exitCode, 0) << placed.err;
+    EXPECT_EQ(placed.out, "preview: 0 = 0\nplaced small\n");
+    EXPECT_EQ(zentaro({"get", "isWidgetLoaded"}).out, "true\n");
+    EXPECT_EQ(widgets({"list"}).out, "small\n");
+
+    startHost();
+    ASSERT_EQ(ask("windows"), "small");
+    EXPECT_EQ(ask("entry 0"), "0\t0");
+    for (const char* key : {"7", "+", "8"}) ASSERT_EQ(ask(std::string("press 0 ") + key), "ok");
+    EXPECT_EQ(ask("entry 0"), "7+8\t15");
+
+    const ProcessResult state = zentaro({"state"});
+    EXPECT_EQ(state.out, "equation=7+8\nresult=15\ncalculatedEquation=7+8\n");
+}
+
+TEST_F(HostProcessTest, AKeyTypedElsewhereShowsAfterAReloadRequest) {
+    ASSERT_EQ(widgets({"place", "large", "--idiom", "phone"}).exitCode, 0);
+    ASSERT_EQ(widgets({"place", "controls", "--idiom", "phone"}).exitCode, 0);
+    startHost();
+    ASSERT_EQ(ask("windows"), "large controls");
+    ASSERT_EQ(ask("press 1 Four"), "ok");
+    EXPECT_EQ(ask("entry 0"), "4\t4");
+
+    const ProcessResult pressed = zentaro({"press", "×", "2"});
+    ASSERT_EQ(pressed.exitCode, 0) << pressed.err;
+    // The timeline is never reloaded on its own: the widget still shows its entry.
+    EXPECT_EQ(ask("entry 0"), "4\t4");
+    // What the app does when it becomes inactive.
+    ASSERT_EQ(widgets({"reload"}).exitCode, 0);
+    EXPECT_EQ(askUntil("entry 0", "4×2\t8"), "4×2\t8");
+    EXPECT_EQ(askUntil("label 1 Result", "8"), "8");
+}
+
+TEST_F(HostProcessTest, PlacementsChangedByTheCommandLineReachTheRunningHost) {
+    startHost();
+    EXPECT_EQ(ask("windows"), "");
+    ASSERT_EQ(widgets({"place", "small", "--idiom", "phone"}).exitCode, 0);
+    EXPECT_EQ(askUntil("windows", "small"), "small");
+    ASSERT_EQ(widgets({"remove", "small"}).exitCode, 0);
+    EXPECT_EQ(askUntil("windows", ""), "");
+    EXPECT_EQ(widgets({"list"}).out, "");
+}
+
+struct RefusalRow {
+    std::vector<std::string> arguments;
+    std::map<std::string, std::string> environment;
+    int exitCode;
+    std::string err;
+};
+
+class HostRefusals : public HostProcessTest, public ::testing::WithParamInterface<RefusalRow> {};
+
+TEST_P(HostRefusals, SayWhyAndPlaceNothing) {
+    const RefusalRow& row = GetParam();
+    const ProcessResult result = widgets(row.arguments, row.environment);
+    EXPECT_EQ(result.exitCode, row.exitCode);
+    EXPECT_EQ(result.err.substr(0, result.err.find('\n') + 1), row.err);
+    EXPECT_EQ(widgets({"list"}).out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, HostRefusals, ::testing::Values(
+    RefusalRow{{"place", "small", "--idiom", "tablet"}, {}, 1,
+               "vobrel-widgets: cannot place small: a tablet offers only the large widget\n"},
+    RefusalRow{{"place", "controls", "--idiom", "phone"}, {{"VOBREL_SYSTEM_VERSION", "17"}}, 1,
+               "vobrel-widgets: cannot place controls: the controls need system version 18 or later (this is 17)\n"},
+    RefusalRow{{"remove", "large"}, {}, 1, "vobrel-widgets: no large is placed\n"},
+    RefusalRow{{"place", "huge"}, {}, 2, "vobrel-widgets: place takes small, large or controls, not huge\n"},
+    RefusalRow{{"--idiom", "watch"}, {}, 2, "vobrel-widgets: --idiom takes phone or tablet\n"}));
+
+}  // namespace

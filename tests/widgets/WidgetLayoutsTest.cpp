@@ -1,0 +1,51 @@
+#include "widgetui/WidgetLayouts.h"
+
+#include <gtest/gtest.h>
+
+namespace zentaro::widgetui {
+namespace {
+
+struct SmallRow {
+    bool showWidgetBackground;
+    RenderingMode mode;
+    SmallLayout expected;
+};
+
+class SmallLayoutTable : public ::testing::TestWithParam<SmallRow> {};
+
+TEST_P(SmallLayoutTable, GivesTheMeasuresOfItsRow) {
+    const SmallRow& row = GetParam();
+    EXPECT_EQ(smallLayout(row.showWidgetBackground, row.mode), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryHostState, SmallLayoutTable, ::testing::Values(
+    SmallRow{true, RenderingMode::fullColor, {3.5, 12, 5, true, -5, -7}},
+    SmallRow{true, RenderingMode::accented, {3.5, 12, 5, false, -5, -7}},
+    SmallRow{true, RenderingMode::vibrant, {3.5, 12, 5, false, -5, -7}},
+    SmallRow{false, RenderingMode::fullColor, {4.5, 10, 5, true, 10, 10}},
+    SmallRow{false, RenderingMode::accented, {6, 13, 5, false, 0, -2}},
+    SmallRow{false, RenderingMode::vibrant, {6, 13, 5, false, 0, -2}}));
+
+TEST(LargeLayout, LosesTheGradientInEveryTintedMode) {
+    EXPECT_TRUE(largeEqualsShowsGradient(RenderingMode::fullColor));
+    EXPECT_FALSE(largeEqualsShowsGradient(RenderingMode::accented));
+    EXPECT_FALSE(largeEqualsShowsGradient(RenderingMode::vibrant));
+}
+
+TEST(LargeLayout, KeepsTheMeasuresOfItsKeypadAndHeader) {
+    EXPECT_EQ(measures::largeKeySpacing, 10);
+    EXPECT_EQ(measures::largeButtonFontSize, 20);
+    EXPECT_EQ(measures::largeButtonCornerRadius, 10);
+    EXPECT_EQ(measures::largeButtonHeight, 70);
+    EXPECT_EQ(measures::largeStackSpacing, 10);
+    EXPECT_EQ(measures::largeHeaderSpacing, 15);
+    EXPECT_EQ(measures::largeHeaderBottomPadding, 5);
+    EXPECT_EQ(measures::largeResultFontSize, 30);
+    EXPECT_EQ(measures::largeEquationOpacity, 0.95);
+    EXPECT_EQ(measures::largeClipRadius, 15);
+    EXPECT_EQ(measures::equationFontSize, 20);
+    EXPECT_EQ(measures::smallButtonHeight, 70);
+}
+
+}  // namespace
+}  // namespace zentaro::widgetui

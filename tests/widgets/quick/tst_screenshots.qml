@@ -1,0 +1,46 @@
+import QtQuick
+import QtTest
+import Zentaro.Widgets
+
+// Pictures of the widgets in every host state and of the controls panel, for people to look at; they
+// land in the build tree.
+TestCase {
+    id: test
+    name: "WidgetScreenshots"
+    when: windowShown
+
+    WidgetHarness { id: harness; test: test }
+
+    function save(window, name) {
+        const path = testSupport.screenshotDirectory + "/" + name + ".png"
+        waitForRendering(window.contentItem)
+        verify(testSupport.saveScreenshot(window, path), path)
+    }
+
+    function test_widgets_data() {
+        const rows = []
+        for (const kind of ["small", "large"])
+            for (const background of [true, false])
+                for (const mode of ["fullColor", "accented"])
+                    rows.push({ tag: kind + "-" + (background ? "background" : "nobackground") + "-" + mode,
+                                kind: kind, background: background, mode: mode })
+        return rows
+    }
+
+    function test_widgets(data) {
+        testSupport.setEquation("1,234×5-67+8%")
+        const window = harness.open({ kind: data.kind, showWidgetBackground: data.background, renderingMode: data.mode })
+        save(window, data.tag)
+    }
+
+    function test_longExpression() {
+        testSupport.setEquation("123,456,789+987,654,321×555-444÷3")
+        save(harness.open({ kind: "small" }), "small-long")
+        save(harness.open({ kind: "large" }), "large-long")
+    }
+
+    function test_controlsPanel() {
+        testSupport.setEquation("12+3")
+        save(harness.open({ kind: "controls" }), "controls")
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace zentaro::widgetui {
+
+// The controls panel: the twenty key controls (off toggles that press their key) and the two display
+// controls, whose action labels show the calculation while the panel is shown.
+class ControlsPanelModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    // {title, button, icon, iconIsImage} in keypad order.
+    Q_PROPERTY(QVariantList keyControls READ keyControls CONSTANT)
+    // {kind, displayName, icon, label, actionLabel, hasActionLabel}: result, then expression.
+    Q_PROPERTY(QVariantList displayControls READ displayControls NOTIFY displayControlsChanged)
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
+    Q_PROPERTY(int redraws READ redraws NOTIFY displayControlsChanged)
+public:
+    explicit ControlsPanelModel(QObject* parent = nullptr);
+
+    QVariantList keyControls() const { return keyControls_; }
+    QVariantList displayControls() const { return displayControls_; }
+    bool active() const { return active_; }
+    void setActive(bool active);
+    int redraws() const { return redraws_; }
+
+    // Switches key control `index`: its set-value intent presses the key; the toggle stays off.
+    Q_INVOKABLE void switchKeyControl(int index);
+    // Touches display control `index`: the empty key's feedback, nothing else.
+    Q_INVOKABLE void touchDisplayControl(int index);
+    // Draws the display controls again from the shared calculation.
+    Q_INVOKABLE void refresh();
+
+signals:
+    void displayControlsChanged();
+    void activeChanged();
+    void keyControlSwitched(const QString& button);
+
+private:
+    QVariantList keyControls_;
+    QVariantList displayControls_;
+    bool active_ = false;
+    int redraws_ = 0;
+};
+
+}  // namespace zentaro::widgetui

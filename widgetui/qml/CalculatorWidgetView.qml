@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Templates as T
+import Zentaro.Keypad
+import Zentaro.Widgets
+
+// One calculator widget drawing one timeline entry: the small or the large layout over a catcher that
+// turns a tap beside the keys into the empty key's intent.
+Item {
+    id: view
+
+    property string family: "small"
+    property bool showWidgetBackground: true
+    property string renderingMode: "fullColor"
+    property string equation: "0"
+    property string result: "0"
+    property string decimalSeparator: "."
+    // What lies behind the content, for the ellipsis of a cut line.
+    property color surfaceColor: "black"
+
+    readonly property alias layout: layout
+    readonly property Item content: loader.item
+
+    WidgetLayout {
+        id: layout
+        showWidgetBackground: view.showWidgetBackground
+        renderingMode: view.renderingMode
+    }
+
+    T.AbstractButton {
+        id: catcher
+        objectName: "backgroundCatcher"
+        anchors.fill: parent
+        focusPolicy: Qt.NoFocus
+        background: Rectangle { color: "transparent" }
+        onClicked: KeyPress.press("", true)
+    }
+
+    Loader {
+        id: loader
+        anchors.fill: parent
+        sourceComponent: view.family === "small" ? small : large
+    }
+
+    Component {
+        id: small
+        SmallCalculatorView {
+            spacing: layout.spacing
+            buttonFontSize: layout.buttonFontSize
+            buttonCornerRadius: layout.buttonCornerRadius
+            equalButtonColor: layout.smallEqualButtonColor
+            padding: layout.padding
+            topPadding: layout.topPadding
+            equation: view.equation
+            decimalSeparator: view.decimalSeparator
+            surfaceColor: view.surfaceColor
+        }
+    }
+
+    Component {
+        id: large
+        LargeCalculatorView {
+            equalButtonColor: layout.largeEqualButtonColor
+            result: view.result
+            equation: view.equation
+            background: view.surfaceColor
+            decimalSeparator: view.decimalSeparator
+        }
+    }
+}

@@ -1,0 +1,136 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Zentaro.Keypad
+import Zentaro.Widgets
+
+// The controls panel: the two display controls, then the twenty key controls in keypad order. Key controls
+// are toggles that are never shown on; the display controls are buttons, active while the panel is shown,
+// so their action labels carry the current result and expression.
+Item {
+    id: panel
+
+    property bool shown: true
+    readonly property alias model: panelModel
+
+    implicitWidth: 4 * 68 + 3 * 14 + 2 * 16
+    implicitHeight: column.implicitHeight + 32
+
+    ControlsPanelModel {
+        id: panelModel
+        active: panel.shown
+    }
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 14
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 14
+
+            // A fixed count, so that a new drawing of the labels does not make the controls anew.
+            Repeater {
+                model: 2
+
+                T.AbstractButton {
+                    id: display
+                    required property int index
+                    readonly property var modelData: panelModel.displayControls[index]
+
+                    objectName: "control " + modelData.kind
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.preferredHeight: 68
+                    focusPolicy: Qt.NoFocus
+                    Accessible.role: Accessible.Button
+                    Accessible.name: modelData.displayName
+                    onClicked: panelModel.touchDisplayControl(index)
+
+                    background: Rectangle {
+                        radius: 34
+                        color: Qt.rgba(1, 1, 1, display.down ? 0.25 : 0.15)
+                    }
+                    contentItem: RowLayout {
+                        spacing: 8
+                        ControlSymbol {
+                            name: display.modelData.icon
+                            color: Accent.accentLight
+                            Layout.leftMargin: 8
+                            Layout.preferredWidth: 34
+                            Layout.preferredHeight: 34
+                        }
+                        ColumnLayout {
+                            spacing: 0
+                            Layout.fillWidth: true
+                            Text {
+                                text: display.modelData.label
+                                color: "white"
+                                font.pixelSize: 14
+                                font.weight: Font.DemiBold
+                                elide: Text.ElideRight
+                                Layout.fillWidth: true
+                            }
+                            Text {
+                                objectName: "actionLabel"
+                                visible: display.modelData.hasActionLabel
+                                text: display.modelData.actionLabel
+                                color: Qt.rgba(1, 1, 1, 0.7)
+                                font.pixelSize: 13
+                                elide: Text.ElideLeft
+                                maximumLineCount: 1
+                                textFormat: Text.PlainText
+                                Layout.fillWidth: true
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        GridLayout {
+            Layout.alignment: Qt.AlignHCenter
+            columns: 4
+            rowSpacing: 14
+            columnSpacing: 14
+
+            Repeater {
+                model: panelModel.keyControls
+
+                T.AbstractButton {
+                    id: control
+                    required property var modelData
+                    required property int index
+
+                    objectName: "control " + modelData.title
+                    Layout.preferredWidth: 68
+                    Layout.preferredHeight: 68
+                    checkable: false
+                    checked: false  // the toggle is always shown off
+                    focusPolicy: Qt.NoFocus
+                    Accessible.role: Accessible.CheckBox
+                    Accessible.checkable: true
+                    Accessible.checked: false
+                    Accessible.name: modelData.title
+                    onClicked: panelModel.switchKeyControl(index)
+
+                    background: Rectangle {
+                        radius: width / 2
+                        color: Qt.rgba(1, 1, 1, control.down ? 0.28 : 0.15)
+                    }
+                    contentItem: Item {
+                        ControlSymbol {
+                            anchors.centerIn: parent
+                            width: 36
+                            height: 36
+                            name: control.modelData.icon
+                            color: "white"
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -101,6 +101,8 @@ std::optional<std::vector<PlacedWidget>> WidgetCenter::placedWidgets() const {
         if (error) return std::nullopt;
         return std::vector<PlacedWidget>{};
     }
+    // Anything but a readable regular file is a failed query, not an empty list.
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
     const std::optional<std::string> content = readWhole(path);
     if (!content) return std::nullopt;
     std::vector<PlacedWidget> widgets;

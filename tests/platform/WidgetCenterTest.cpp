@@ -82,12 +82,11 @@ TEST(WidgetCenter, DamagedFilesReadAsNothing) {
     EXPECT_EQ(center.reloadGeneration(), 1U);
 }
 
-TEST(WidgetCenter, AnUnreadableListIsAFailedQuery) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+TEST(WidgetCenter, AListThatIsNoFileIsAFailedQuery) {
     TemporaryFolder folder;
     WidgetCenter center(folder.path());
-    ASSERT_TRUE(center.setPlacedWidgets({{"CWidget", "small"}}));
-    std::filesystem::permissions(center.folder() / "placed", std::filesystem::perms::none);
+    ASSERT_TRUE(center.reloadAllTimelines());  // makes the folder
+    std::filesystem::create_directory(center.folder() / "placed");
     EXPECT_EQ(center.placedWidgets(), std::nullopt);
 }
 

@@ -191,7 +191,8 @@ const std::vector<std::pair<std::string, std::string>>& hostileTexts() {
         };
         return std::vector<std::pair<std::string, std::string>>{
             {"open-parentheses", repeated("(")}, {"minus-signs", repeated("-")}, {"root-signs", repeated("\u221A")},
-            {"sqrt-calls", repeated("sqrt(")}, {"digits", repeated("7")}, {"invalid-utf8", repeated("\xc3\x28\xa0\xff")},
+            {"sqrt-calls", repeated("sqrt(")}, {"digits", repeated("7")},
+            {"invalid-utf8", repeated("\xc3\x28\xa0\xff")},
             {"nul-bytes", std::string(1'000'000, '\0')}, {"combining-marks", repeated("\u0301")}};
     }();
     return texts;

@@ -133,7 +133,8 @@ void CompiledExpression::compile() {
         if (count == 2 && top.function == standard.power) operation = Operation::power;
         double rightNumber = 0;
         // A number as the right operand of arithmetic is folded into the operation's step.
-        if (operation <= Operation::power && operation >= Operation::add && program_.back().operation == Operation::number) {
+        const bool arithmetic = operation >= Operation::add && operation <= Operation::power;
+        if (arithmetic && program_.back().operation == Operation::number) {
             rightNumber = program_.back().number;
             program_.pop_back();
             operation = static_cast<Operation>(static_cast<int>(operation) - static_cast<int>(Operation::add) +

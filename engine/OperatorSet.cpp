@@ -5,6 +5,7 @@
 #include "engine/UnicodeText.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace zentaro::engine {
 
@@ -163,7 +164,9 @@ void OperatorSet::addTokens(const std::vector<std::string>& tokens, const Operat
 }
 
 void OperatorSet::operatorsChanged() {
-    ++version_;
+    // Unique across all sets, so that a set made where another was destroyed never looks unchanged.
+    static std::atomic<std::uint64_t> versions{0};
+    version_ = ++versions;
     knownTokens_.clear();
     operatorsByToken_.clear();
     for (const OperatorPtr& op : operators_) {

@@ -61,7 +61,8 @@ public:
         std::vector<int> precedences;
     };
 
-    PrecedenceReduction(Policy& policy, std::size_t memberCount) : PrecedenceReduction(policy, memberCount, ownScratch_) {}
+    PrecedenceReduction(Policy& policy, std::size_t memberCount)
+        : PrecedenceReduction(policy, memberCount, ownScratch_) {}
 
     PrecedenceReduction(Policy& policy, std::size_t memberCount, Scratch& scratch)
         : policy_(policy), items_(scratch.items), buckets_(scratch.buckets) {

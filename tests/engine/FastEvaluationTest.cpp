@@ -75,22 +75,23 @@ TEST_P(QuickText, GivesTheFullPathsValueOrLeavesTheText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, QuickText,
-    ::testing::Values(QuickCase{"1234.5*6-7+8", "7408"}, QuickCase{"2*(3+4)^2-sqrt(9)", "95"},
-                      QuickCase{"2(3+4)", "14"}, QuickCase{"2pi", "6.283185307179586"}, QuickCase{"pi 2", "6.283185307179586"},
-                      QuickCase{"-2^2", "-4"}, QuickCase{"2^-3^2", "0.001953125"}, QuickCase{"3!2", "12"},
-                      QuickCase{"max(1,2,3)", "3"}, QuickCase{"max(1,)", "1"}, QuickCase{"7%3", "1"},
-                      QuickCase{"SIN(0)+Cos(0)", "1"}, QuickCase{"((((5))))", "5"}, QuickCase{"+-+2", "-2"},
-                      QuickCase{"1\r\n+\t2", "3"}, QuickCase{"5.e1", "50"}, QuickCase{"1e400", "inf"},
-                      QuickCase{"2e", "5.43656365691809"}, QuickCase{"average(1,2,3,4)", "2.5"},
-                      QuickCase{"2\u00D73\u00F74", "1.5"}, QuickCase{"\u2212\u221A4\u2212\u221B8", "-4"},
-                      QuickCase{"1e\u22122", "0.01"}, QuickCase{"pi\u00D72", "6.283185307179586"},
-                      QuickCase{"180\u00B0", "3.141592653589793"},
-                      // Left to the full path: errors, variables, quotes, other bases, functions it cannot vouch for.
-                      QuickCase{"1/0", nullptr}, QuickCase{"2+", nullptr}, QuickCase{"", nullptr}, QuickCase{"(1,2)", nullptr},
-                      QuickCase{"$x", nullptr}, QuickCase{"\"x\"", nullptr}, QuickCase{"0x10", nullptr},
-                      QuickCase{"random()", nullptr}, QuickCase{"percent(5)", nullptr}, QuickCase{"l_if(1,2,3)", nullptr},
-                      QuickCase{"count(1,2)", nullptr}, QuickCase{"nosuch(1)", nullptr}, QuickCase{"sqrt(1,2)", nullptr},
-                      QuickCase{"2\u00D7\u0301" "3", nullptr}, QuickCase{"1\u00A0+1", nullptr}, QuickCase{".", nullptr}, QuickCase{"*2", nullptr}));
+    ::testing::Values(
+        QuickCase{"1234.5*6-7+8", "7408"}, QuickCase{"2*(3+4)^2-sqrt(9)", "95"}, QuickCase{"2(3+4)", "14"},
+        QuickCase{"2pi", "6.283185307179586"}, QuickCase{"pi 2", "6.283185307179586"}, QuickCase{"-2^2", "-4"},
+        QuickCase{"2^-3^2", "0.001953125"}, QuickCase{"3!2", "12"}, QuickCase{"max(1,2,3)", "3"},
+        QuickCase{"max(1,)", "1"}, QuickCase{"7%3", "1"}, QuickCase{"SIN(0)+Cos(0)", "1"},
+        QuickCase{"((((5))))", "5"}, QuickCase{"+-+2", "-2"}, QuickCase{"1\r\n+\t2", "3"}, QuickCase{"5.e1", "50"},
+        QuickCase{"1e400", "inf"}, QuickCase{"2e", "5.43656365691809"}, QuickCase{"average(1,2,3,4)", "2.5"},
+        QuickCase{"2\u00D73\u00F74", "1.5"}, QuickCase{"\u2212\u221A4\u2212\u221B8", "-4"},
+        QuickCase{"1e\u22122", "0.01"}, QuickCase{"pi\u00D72", "6.283185307179586"},
+        QuickCase{"180\u00B0", "3.141592653589793"},
+        // Left to the full path: errors, variables, quotes, other bases, functions it cannot vouch for.
+        QuickCase{"1/0", nullptr}, QuickCase{"2+", nullptr}, QuickCase{"", nullptr}, QuickCase{"(1,2)", nullptr},
+        QuickCase{"$x", nullptr}, QuickCase{"\"x\"", nullptr}, QuickCase{"0x10", nullptr},
+        QuickCase{"random()", nullptr}, QuickCase{"percent(5)", nullptr}, QuickCase{"l_if(1,2,3)", nullptr},
+        QuickCase{"count(1,2)", nullptr}, QuickCase{"nosuch(1)", nullptr}, QuickCase{"sqrt(1,2)", nullptr},
+        QuickCase{"2\u00D7\u0301" "3", nullptr}, QuickCase{"1\u00A0+1", nullptr}, QuickCase{".", nullptr},
+        QuickCase{"*2", nullptr}));
 
 // Generated texts: whenever the quick reading gives a value it is the full path's, bit for bit; and the
 // one-shot entry gives exactly the full path's value or error.
@@ -120,7 +121,9 @@ TEST(QuickTextEvaluation, AgreesWithParsingAndEvaluatingOnGeneratedTexts) {
 std::string wellFormedText(std::mt19937& random, int depth) {
     static const std::array<const char*, 8> operators{"+", "-", "*", "/", "^", "%", " ", ""};
     static const std::array<const char*, 9> functions{"sin", "max", "sqrt", "abs", "min", "floor", "ln", "sum", "exp"};
-    const auto pick = [&](std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random); };
+    const auto pick = [&](std::size_t count) {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+    };
     std::string text;
     const std::size_t terms = 1 + pick(4);
     for (std::size_t i = 0; i < terms; ++i) {

@@ -40,7 +40,8 @@ TEST_P(HostileInputs, EndInAValueOrAnErrorInsideTheText) {
     const auto characters = static_cast<std::int64_t>(characterCount(text));
     const Either<double> oneShot = evaluate(text, Evaluator::defaultEvaluator());
     const Either<ExpressionPtr> tree = parseExpression(text);
-    const Either<double> walked = tree ? Evaluator::defaultEvaluator().evaluate(*tree.value()) : Either<double>(tree.error());
+    const Either<double> walked =
+        tree ? Evaluator::defaultEvaluator().evaluate(*tree.value()) : Either<double>(tree.error());
     EXPECT_EQ(outcomeText(oneShot), outcomeText(walked));
     const std::string expected = GetParam().outcome;
     if (oneShot) {
@@ -66,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "error missingCloseParenthesis"},
         HostileInput{"MegabyteOfMinusSigns", [] { return std::string(megabyte, '-'); }, "error missingRightOperand"},
         HostileInput{"MegabyteOfRootSigns", [] { return repeated("\u221A", megabyte); }, "error missingRightOperand"},
-        HostileInput{"MegabyteOfSqrtCalls", [] { return repeated("sqrt(", megabyte); }, "error missingCloseParenthesis"},
+        HostileInput{"MegabyteOfSqrtCalls", [] { return repeated("sqrt(", megabyte); },
+                     "error missingCloseParenthesis"},
         HostileInput{"MillionTermSum", [] { return "1" + repeated("+1", 2 * (megabyte - 1)); }, "value 1000000"},
         HostileInput{"MillionNestedParentheses",
                      [] { return std::string(megabyte, '(') + "2" + std::string(megabyte, ')'); }, "value 2"},

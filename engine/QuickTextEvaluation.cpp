@@ -4,27 +4,24 @@
 #include "engine/EvaluationNesting.h"
 #include "engine/EvaluationState.h"
 #include "engine/Function.h"
-#include "engine/NumberReading.h"
 #include "engine/PrecedenceReduction.h"
 #include "engine/QuickTokenStream.h"
-#include "engine/UnicodeText.h"
 
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
-
-#include <algorithm>
 #include <array>
-#include <bitset>
-#include <charconv>
 #include <cmath>
-#include <memory>
+#include <cstdint>
 #include <unordered_set>
 #include <vector>
 
 namespace zentaro::engine {
 namespace {
 
-using namespace quick;
+using quick::Arithmetic;
+using quick::OperatorFunction;
+using quick::OperatorTable;
+using quick::Role;
+using quick::Token;
+using quick::TokenStream;
 
 // The built-ins whose implementation only asks for argument values and has no effect: no lazy arguments,
 // no random numbers, no percentage (which looks at the tree around it).
@@ -74,7 +71,7 @@ public:
         : evaluator_(evaluator),
           functions_(*evaluator.functionSet()),
           table_(table),
-          usesDefaultFunctions_(&functions_ == defaultFunctionSet()),
+          usesDefaultFunctions_(&functions_ == quick::defaultFunctionSet()),
           members_(members) {}
 
     // The group whose members start at `start` is reduced next.
@@ -145,7 +142,7 @@ private:
             if (entry.op == &op) return entry;
         }
         const Function* function = functions_.functionForName(op.function());
-        const OperatorFunction entry{&op, function, arithmeticOf(function)};
+        const OperatorFunction entry{&op, function, quick::arithmeticOf(function)};
         // A name not found yet may be registered later.
         if (!function) return operatorFunctions_.emplace_back(entry);
         return known.emplace_back(entry);
@@ -167,7 +164,7 @@ std::optional<double> QuickTextEvaluation::value(std::string_view text, const Ev
         return std::nullopt;
     }
     const OperatorSet& operators = *configuration.operatorSet;
-    OperatorTable& table = operatorTable(operators);
+    OperatorTable& table = quick::operatorTable(operators);
     if (!table.usable) return std::nullopt;
     const NestingGuard nesting;
     if (nesting.exceeded()) return std::nullopt;

@@ -12,6 +12,7 @@
 #include "widgetui/DeviceIdiom.h"
 
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QScreen>
 
 #include <cstdio>
@@ -51,6 +52,8 @@ int place(const HostCommandLine& command, widgetui::Placements& placements, int&
 
 int show(const HostCommandLine& command, platform::WidgetCenter& center, widgetui::Placements& placements, int& argc,
          char* argv[]) {
+    // The widgets' rounded corners need windows that can be transparent.
+    QQuickWindow::setDefaultAlphaBuffer(true);
     auto application = makeApplication(argc, argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);  // a host with nothing placed waits for placements
 

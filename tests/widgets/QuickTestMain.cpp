@@ -74,6 +74,7 @@ public slots:
         qputenv("LC_ALL", "en_US.UTF-8");
         qunsetenv("VOBREL_SYSTEM_VERSION");
         zentaro::widgetui::WidgetLinks::setLinkOpener(&opener_);
+        QQuickWindow::setDefaultAlphaBuffer(true);  // as the host: rounded widgets on transparent windows
     }
     void qmlEngineAvailable(QQmlEngine* engine) {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));

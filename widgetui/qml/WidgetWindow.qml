@@ -13,8 +13,6 @@ Window {
     property string kind: "small"
     property bool showWidgetBackground: true
     property string renderingMode: "fullColor"
-    // The preview the user sees while placing the widget, instead of the timeline's entry.
-    property bool preview: false
 
     readonly property bool tinted: renderingMode !== "fullColor"
     readonly property color containerColor: tinted ? "#1d2a3a" : "black"
@@ -30,7 +28,7 @@ Window {
 
     WidgetEntryModel {
         id: entry
-        Component.onCompleted: window.preview ? showSnapshot() : reload()
+        Component.onCompleted: if (window.kind !== "controls") reload()
     }
 
     Rectangle {

@@ -205,4 +205,24 @@ TestCase {
         tryCompare(window.widget.model, "active", false)
         verify(!window.widget.model.displayControls[0].hasActionLabel)
     }
+
+    function test_containerBackground_data() {
+        return [
+            { tag: "shown, full colour", background: true, mode: "fullColor", edge: "#000000", rounded: undefined },
+            { tag: "shown, accented", background: true, mode: "accented", edge: "#1d2a3a", rounded: true },
+            { tag: "hidden", background: false, mode: "fullColor", edge: "#000000", rounded: false },
+        ]
+    }
+
+    function test_containerBackground(data) {
+        const window = harness.open({ kind: "large", showWidgetBackground: data.background, renderingMode: data.mode })
+        const edge = testSupport.pixel(window, 182, 1)
+        verify(Qt.colorEqual(Qt.rgba(edge.r, edge.g, edge.b, 1), data.edge), edge + " at the top edge")
+        // The rounded container leaves the window's corner to what lies behind it. (The software renderer
+        // grabs without alpha, transparent comes out black, so a black container cannot tell.)
+        if (data.rounded === undefined)
+            return
+        const corner = testSupport.pixel(window, 0, 0)
+        compare(Qt.colorEqual(Qt.rgba(corner.r, corner.g, corner.b, 1), data.edge), !data.rounded, corner + " in the corner")
+    }
 }

@@ -217,6 +217,22 @@ TEST(CompiledExpression, AgreesWithTheWalkOnGeneratedTrees) {
     EXPECT_GT(compiled, 1000);
 }
 
+// Programs of any depth are laid out and run without recursion, on a stack of their own size.
+TEST(CompiledExpression, DeepTreesCompileAndEvaluateWithoutRecursion) {
+    constexpr std::size_t depth = 1'000'000;
+    ExpressionPtr left = Expression::number(1, {0, 1});
+    ExpressionPtr right = Expression::variable("x", {0, 2});
+    for (std::size_t i = 0; i < depth; ++i) {
+        left = Expression::function("add", {left, Expression::number(1, {0, 1})}, {0, 1});
+        right = Expression::function("subtract", {Expression::number(1, {0, 1}), right}, {0, 1});
+    }
+    const SubstitutionMap substitutions{{"x", numberSubstitution(0.5)}};
+    EXPECT_EQ(outcomeText(CompiledExpression(left, Evaluator::defaultEvaluator()).evaluate()), "1000001");
+    const CompiledExpression deepRight(right, Evaluator::defaultEvaluator());
+    EXPECT_EQ(outcomeText(deepRight.evaluate(substitutions)), "0.5");
+    EXPECT_EQ(outcomeText(deepRight.evaluate()), "error unknownVariable(x) 0..2");
+}
+
 TEST(CompiledExpression, EvaluatesAgainWithOtherSubstitutionsAndKeepsPercentagesOfTheirAddition) {
     const CompiledExpression program(testing::parsed("sin($x)+2*$x-sqrt($x)/3+50+10%+l_if($x>1, 1, 2)",
                                                      RewriteRule::ruleConfiguration()),

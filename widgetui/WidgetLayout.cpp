@@ -1,6 +1,7 @@
 #include "widgetui/WidgetLayout.h"
 
 #include "keypad/Accent.h"
+#include "keypad/KeypadLayout.h"
 
 namespace zentaro::widgetui {
 
@@ -32,7 +33,7 @@ void WidgetLayout::setRenderingMode(const QString& name) {
 
 QColor WidgetLayout::equalButtonColor(bool gradient) {
     if (gradient) return keypad::Accent::systemOrange();
-    return QColor::fromRgbF(1, 1, 1, measures::functionKeyOpacity);
+    return QColor::fromRgbF(1, 1, 1, keypad::functionKeyOpacity);
 }
 
 }  // namespace zentaro::widgetui

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -83,6 +84,11 @@ TEST_F(HostProcessTest, AKeyPressedInAWidgetChangesTheSharedCalculation) {
     EXPECT_EQ(ask("entry 0"), "0\t0");
     for (const char* key : {"7", "+", "8"}) ASSERT_EQ(ask(std::string("press 0 ") + key), "ok");
     EXPECT_EQ(ask("entry 0"), "7+8\t15");
+    // The host's own drawing of the new entry, for people to look at.
+    const std::filesystem::path picture = std::filesystem::path(ZENTARO_SCREENSHOT_DIR) / "host-small.png";
+    std::filesystem::create_directories(picture.parent_path());
+    EXPECT_EQ(ask("grab 0 " + picture.string()), "ok");
+    EXPECT_TRUE(std::filesystem::exists(picture));
 
     const ProcessResult state = zentaro({"state"});
     EXPECT_EQ(state.out, "equation=7+8\nresult=15\ncalculatedEquation=7+8\n");

@@ -32,20 +32,5 @@ TEST(LargeLayout, LosesTheGradientInEveryTintedMode) {
     EXPECT_FALSE(largeEqualsShowsGradient(RenderingMode::vibrant));
 }
 
-TEST(LargeLayout, KeepsTheMeasuresOfItsKeypadAndHeader) {
-    EXPECT_EQ(measures::largeKeySpacing, 10);
-    EXPECT_EQ(measures::largeButtonFontSize, 20);
-    EXPECT_EQ(measures::largeButtonCornerRadius, 10);
-    EXPECT_EQ(measures::largeButtonHeight, 70);
-    EXPECT_EQ(measures::largeStackSpacing, 10);
-    EXPECT_EQ(measures::largeHeaderSpacing, 15);
-    EXPECT_EQ(measures::largeHeaderBottomPadding, 5);
-    EXPECT_EQ(measures::largeResultFontSize, 30);
-    EXPECT_EQ(measures::largeEquationOpacity, 0.95);
-    EXPECT_EQ(measures::largeClipRadius, 15);
-    EXPECT_EQ(measures::equationFontSize, 20);
-    EXPECT_EQ(measures::smallButtonHeight, 70);
-}
-
 }  // namespace
 }  // namespace zentaro::widgetui

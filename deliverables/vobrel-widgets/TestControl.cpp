@@ -3,6 +3,8 @@
 #include "deliverables/vobrel-widgets/WidgetHost.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -24,6 +26,14 @@ QQuickItem* findItem(QQuickItem* item, const QString& objectName) {
 
 QQuickItem* findItem(QQuickWindow* window, const QString& objectName) {
     return window ? findItem(window->contentItem(), objectName) : nullptr;
+}
+
+// A window just opened has not laid out its keys yet: let it, for a few seconds at most.
+void waitUntilLaidOut(QQuickWindow* window, QQuickItem* item) {
+    const QDeadlineTimer deadline(5000);
+    while ((!window->isExposed() || item->width() <= 0 || item->height() <= 0) && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
 }
 
 }  // namespace
@@ -78,6 +88,7 @@ QString TestControl::answer(const QString& line) {
         QQuickItem* key = findItem(window, QStringLiteral("key ") + rest);
         if (!key) key = findItem(window, QStringLiteral("control ") + rest);
         if (!key) return QStringLiteral("error: no key %1").arg(rest);
+        waitUntilLaidOut(window, key);
         WidgetHost::click(key);
         return QStringLiteral("ok");
     }

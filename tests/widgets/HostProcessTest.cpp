@@ -26,7 +26,7 @@ protected:
             {"XDG_RUNTIME_DIR", folder_.path().string()},
             {"QT_QPA_PLATFORM", "offscreen"},
             {"QT_QUICK_BACKEND", "software"},
-            {"LC_ALL", "en_US.UTF-8"},
+            {"LC_ALL", locale_},
         };
         extra.merge(variables);
         return extra;
@@ -69,6 +69,7 @@ protected:
     }
 
     zentaro::testing::TemporaryFolder folder_;
+    std::string locale_ = "en_US.UTF-8";
     QProcess host_;
 };
 
@@ -120,6 +121,16 @@ TEST_F(HostProcessTest, PlacementsChangedByTheCommandLineReachTheRunningHost) {
     ASSERT_EQ(widgets({"remove", "small"}).exitCode, 0);
     EXPECT_EQ(askUntil("windows", ""), "");
     EXPECT_EQ(widgets({"list"}).out, "");
+}
+
+TEST_F(HostProcessTest, TheDecimalKeySendsTheSeparatorOfTheLocale) {
+    locale_ = "de_DE.UTF-8";
+    ASSERT_EQ(widgets({"place", "large", "--idiom", "tablet"}).exitCode, 0);
+    startHost();
+    for (const char* key : {"1", ",", "5", "+", "1"}) ASSERT_EQ(ask(std::string("press 0 ") + key), "ok");
+    EXPECT_EQ(ask("press 0 ."), "error: no key .");
+    EXPECT_EQ(ask("entry 0"), "1,5+1\t2,5");
+    EXPECT_EQ(zentaro({"state"}).out, "equation=1,5+1\nresult=2,5\ncalculatedEquation=1,5+1\n");
 }
 
 struct RefusalRow {

@@ -10,11 +10,11 @@
 #include "engine/TextEvaluation.h"
 #include "engine/UnicodeText.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -24,7 +24,6 @@ namespace {
 
 using engine::CharacterRange;
 using engine::Either;
-using engine::MathParserError;
 
 Finding rangeOutside(std::string_view what, CharacterRange range, std::int64_t characters) {
     if (range.lower < 0 || range.lower > range.upper || range.upper > characters) {

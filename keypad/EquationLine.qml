@@ -49,13 +49,20 @@ Item {
         }
     }
 
+    // The patch behind the ellipsis fades out over about one character, so a glyph cut at the head vanishes
+    // into it instead of showing a sliver.
     Rectangle {
         visible: line.truncated
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
-        width: ellipsis.width
+        width: ellipsis.width + metrics.averageCharacterWidth
         height: parent.height
-        color: line.background
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0.0; color: line.background }
+            GradientStop { position: ellipsis.width / Math.max(1, ellipsis.width + metrics.averageCharacterWidth); color: line.background }
+            GradientStop { position: 1.0; color: Qt.rgba(line.background.r, line.background.g, line.background.b, 0) }
+        }
 
         Text {
             id: ellipsis

@@ -109,6 +109,19 @@ Calculation Calculator::calculate(std::string_view typedEquation, std::int64_t d
         }
     }
 
+    // The expression is never left empty (a text of spaces normalises to nothing): the calculation is cleared,
+    // which shows the registered "0" again.
+    if (display.empty()) {
+        auto transaction = defaults_.transaction();
+        defaults_.remove(equationKey);
+        defaults_.remove(resultKey);
+        defaults_.remove(calculatedEquationKey);
+        Calculation cleared{defaults_.string(equationKey).value_or("0"), defaults_.string(resultKey).value_or("0"),
+                            std::nullopt};
+        transaction.commit();
+        return cleared;
+    }
+
     const Evaluation evaluation = evaluate(plain);
     std::optional<std::string> resultText;
     if (evaluation.value) {

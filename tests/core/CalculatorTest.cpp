@@ -344,6 +344,22 @@ TEST(Calculator, StoresTextThatIsNoUtf8AsReplacementCharacters) {
     }
 }
 
+// A text that normalises to nothing (spaces only) never leaves the expression empty: the calculation is cleared.
+TEST(Calculator, TextOfSpacesClearsTheCalculationInsteadOfEmptyingIt) {
+    CalculatorSetup setup("en_US");
+    for (const std::string& text : {std::string("       "), std::string(" "), std::string("")}) {
+        setup.calculator().calculate("12+3", 10);
+        ASSERT_EQ(setup.stored("result"), "15");
+        const Calculation calculation = setup.calculator().calculate(text, 10);
+        EXPECT_EQ(calculation.equation, "0") << '"' << text << '"';
+        EXPECT_EQ(calculation.result, "0");
+        EXPECT_EQ(calculation.error, std::nullopt);
+        EXPECT_EQ(setup.stored("equation"), "0");
+        EXPECT_EQ(setup.stored("result"), "0");
+        EXPECT_EQ(setup.stored("calculatedEquation"), "0");
+    }
+}
+
 TEST(Calculator, ThreadsEachGetTheirOwnDecimals) {
     CalculatorSetup setup("en_US");
     struct Job {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -139,6 +141,11 @@ struct RefusalRow {
     int exitCode;
     std::string err;
 };
+
+// Names the row by its arguments, so that the test's name is readable and the same in every run.
+void PrintTo(const RefusalRow& row, std::ostream* out) {
+    for (const std::string& argument : row.arguments) *out << '[' << argument << ']';
+}
 
 class HostRefusals : public HostProcessTest, public ::testing::WithParamInterface<RefusalRow> {};
 

@@ -1,11 +1,14 @@
 #include "app/StoreLinks.h"
 
+#include "app/BuildSettings.h"
+#include "core/UserDefaultsController.h"
+
 namespace zentaro::app {
 
 void registerStoreLinkDefaults(core::UserDefaults& defaults) {
     defaults.registerDefaults({
-        {std::string(storeLinkKeys::reviewPage), std::string("https://zentaro.example.org/review")},
-        {std::string(storeLinkKeys::publisherPage), std::string("https://zentaro.example.org/apps")},
+        {std::string(storeLinkKeys::reviewPage), std::string(buildSettings::reviewPageAddress)},
+        {std::string(storeLinkKeys::publisherPage), std::string(buildSettings::publisherPageAddress)},
     });
 }
 
@@ -15,6 +18,10 @@ std::string reviewPageAddress(const core::UserDefaults& defaults) {
 
 std::string publisherPageAddress(const core::UserDefaults& defaults) {
     return defaults.string(storeLinkKeys::publisherPage).value_or("");
+}
+
+bool offersReview(const core::UserDefaults& defaults) {
+    return defaults.boolean(core::keys::isWidgetLoaded) || defaults.integer(core::keys::launchCount) > 1;
 }
 
 }  // namespace zentaro::app

@@ -7,7 +7,7 @@
 
 namespace zentaro::app {
 
-// The two store pages the app opens are settings of the suite, with these defaults.
+// The two store pages the app opens are settings of the suite; their defaults are settings of the build.
 namespace storeLinkKeys {
 inline constexpr std::string_view reviewPage = "reviewPageAddress";
 inline constexpr std::string_view publisherPage = "publisherPageAddress";
@@ -16,5 +16,8 @@ inline constexpr std::string_view publisherPage = "publisherPageAddress";
 void registerStoreLinkDefaults(core::UserDefaults& defaults);
 std::string reviewPageAddress(const core::UserDefaults& defaults);
 std::string publisherPageAddress(const core::UserDefaults& defaults);
+
+// The review row is offered once a widget has been drawn or the app has been started a second time.
+bool offersReview(const core::UserDefaults& defaults);
 
 }  // namespace zentaro::app

@@ -1,0 +1,62 @@
+#include "app/StoreLinks.h"
+
+#include "app/BuildSettings.h"
+#include "core/UserDefaultsController.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+
+namespace zentaro::app {
+namespace {
+
+class StoreLinks : public ::testing::Test {
+protected:
+    StoreLinks() : defaults_(folder_ / "defaults.sqlite") {
+        core::UserDefaultsController::registerStandardDefaults(defaults_);
+        registerStoreLinkDefaults(defaults_);
+    }
+
+    testing::TemporaryFolder folder_;
+    core::UserDefaults defaults_;
+};
+
+TEST_F(StoreLinks, TheBuildsAddressesUnlessTheSuiteHoldsOthers) {
+    EXPECT_EQ(reviewPageAddress(defaults_), buildSettings::reviewPageAddress);
+    EXPECT_EQ(publisherPageAddress(defaults_), buildSettings::publisherPageAddress);
+
+    // Addresses stored under the keys earlier versions used still win over the build's.
+    defaults_.set("reviewPageAddress", std::string("https://store.example.net/review/42"));
+    defaults_.set("publisherPageAddress", std::string("https://store.example.net/publisher/7"));
+    EXPECT_EQ(reviewPageAddress(defaults_), "https://store.example.net/review/42");
+    EXPECT_EQ(publisherPageAddress(defaults_), "https://store.example.net/publisher/7");
+
+    defaults_.remove("reviewPageAddress");
+    EXPECT_EQ(reviewPageAddress(defaults_), buildSettings::reviewPageAddress);
+}
+
+struct ReviewRow {
+    std::optional<bool> widgetLoaded;
+    std::optional<std::int64_t> launches;
+    bool offered;
+};
+
+class ReviewRowRule : public StoreLinks, public ::testing::WithParamInterface<ReviewRow> {};
+
+TEST_P(ReviewRowRule, OfferedAfterAWidgetOrASecondLaunch) {
+    if (GetParam().widgetLoaded) defaults_.set(core::keys::isWidgetLoaded, *GetParam().widgetLoaded);
+    if (GetParam().launches) defaults_.set(core::keys::launchCount, *GetParam().launches);
+    EXPECT_EQ(offersReview(defaults_), GetParam().offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredValues, ReviewRowRule,
+                         ::testing::Values(ReviewRow{std::nullopt, std::nullopt, false},  // first launch: nothing stored
+                                           ReviewRow{false, 0, false}, ReviewRow{false, 1, false},
+                                           ReviewRow{false, 2, true}, ReviewRow{true, 0, true},
+                                           ReviewRow{true, 1, true}, ReviewRow{std::nullopt, 5, true},
+                                           ReviewRow{false, -3, false}));
+
+}  // namespace
+}  // namespace zentaro::app

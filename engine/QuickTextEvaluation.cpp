@@ -209,6 +209,41 @@ std::optional<double> QuickTextEvaluation::value(std::string_view text, const Ev
         members.push_back(result);
     };
     const auto membersSize = [&] { return static_cast<std::uint32_t>(members.size()); };
+    // Before a binary operator joins the top group, applies the operators on its left that the group's
+    // reduction would apply to the same two values whatever follows, so that a long flat group such as
+    // "1+1+…+1" is worked off as it is read instead of held whole. Only operators of a level whose operators
+    // are all binary and of one associativity qualify: the reduction takes such a level strictly in text order
+    // (or its reverse), so applying one of them early changes the order of no other. The incoming operator
+    // must bind less tightly (or as tightly, when the level is left-associative), and the operator on the left
+    // less tightly still (or as tightly, when the level is right-associative), so both operands stay its own.
+    const auto applyWhatPrecedes = [&](const Operator& incoming) -> bool {
+        if (!incoming.precedence()) return true;
+        const int incomingLevel = *incoming.precedence();
+        const std::size_t start = frames.back().membersStart;
+        while (members.size() - start >= 3) {
+            const std::size_t n = members.size();
+            const Member left = members[n - 3];
+            const Member middle = members[n - 2];
+            const Member right = members[n - 1];
+            if (left.op || right.op || !middle.op || !middle.op->isBinary() || !middle.op->precedence()) break;
+            const int level = *middle.op->precedence();
+            const std::optional<Operator::Associativity> associativity = table.uniformBinaryAssociativity(level);
+            if (!associativity) break;
+            const bool leftToRight = *associativity == Operator::Associativity::left;
+            if (incomingLevel > level || (incomingLevel == level && !leftToRight)) break;
+            if (n - 3 > start) {
+                const Operator* before = members[n - 4].op;
+                if (!before || !before->isBinary() || !before->precedence()) break;
+                if (*before->precedence() > level || (*before->precedence() == level && leftToRight)) break;
+            }
+            const double operands[2] = {left.value, right.value};
+            const Either<double> applied = computation.apply(*middle.op, operands, 2, {});
+            if (!applied) return false;
+            members.resize(n - 3);
+            members.push_back(Member{nullptr, applied.value()});
+        }
+        return true;
+    };
 
     for (;;) {
         const Frame& frame = frames.back();
@@ -271,6 +306,7 @@ std::optional<double> QuickTextEvaluation::value(std::string_view text, const Ev
                 if (token.role == Role::open) {
                     frames.push_back(Frame{FrameType::parentheses, membersSize()});
                 } else if (token.role == Role::leaf) {
+                    if (token.op->isBinary() && !applyWhatPrecedes(*token.op)) return std::nullopt;
                     members.push_back(Member{token.op, 0});
                 } else {
                     // A ")" with no group open, or a "," outside a call (a function the evaluator lacks).

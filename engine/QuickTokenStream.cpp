@@ -79,6 +79,31 @@ Arithmetic arithmeticOf(const Function* function) {
     return Arithmetic::none;
 }
 
+namespace {
+std::vector<OperatorTable::UniformLevel> uniformBinaryLevelsOf(const OperatorSet& operators) {
+    std::vector<const Operator*> all;
+    for (const OperatorPtr& op : operators.operators()) all.push_back(op.get());
+    all.push_back(operators.implicitMultiplyOperator().get());
+    std::vector<OperatorTable::UniformLevel> levels;
+    std::vector<int> mixed;
+    for (const Operator* op : all) {
+        if (!op->precedence()) continue;
+        const int level = *op->precedence();
+        const auto known = std::find_if(levels.begin(), levels.end(),
+                                        [&](const OperatorTable::UniformLevel& entry) { return entry.precedence == level; });
+        if (!op->isBinary() || (known != levels.end() && known->associativity != op->associativity())) {
+            mixed.push_back(level);
+        } else if (known == levels.end()) {
+            levels.push_back({level, op->associativity()});
+        }
+    }
+    std::erase_if(levels, [&](const OperatorTable::UniformLevel& entry) {
+        return std::find(mixed.begin(), mixed.end(), entry.precedence) != mixed.end();
+    });
+    return levels;
+}
+}  // namespace
+
 void OperatorTable::rebuild(const OperatorSet& operators) {
     set = &operators;
     version = operators.version();
@@ -89,6 +114,7 @@ void OperatorTable::rebuild(const OperatorSet& operators) {
     defaultFunctions.clear();
     const Operator& implicitMultiplyOperator = *operators.implicitMultiplyOperator();
     implicitMultiply = Candidate{&implicitMultiplyOperator, roleOf(implicitMultiplyOperator)};
+    uniformBinaryLevels = uniformBinaryLevelsOf(operators);
     for (const std::string& token : operators.knownTokens()) {
         const auto first = static_cast<unsigned char>(token.front());
         if (first >= 0x80) {
@@ -120,6 +146,14 @@ void OperatorTable::rebuild(const OperatorSet& operators) {
             isOperatorCharacter.set(c);
         }
     }
+}
+
+
+std::optional<Operator::Associativity> OperatorTable::uniformBinaryAssociativity(int precedence) const {
+    for (const UniformLevel& level : uniformBinaryLevels) {
+        if (level.precedence == precedence) return level.associativity;
+    }
+    return std::nullopt;
 }
 
 const OperatorTable::Glyph* OperatorTable::glyphAt(std::string_view text, std::size_t position,

@@ -14,6 +14,7 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -59,8 +60,17 @@ struct OperatorTable {
         std::vector<Candidate> candidates;
     };
     std::vector<Glyph> glyphs;  // the operators outside ASCII
+    // The precedences at which every operator of the set is binary and of one associativity: there the group's
+    // reduction applies the operators strictly from left to right, or strictly from right to left.
+    struct UniformLevel {
+        int precedence;
+        Operator::Associativity associativity;
+    };
+    std::vector<UniformLevel> uniformBinaryLevels;
 
     void rebuild(const OperatorSet& operators);
+    // The associativity of every operator of a uniform binary level; none for any other level.
+    std::optional<Operator::Associativity> uniformBinaryAssociativity(int precedence) const;
 
     // The operators written as the character outside ASCII at `position`, and its length; none when the
     // character is no operator of its own there.

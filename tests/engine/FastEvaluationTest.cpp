@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -163,6 +164,87 @@ TEST(QuickTextEvaluation, AgreesWithParsingAndEvaluatingOnWellFormedTexts) {
     // Every text that evaluates without an error is read quickly.
     EXPECT_EQ(quickValues, plainValues);
     EXPECT_GT(quickValues, 10000);
+}
+
+// A long flat calculation: many operators of every level in one group, with prefix and postfix operators
+// between them, as a pasted text has.
+std::string flatText(std::mt19937& random, std::size_t terms) {
+    static const std::array<const char*, 12> operators{"+", "-", "*", "/", "^", "%", " ", "\u00D7", "\u00F7",
+                                                        "\u2212", "+-", "*-"};
+    static const std::array<const char*, 6> prefixes{"", "", "", "-", "\u221A", "--"};
+    static const std::array<const char*, 5> postfixes{"", "", "", "!", "\u00B0"};
+    const auto pick = [&](std::size_t count) {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+    };
+    std::string text;
+    for (std::size_t i = 0; i < terms; ++i) {
+        if (i > 0) text += operators[pick(operators.size())];
+        text += prefixes[pick(prefixes.size())];
+        text += pick(3) == 0 ? "(" + std::to_string(1 + pick(9)) + "+1)" : std::to_string(1 + pick(9));
+        text += postfixes[pick(postfixes.size())];
+    }
+    return text;
+}
+
+// Long groups are worked off while they are read: the values stay those of reducing the whole group at once.
+TEST(QuickTextEvaluation, AgreesWithParsingAndEvaluatingOnLongFlatGroups) {
+    std::mt19937 random(5);
+    int quickValues = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string text = flatText(random, 2 + static_cast<std::size_t>(i % 60));
+        const Either<double> plain = plainOutcome(text, Evaluator::defaultEvaluator());
+        if (const std::optional<double> quick = QuickTextEvaluation::value(text, Evaluator::defaultEvaluator())) {
+            ++quickValues;
+            ASSERT_EQ(exactText(*quick), exactText(plain)) << text;
+        } else {
+            ASSERT_FALSE(plain.hasValue() && std::isfinite(plain.value())) << text;
+        }
+    }
+    EXPECT_GT(quickValues, 1000);
+}
+
+// Operators added to the process-wide set may share a level with others of another associativity or arity;
+// there the reduction's own order decides, and the quick reading must keep to it. The set is changed in a
+// child process so that no other test sees it.
+// Adds operators that share levels with others of another associativity or arity to the process-wide set,
+// then compares the quick reading with the full path on texts that use them: 0 when they agree.
+int compareOnLevelsThatMixAssociativities() {
+    OperatorSet& set = *OperatorSet::defaultSet();
+    const auto add = [&](const char* function, Operator::Arity arity, const char* token, BuiltInOperator level) {
+        set.addOperator(std::make_shared<Operator>(function, arity, Operator::Associativity::right,
+                                                   std::vector<std::string>{token}),
+                        OperatorSet::Relation::equalTo, Operator(level));
+    };
+    add("pow", Operator::Arity::binary, "@", BuiltInOperator::add);
+    add("subtract", Operator::Arity::binary, "~", BuiltInOperator::multiply);
+    add("negate", Operator::Arity::unary, "#", BuiltInOperator::minus);
+    std::mt19937 random(11);
+    static const std::array<const char*, 6> operators{"+", "-", "*", "/", "@", "~"};
+    int quickValues = 0;
+    for (int i = 0; i < 4000; ++i) {
+        std::string text = "2";
+        const int terms = 2 + i % 12;
+        for (int t = 0; t < terms; ++t) {
+            text += operators[std::uniform_int_distribution<std::size_t>(0, operators.size() - 1)(random)];
+            if (std::uniform_int_distribution<int>(0, 3)(random) == 0) text += "#";
+            text += std::to_string(std::uniform_int_distribution<int>(1, 3)(random));
+        }
+        const Either<double> plain = plainOutcome(text, Evaluator::defaultEvaluator());
+        if (const std::optional<double> quick = QuickTextEvaluation::value(text, Evaluator::defaultEvaluator())) {
+            ++quickValues;
+            if (exactText(*quick) != exactText(plain)) {
+                std::fprintf(stderr, "differs: %s\n", text.c_str());
+                return 1;
+            }
+        }
+    }
+    return quickValues > 1000 ? 0 : 2;
+}
+
+// Where levels mix associativities the reduction's own order decides, and the quick reading must keep to it.
+// The set is changed in a child process so that no other test sees it.
+TEST(QuickTextEvaluationDeathTest, KeepsTheReductionOrderOnLevelsThatMixAssociativities) {
+    EXPECT_EXIT(std::exit(compareOnLevelsThatMixAssociativities()), ::testing::ExitedWithCode(0), "");
 }
 
 // A hook on the evaluator sends every text through the full path.

@@ -108,4 +108,17 @@ Placements::Removal Placements::remove(Placeable placeable) {
     return center_.setPlacedWidgets(*widgets) ? Removal::removed : Removal::failed;
 }
 
+PlacementOutcome placeOnDevice(Placements& placements, Placeable placeable, const DeviceFacts& device,
+                               const intents::Provider& provider) {
+    PlacementOutcome outcome;
+    if (auto reason = unavailableReason(placeable, device.isTablet, device.systemMajorVersion, device.decimalSeparator)) {
+        outcome.status = PlacementOutcome::Status::unavailable;
+        outcome.reason = std::move(*reason);
+        return outcome;
+    }
+    if (placeable != Placeable::controls) outcome.preview = provider.snapshot();
+    outcome.status = placements.place(placeable) ? PlacementOutcome::Status::placed : PlacementOutcome::Status::notStored;
+    return outcome;
+}
+
 }  // namespace zentaro::widgetui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "intents/CalculatorTimeline.h"
 #include "platform/WidgetCenter.h"
 
 #include <filesystem>
@@ -47,5 +48,27 @@ private:
     platform::WidgetCenter& center_;
     std::filesystem::path controlsFile_;
 };
+
+// What placing needs to know about this device.
+struct DeviceFacts {
+    bool isTablet = false;
+    int systemMajorVersion = 18;
+    std::string decimalSeparator = ".";
+};
+
+// What came of placing one: stored, refused by the device (with the reason), or not stored.
+struct PlacementOutcome {
+    enum class Status { placed, unavailable, notStored };
+    Status status = Status::notStored;
+    std::string reason;
+    // The widget's preview, rendered before the placement was stored (none for the controls panel).
+    std::optional<intents::CalculatorTimelineEntry> preview;
+};
+
+// Placing as the user does it, from the host's command line or the app's help pages alike: a device that
+// does not offer it refuses; a widget first renders its preview through the provider's snapshot (which
+// records that a widget was loaded); then the placement is stored, where the running host sees it.
+PlacementOutcome placeOnDevice(Placements& placements, Placeable placeable, const DeviceFacts& device,
+                               const intents::Provider& provider);
 
 }  // namespace zentaro::widgetui

@@ -5,21 +5,20 @@ namespace zentaro::widgethost {
 int placeWidget(widgetui::Placements& placements, widgetui::Placeable placeable, const DeviceFacts& device,
                 const intents::Provider& provider, std::ostream& out, std::ostream& err) {
     const char* name = widgetui::placeableName(placeable);
-    if (const auto reason =
-            widgetui::unavailableReason(placeable, device.isTablet, device.systemMajorVersion, device.decimalSeparator)) {
-        err << "vobrel-widgets: cannot place " << name << ": " << *reason << "\n";
+    const widgetui::PlacementOutcome outcome = widgetui::placeOnDevice(placements, placeable, device, provider);
+    if (outcome.preview) out << "preview: " << outcome.preview->equation << " = " << outcome.preview->result << "\n";
+    switch (outcome.status) {
+    case widgetui::PlacementOutcome::Status::placed:
+        out << "placed " << name << "\n";
+        return 0;
+    case widgetui::PlacementOutcome::Status::unavailable:
+        err << "vobrel-widgets: cannot place " << name << ": " << outcome.reason << "\n";
         return 1;
+    case widgetui::PlacementOutcome::Status::notStored:
+        break;
     }
-    if (placeable != widgetui::Placeable::controls) {
-        const intents::CalculatorTimelineEntry preview = provider.snapshot();
-        out << "preview: " << preview.equation << " = " << preview.result << "\n";
-    }
-    if (!placements.place(placeable)) {
-        err << "vobrel-widgets: the placement could not be stored\n";
-        return 1;
-    }
-    out << "placed " << name << "\n";
-    return 0;
+    err << "vobrel-widgets: the placement could not be stored\n";
+    return 1;
 }
 
 int removeWidget(widgetui::Placements& placements, widgetui::Placeable placeable, std::ostream& out, std::ostream& err) {

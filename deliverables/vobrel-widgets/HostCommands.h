@@ -9,18 +9,12 @@
 
 namespace zentaro::widgethost {
 
-// What placing needs to know about this device.
-struct DeviceFacts {
-    bool isTablet = false;
-    int systemMajorVersion = 18;
-    std::string decimalSeparator = ".";
-};
+using DeviceFacts = widgetui::DeviceFacts;
 
 // The commands that change or show the placements without any window. Each returns the exit status:
 // 0 done, 1 refused or not stored, with the reason on `err`.
 
-// Renders the preview through the provider's snapshot (which records that a widget was loaded), then
-// stores the placement. A device that does not offer it refuses.
+// Places it as widgetui::placeOnDevice does and tells the preview and the outcome.
 int placeWidget(widgetui::Placements& placements, widgetui::Placeable placeable, const DeviceFacts& device,
                 const intents::Provider& provider, std::ostream& out, std::ostream& err);
 int removeWidget(widgetui::Placements& placements, widgetui::Placeable placeable, std::ostream& out, std::ostream& err);

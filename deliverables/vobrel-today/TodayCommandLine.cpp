@@ -1,0 +1,32 @@
+#include "deliverables/vobrel-today/TodayCommandLine.h"
+
+namespace zentaro::todayhost {
+
+const char* const todayUsage = "usage: vobrel-today [--appearance light|dark] [--expanded]\n";
+
+std::variant<TodayCommandLine, CommandLineError> parseTodayCommandLine(const std::vector<std::string>& arguments) {
+    TodayCommandLine command;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--appearance") {
+            if (i + 1 >= arguments.size()) return CommandLineError{"--appearance takes light or dark"};
+            const std::string& value = arguments[++i];
+            if (value != "light" && value != "dark") return CommandLineError{"--appearance takes light or dark, not " + value};
+            command.appearance = value;
+        } else if (argument == "--expanded") {
+            command.expanded = true;
+        } else if (argument == "--test-control") {
+            command.testControl = true;
+        } else if (argument == "-h" || argument == "--help") {
+            command.help = true;
+            return command;
+        } else if (argument.starts_with("-")) {
+            return CommandLineError{"unknown option " + argument};
+        } else {
+            return CommandLineError{"unexpected argument " + argument};
+        }
+    }
+    return command;
+}
+
+}  // namespace zentaro::todayhost

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace zentaro::todayhost {
+
+// What one start of the Today panel was asked to do.
+struct TodayCommandLine {
+    std::string appearance;  // "", "light" or "dark": "" follows the desktop
+    bool expanded = false;   // open in the expanded mode
+    bool testControl = false;  // read test commands on standard input
+    bool help = false;
+};
+
+struct CommandLineError {
+    std::string message;
+};
+
+// Reads the arguments after the program name; an error names what is wrong.
+std::variant<TodayCommandLine, CommandLineError> parseTodayCommandLine(const std::vector<std::string>& arguments);
+
+extern const char* const todayUsage;
+
+}  // namespace zentaro::todayhost

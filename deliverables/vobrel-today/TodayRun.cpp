@@ -1,0 +1,97 @@
+#include "deliverables/vobrel-today/TodayRun.h"
+
+#include "core/SharedInstances.h"
+#include "core/UserDefaultsController.h"
+#include "deliverables/vobrel-today/TodayCommandLine.h"
+#include "deliverables/vobrel-today/TodayTestControl.h"
+#include "platform/GroupContainer.h"
+#include "platform/qt/SingleInstance.h"
+#include "widgetui/TodayAppearance.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <optional>
+
+namespace zentaro::todayhost {
+namespace {
+
+// Brings the panel to the front: a second start asks for this.
+void present(QQuickWindow& window) {
+    window.show();
+    window.raise();
+    window.requestActivate();
+}
+
+int showPanel(const TodayCommandLine& command, int& argc, char* argv[]) {
+    // The panel's rounded platter needs a window that can be transparent.
+    QQuickWindow::setDefaultAlphaBuffer(true);
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("vobrel-today"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Zentaro"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("vobrel"));
+
+    platform::SingleInstance instance(platform::SingleInstance::socketPathFor(platform::groupContainerPath()) +
+                                      QStringLiteral("-today"));
+    if (instance.handToRunningInstance(QString())) {
+        std::fprintf(stderr, "vobrel-today: the Today panel is already running; it was brought to the front\n");
+        return 0;
+    }
+    if (!instance.listen()) {
+        std::fprintf(stderr, "vobrel-today: cannot listen on %s; a second start will open a second panel\n",
+                     qUtf8Printable(instance.socketPath()));
+    }
+
+    core::UserDefaultsController::shared();  // a shared folder that cannot be opened stops the panel before its window
+    widgetui::TodayAppearance::instance().setForced(QString::fromStdString(command.appearance));
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Zentaro/Widgets/qml/TodayPanelWindow.qml")));
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+    if (!window) {
+        std::fprintf(stderr, "vobrel-today: the panel could not be made: %s\n", qUtf8Printable(component.errorString()));
+        return 1;
+    }
+    if (command.expanded) {
+        if (QObject* controller = window->property("controller").value<QObject*>()) controller->setProperty("expanded", true);
+    }
+    QObject::connect(&instance, &platform::SingleInstance::linkReceived, window.get(), [&window] { present(*window); });
+    present(*window);
+
+    std::optional<TodayTestControl> control;
+    if (command.testControl) control.emplace(*window);
+    const int status = QGuiApplication::exec();
+    // Quitting while shown is a disappearance too: the widgets learn of the last keys.
+    window->hide();
+    return status;
+}
+
+}  // namespace
+
+int runToday(int argc, char* argv[]) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const auto parsed = parseTodayCommandLine(arguments);
+    if (const auto* error = std::get_if<CommandLineError>(&parsed)) {
+        std::fprintf(stderr, "vobrel-today: %s\n%s", error->message.c_str(), todayUsage);
+        return 2;
+    }
+    const TodayCommandLine& command = std::get<TodayCommandLine>(parsed);
+    if (command.help) {
+        std::fputs(todayUsage, stdout);
+        return 0;
+    }
+    try {
+        return showPanel(command, argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "vobrel-today: %s\n", error.what());
+        return 1;
+    }
+}
+
+}  // namespace zentaro::todayhost

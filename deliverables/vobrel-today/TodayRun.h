@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zentaro::todayhost {
+
+// The whole program behind main(): reads the command line and shows the Today panel.
+int runToday(int argc, char* argv[]);
+
+}  // namespace zentaro::todayhost

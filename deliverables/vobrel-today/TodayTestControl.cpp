@@ -1,0 +1,131 @@
+#include "deliverables/vobrel-today/TodayTestControl.h"
+
+#include "deliverables/vobrel-widgets/WidgetHost.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace zentaro::todayhost {
+namespace {
+
+// Items made by repeaters hang in the visual tree, not always among the QObject children.
+QQuickItem* findItem(QQuickItem* item, const QString& objectName) {
+    if (!item) return nullptr;
+    if (item->objectName() == objectName) return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = findItem(child, objectName)) return found;
+    }
+    return nullptr;
+}
+
+// A window just shown or resized has not laid out its keys yet: let it, for a few seconds at most.
+void waitUntilLaidOut(QQuickWindow& window, QQuickItem* item) {
+    const QDeadlineTimer deadline(5000);
+    while ((!window.isExposed() || item->width() <= 0 || item->height() <= 0) && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+}
+
+QString rectText(const QRectF& rect) {
+    return QStringLiteral("%1,%2,%3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+}  // namespace
+
+TodayTestControl::TodayTestControl(QQuickWindow& window, QObject* parent)
+    : QObject(parent), window_(window), notifier_(STDIN_FILENO, QSocketNotifier::Read) {
+    connect(&notifier_, &QSocketNotifier::activated, this, &TodayTestControl::readLine);
+}
+
+void TodayTestControl::readLine() {
+    char chunk[4096];
+    const ssize_t count = ::read(STDIN_FILENO, chunk, sizeof chunk);
+    if (count <= 0) {
+        // The test has gone: so does the panel.
+        notifier_.setEnabled(false);
+        QCoreApplication::quit();
+        return;
+    }
+    pending_.append(chunk, static_cast<qsizetype>(count));
+    qsizetype end = 0;
+    while ((end = pending_.indexOf('\n')) >= 0) {
+        const QString line = QString::fromUtf8(pending_.left(end));
+        pending_.remove(0, end + 1);
+        const QByteArray reply = answer(line).toUtf8() + '\n';
+        std::fwrite(reply.constData(), 1, static_cast<std::size_t>(reply.size()), stdout);
+        std::fflush(stdout);
+    }
+}
+
+QString TodayTestControl::answer(const QString& line) {
+    const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty()) return QStringLiteral("error: empty command");
+    const QString& verb = words.front();
+    const QString rest = words.mid(1).join(QLatin1Char(' '));
+    QQuickItem* root = window_.contentItem();
+    const QObject* controller = window_.property("controller").value<QObject*>();
+    if (!controller) return QStringLiteral("error: the panel has no controller");
+
+    if (verb == QLatin1String("press")) {
+        QQuickItem* key = findItem(root, QStringLiteral("key ") + rest);
+        if (!key) return QStringLiteral("error: no key %1").arg(rest);
+        waitUntilLaidOut(window_, key);
+        widgethost::WidgetHost::click(key);
+        return QStringLiteral("ok");
+    }
+    if (verb == QLatin1String("display")) {
+        const QQuickItem* topLine = findItem(root, QStringLiteral("topLine"));
+        const QQuickItem* display = findItem(root, QStringLiteral("display"));
+        if (!topLine || !display) return QStringLiteral("error: the panel has no display");
+        return display->property("plainText").toString() + QLatin1Char('\t') + topLine->property("text").toString();
+    }
+    if (verb == QLatin1String("hide")) {
+        window_.hide();
+        return QStringLiteral("ok");
+    }
+    if (verb == QLatin1String("show")) {
+        window_.show();
+        window_.raise();
+        window_.requestActivate();
+        return QStringLiteral("ok");
+    }
+    if (verb == QLatin1String("expand") || verb == QLatin1String("compact")) {
+        const bool wantExpanded = verb == QLatin1String("expand");
+        if (controller->property("expanded").toBool() == wantExpanded) return QStringLiteral("error: already %1").arg(verb);
+        QQuickItem* modeSwitch = findItem(root, QStringLiteral("modeSwitch"));
+        if (!modeSwitch || !modeSwitch->isVisible()) return QStringLiteral("error: no Show More / Show Less");
+        waitUntilLaidOut(window_, modeSwitch);
+        widgethost::WidgetHost::click(modeSwitch);
+        return QStringLiteral("ok");
+    }
+    if (verb == QLatin1String("mode")) {
+        QQuickItem* view = findItem(root, QStringLiteral("todayView"));
+        if (!view) return QStringLiteral("error: the panel has no calculator");
+        const QRectF place = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+        return QStringLiteral("%1 %2x%3 %4")
+            .arg(controller->property("expanded").toBool() ? QStringLiteral("expanded") : QStringLiteral("compact"))
+            .arg(window_.width())
+            .arg(window_.height())
+            .arg(rectText(place));
+    }
+    if (verb == QLatin1String("reloads")) return QString::number(controller->property("reloadsRequested").toInt());
+    if (verb == QLatin1String("appearance")) {
+        QQuickItem* view = findItem(root, QStringLiteral("todayView"));
+        const QColor label = view ? view->property("labelColor").value<QColor>() : QColor();
+        if (!label.isValid()) return QStringLiteral("error: the panel has no calculator");
+        return label.lightnessF() > 0.5 ? QStringLiteral("dark") : QStringLiteral("light");
+    }
+    if (verb == QLatin1String("grab")) {
+        if (rest.isEmpty()) return QStringLiteral("error: grab needs a path");
+        return window_.grabWindow().save(rest, "PNG") ? QStringLiteral("ok") : QStringLiteral("error: not written");
+    }
+    return QStringLiteral("error: unknown command %1").arg(verb);
+}
+
+}  // namespace zentaro::todayhost

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QSocketNotifier>
+#include <QString>
+
+class QQuickWindow;
+
+namespace zentaro::todayhost {
+
+// Lets a test drive the running panel through its standard input, one command a line, each answered on
+// standard output with one line ("error: ..." when it cannot be done):
+//   press KEY       clicks the key KEY (a key identifier) as a user would
+//   display         what the panel shows: the expression line's text, a tab, the top line ("Error" or empty)
+//   hide | show     hides or shows the window
+//   expand | compact  clicks "Show More" / "Show Less" when the panel is in the other mode
+//   mode            "compact" or "expanded", the window's size and the calculator's place: "compact 360x150 10,40,340x330"
+//   reloads         how often the panel asked the widgets to reload
+//   appearance      "light" or "dark"
+//   grab PATH       writes the window as a PNG file
+class TodayTestControl : public QObject {
+    Q_OBJECT
+public:
+    explicit TodayTestControl(QQuickWindow& window, QObject* parent = nullptr);
+
+    // The answer to one command line.
+    QString answer(const QString& line);
+
+private:
+    void readLine();
+
+    QQuickWindow& window_;
+    QSocketNotifier notifier_;
+    QByteArray pending_;
+};
+
+}  // namespace zentaro::todayhost

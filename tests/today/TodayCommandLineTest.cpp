@@ -1,0 +1,64 @@
+#include "deliverables/vobrel-today/TodayCommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+using zentaro::todayhost::CommandLineError;
+using zentaro::todayhost::parseTodayCommandLine;
+using zentaro::todayhost::TodayCommandLine;
+
+struct AcceptedRow {
+    std::vector<std::string> arguments;
+    std::string appearance;
+    bool expanded;
+    bool testControl;
+    bool help;
+};
+
+class AcceptedCommandLines : public ::testing::TestWithParam<AcceptedRow> {};
+
+TEST_P(AcceptedCommandLines, SayWhatToShow) {
+    const AcceptedRow& row = GetParam();
+    const auto parsed = parseTodayCommandLine(row.arguments);
+    ASSERT_TRUE(std::holds_alternative<TodayCommandLine>(parsed)) << std::get<CommandLineError>(parsed).message;
+    const auto& command = std::get<TodayCommandLine>(parsed);
+    EXPECT_EQ(command.appearance, row.appearance);
+    EXPECT_EQ(command.expanded, row.expanded);
+    EXPECT_EQ(command.testControl, row.testControl);
+    EXPECT_EQ(command.help, row.help);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, AcceptedCommandLines, ::testing::Values(
+    AcceptedRow{{}, "", false, false, false},
+    AcceptedRow{{"--appearance", "dark"}, "dark", false, false, false},
+    AcceptedRow{{"--appearance", "light", "--expanded"}, "light", true, false, false},
+    AcceptedRow{{"--test-control", "--appearance", "dark", "--appearance", "light"}, "light", false, true, false},
+    AcceptedRow{{"--help", "--appearance", "blue"}, "", false, false, true},
+    AcceptedRow{{"-h"}, "", false, false, true}));
+
+struct RefusedRow {
+    std::vector<std::string> arguments;
+    std::string message;
+};
+
+class RefusedCommandLines : public ::testing::TestWithParam<RefusedRow> {};
+
+TEST_P(RefusedCommandLines, NameWhatIsWrong) {
+    const auto parsed = parseTodayCommandLine(GetParam().arguments);
+    ASSERT_TRUE(std::holds_alternative<CommandLineError>(parsed));
+    EXPECT_EQ(std::get<CommandLineError>(parsed).message, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RefusedCommandLines, ::testing::Values(
+    RefusedRow{{"--appearance"}, "--appearance takes light or dark"},
+    RefusedRow{{"--appearance", "blue"}, "--appearance takes light or dark, not blue"},
+    RefusedRow{{"--appearance", "Dark"}, "--appearance takes light or dark, not Dark"},
+    RefusedRow{{"--compact"}, "unknown option --compact"},
+    RefusedRow{{"show"}, "unexpected argument show"}));
+
+}  // namespace

@@ -1,0 +1,236 @@
+// The Today panel, the command line and the widget host as a user runs them: separate processes over one
+// shared folder.
+#include "platform/WidgetCenter.h"
+#include "tests/support/ProcessRunner.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using zentaro::testing::ProcessResult;
+using zentaro::testing::runProcess;
+
+// A program with its test control on standard input, quit by closing that input.
+class ControlledProcess {
+public:
+    ControlledProcess(const std::map<std::string, std::string>& environment, const char* program,
+                      const QStringList& arguments) {
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        for (const auto& [name, value] : environment) variables.insert(QString::fromStdString(name), QString::fromStdString(value));
+        process_.setProcessEnvironment(variables);
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(QString::fromUtf8(program), arguments + QStringList{QStringLiteral("--test-control")});
+        started_ = process_.waitForStarted(10000);
+    }
+    ~ControlledProcess() { stop(); }
+
+    bool started() const { return started_; }
+    std::string ask(const std::string& command) {
+        process_.write((command + "\n").c_str());
+        const QDeadlineTimer deadline(20000);
+        while (!process_.canReadLine() && !deadline.hasExpired()) process_.waitForReadyRead(100);
+        return process_.readLine().trimmed().toStdString();
+    }
+    // Asks until the answer is `expected` (a change travels through the file system) or time runs out.
+    std::string askUntil(const std::string& command, const std::string& expected) {
+        std::string answer;
+        const QDeadlineTimer deadline(10000);
+        while ((answer = ask(command)) != expected && !deadline.hasExpired()) QThread::msleep(50);
+        return answer;
+    }
+    // Closes the test control's input and waits for the program to end; its exit code.
+    int stop() {
+        if (process_.state() == QProcess::NotRunning) return process_.exitCode();
+        process_.closeWriteChannel();
+        if (!process_.waitForFinished(10000)) process_.kill();
+        return process_.exitCode();
+    }
+
+private:
+    QProcess process_;
+    bool started_ = false;
+};
+
+class TodayProcessTest : public ::testing::Test {
+protected:
+    std::map<std::string, std::string> environment() const {
+        return {
+            {"ZENTARO_GROUP_DIR", folder_.path().string()},
+            {"XDG_RUNTIME_DIR", folder_.path().string()},
+            {"QT_QPA_PLATFORM", "offscreen"},
+            {"QT_QUICK_BACKEND", "software"},
+            {"LC_ALL", "en_US.UTF-8"},
+        };
+    }
+    ProcessResult zentaro(const std::vector<std::string>& arguments) {
+        return runProcess(ZENTARO_CLI_PATH, arguments, environment());
+    }
+    ProcessResult today(const std::vector<std::string>& arguments) {
+        return runProcess(VOBREL_TODAY_PATH, arguments, environment());
+    }
+    std::unique_ptr<ControlledProcess> startPanel(const QStringList& arguments = {}) {
+        auto panel = std::make_unique<ControlledProcess>(environment(), VOBREL_TODAY_PATH, arguments);
+        EXPECT_TRUE(panel->started());
+        return panel;
+    }
+    std::uint64_t reloadGeneration() const { return zentaro::platform::WidgetCenter(folder_.path()).reloadGeneration(); }
+    // The panel reports a hidden window from its event loop, a moment after answering: wait for `expected`.
+    std::uint64_t reloadGenerationReaching(std::uint64_t expected) const {
+        const QDeadlineTimer deadline(10000);
+        std::uint64_t generation = 0;
+        while ((generation = reloadGeneration()) < expected && !deadline.hasExpired()) QThread::msleep(20);
+        return generation;
+    }
+
+    zentaro::testing::TemporaryFolder folder_;
+};
+
+TEST_F(TodayProcessTest, KeysPressedInThePanelChangeTheSharedCalculation) {
+    auto panel = startPanel({QStringLiteral("--expanded")});
+    EXPECT_EQ(panel->ask("display"), "0");
+    for (const char* key : {"AC", "1", "2", "+", "3"}) ASSERT_EQ(panel->ask(std::string("press ") + key), "ok");
+    EXPECT_EQ(panel->ask("display"), "012 + 3");
+    // The panel draws no result, so nothing has calculated yet: the leading zero is still there and the
+    // stored result is the old one.
+    EXPECT_EQ(zentaro({"state"}).out, "equation=012+3\nresult=0\ncalculatedEquation=0\n");
+
+    // A key typed elsewhere reaches the panel through the store.
+    ASSERT_EQ(zentaro({"press", "×", "2"}).exitCode, 0);
+    EXPECT_EQ(panel->askUntil("display", "12 + 3 × 2"), "12 + 3 × 2");
+}
+
+TEST_F(TodayProcessTest, EqualsInThePanelRecordsHistoryThatTheAppLists) {
+    auto panel = startPanel({QStringLiteral("--expanded")});
+    for (const char* key : {"AC", "1", "2", "+", "3", "="}) ASSERT_EQ(panel->ask(std::string("press ") + key), "ok");
+    EXPECT_EQ(panel->ask("display"), "15");
+    // "=" calculated the expression first, then moved the result into it.
+    EXPECT_EQ(zentaro({"state"}).out, "equation=15\nresult=15\ncalculatedEquation=12+3\n");
+    const ProcessResult history = zentaro({"history"});
+    ASSERT_EQ(history.exitCode, 0) << history.err;
+    const std::string line = history.out;
+    ASSERT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+    EXPECT_NE(line.find("\t12+3\t15\n"), std::string::npos) << line;
+
+    // Division by zero: the top line says so, and nothing more is recorded.
+    for (const char* key : {"÷", "0", "="}) ASSERT_EQ(panel->ask(std::string("press ") + key), "ok");
+    EXPECT_EQ(panel->ask("display"), "15 ÷ 0\tError");
+    EXPECT_EQ(zentaro({"history"}).out, history.out);
+}
+
+TEST_F(TodayProcessTest, HidingThePanelAsksEveryWidgetToReloadOnce) {
+    auto panel = startPanel();
+    const std::uint64_t before = reloadGeneration();
+    ASSERT_EQ(panel->ask("hide"), "ok");
+    EXPECT_EQ(reloadGenerationReaching(before + 1), before + 1);
+    ASSERT_EQ(panel->ask("hide"), "ok");
+    ASSERT_EQ(panel->ask("show"), "ok");
+    ASSERT_EQ(panel->ask("hide"), "ok");
+    EXPECT_EQ(reloadGenerationReaching(before + 2), before + 2);
+    // Hidden twice in a row counted once.
+    EXPECT_EQ(panel->askUntil("reloads", "2"), "2");
+    EXPECT_EQ(reloadGeneration(), before + 2);
+}
+
+TEST_F(TodayProcessTest, ARunningWidgetShowsWhatWasTypedOnceThePanelIsHidden) {
+    const ProcessResult placed =
+        runProcess(VOBREL_WIDGETS_PATH, {"place", "large", "--idiom", "phone"}, environment());
+    ASSERT_EQ(placed.exitCode, 0) << placed.err;
+    ControlledProcess widgets(environment(), VOBREL_WIDGETS_PATH, {});
+    ASSERT_TRUE(widgets.started());
+    ASSERT_EQ(widgets.ask("entry 0"), "0\t0");
+
+    auto panel = startPanel({QStringLiteral("--expanded")});
+    for (const char* key : {"AC", "4", "×", "2"}) ASSERT_EQ(panel->ask(std::string("press ") + key), "ok");
+    // The widget's timeline is not reloaded on its own.
+    EXPECT_EQ(widgets.ask("entry 0"), "0\t0");
+    ASSERT_EQ(panel->ask("hide"), "ok");
+    EXPECT_EQ(widgets.askUntil("entry 0", "4×2\t8"), "4×2\t8");
+}
+
+TEST_F(TodayProcessTest, CompactAndExpandedSizes) {
+    auto panel = startPanel();
+    EXPECT_EQ(panel->ask("mode"), "compact 360x150 10,40,340x330");
+    ASSERT_EQ(panel->ask("expand"), "ok");
+    EXPECT_EQ(panel->ask("mode"), "expanded 360x385 10,40,340x330");
+    EXPECT_EQ(panel->ask("expand"), "error: already expand");
+    ASSERT_EQ(panel->ask("compact"), "ok");
+    EXPECT_EQ(panel->ask("mode"), "compact 360x150 10,40,340x330");
+}
+
+TEST_F(TodayProcessTest, TheAppearanceCanBeChosenAndPictured) {
+    const std::filesystem::path pictures(ZENTARO_SCREENSHOT_DIR);
+    std::filesystem::create_directories(pictures);
+    ASSERT_EQ(zentaro({"press", "AC", "1", "2", "+", "3"}).exitCode, 0);
+    for (const std::string appearance : {"light", "dark"}) {
+        auto panel = startPanel({QStringLiteral("--appearance"), QString::fromStdString(appearance), QStringLiteral("--expanded")});
+        EXPECT_EQ(panel->ask("appearance"), appearance);
+        EXPECT_EQ(panel->ask("display"), "12 + 3");
+        const std::filesystem::path picture = pictures / ("panel-" + appearance + ".png");
+        EXPECT_EQ(panel->ask("grab " + picture.string()), "ok");
+        EXPECT_TRUE(std::filesystem::exists(picture));
+        EXPECT_EQ(panel->stop(), 0);
+    }
+}
+
+TEST_F(TodayProcessTest, ASecondStartBringsTheRunningPanelForward) {
+    auto panel = startPanel();
+    ASSERT_EQ(panel->ask("hide"), "ok");
+    ASSERT_EQ(panel->askUntil("reloads", "1"), "1");
+    const ProcessResult second = today({});
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_EQ(second.err, "vobrel-today: the Today panel is already running; it was brought to the front\n");
+    // Shown again: hiding it now is a new disappearance.
+    const std::uint64_t before = reloadGeneration();
+    ASSERT_EQ(panel->ask("hide"), "ok");
+    EXPECT_EQ(reloadGenerationReaching(before + 1), before + 1);
+}
+
+struct RefusalRow {
+    std::vector<std::string> arguments;
+    std::string err;
+};
+
+void PrintTo(const RefusalRow& row, std::ostream* out) {
+    for (const std::string& argument : row.arguments) *out << '[' << argument << ']';
+}
+
+class TodayRefusals : public TodayProcessTest, public ::testing::WithParamInterface<RefusalRow> {};
+
+TEST_P(TodayRefusals, SayWhyAndShowNothing) {
+    const ProcessResult result = today(GetParam().arguments);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, GetParam().err);
+    EXPECT_EQ(result.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, TodayRefusals, ::testing::Values(
+    RefusalRow{{"--appearance", "blue"},
+               "vobrel-today: --appearance takes light or dark, not blue\nusage: vobrel-today [--appearance light|dark] [--expanded]\n"},
+    RefusalRow{{"show"}, "vobrel-today: unexpected argument show\nusage: vobrel-today [--appearance light|dark] [--expanded]\n"}));
+
+TEST_F(TodayProcessTest, AFolderThatCannotBeOpenedStopsThePanelNamingIt) {
+    const std::filesystem::path blocked = folder_ / "not-a-folder";
+    { std::ofstream(blocked) << "x"; }
+    auto variables = environment();
+    variables["ZENTARO_GROUP_DIR"] = blocked.string();
+    const ProcessResult result = runProcess(VOBREL_TODAY_PATH, {}, variables);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find(blocked.string()), std::string::npos) << result.err;
+}
+
+}  // namespace

@@ -1,0 +1,248 @@
+import QtQuick
+import QtTest
+import Zentaro.Keypad
+import Zentaro.Widgets
+
+TestCase {
+    id: test
+    name: "TodayPanel"
+    when: windowShown
+
+    Component { id: panelComponent; TodayPanelWindow {} }
+
+    // The panel, expanded unless asked otherwise: the compact one shows only the calculator's head.
+    function open(appearance, compact) {
+        TodayAppearance.forced = appearance || "light"
+        const window = createTemporaryObject(panelComponent, test, { visible: true })
+        verify(window, "the panel was created")
+        window.controller.expanded = !compact
+        waitForRendering(window.contentItem, 1000)
+        return window
+    }
+
+    function child(window, name) {
+        const found = findChild(window.contentItem, name)
+        verify(found, name)
+        return found
+    }
+
+    function key(window, identifier) { return child(window, "key " + identifier) }
+
+    function rect(item) {
+        const corner = item.mapToItem(null, 0, 0)
+        return Qt.rect(corner.x, corner.y, item.width, item.height)
+    }
+
+    function init() {
+        testSupport.setString("equation", "0")
+        testSupport.setString("result", "0")
+        testSupport.clearLinks()
+    }
+
+    function test_topLine_data() {
+        return [
+            { tag: "an error", result: "Error", line: "Error" },
+            { tag: "a number", result: "15", line: "" },
+            { tag: "the start", result: "0", line: "" },
+            { tag: "error in other letters", result: "error", line: "" },
+        ]
+    }
+
+    function test_topLine(data) {
+        testSupport.setString("result", data.result)
+        const window = open()
+        compare(window.view.topLineText.text, data.line)
+        compare(window.view.topLineText.font.pixelSize, 30)
+        compare(window.view.topLineText.font.weight, Font.Medium)
+        compare(window.view.topLineText.horizontalAlignment, Text.AlignRight)
+    }
+
+    function test_expressionAsStored_data() {
+        return [
+            { tag: "unformatted digits", equation: "1234.56789÷3", shown: "1234.56789 ÷ 3" },
+            { tag: "two operators", equation: "5×-3", shown: "5 ×  - 3" },  // an empty text between the operators
+            { tag: "percent stays text", equation: "50%+1,000", shown: "50% + 1,000" },
+        ]
+    }
+
+    function test_expressionAsStored(data) {
+        testSupport.setString("equation", data.equation)
+        const window = open()
+        const display = window.view.display
+        compare(display.plainText, data.shown)
+        compare(display.fontSize, 20)
+        compare(display.fontWeight, Font.Medium)
+        compare(display.opacity, 1.0)
+        verify(Qt.colorEqual(display.operatorColor, Accent.accentLight), "operators in accentLight at full opacity")
+        verify(Qt.colorEqual(display.textColor, "black"), "text in the label colour")
+    }
+
+    function test_storeChangedElsewhereRedraws() {
+        const window = open()
+        const before = window.model.redraws
+        testSupport.setString("equation", "12+3")
+        tryVerify(() => window.model.redraws > before, 5000, "the store watcher saw the change")
+        compare(window.view.display.plainText, "12 + 3")
+    }
+
+    function test_keysChangeTheSharedCalculation() {
+        const window = open()
+        compare(window.view.keypad.clearButton, "AC")
+        verify(window.view.keypad.isWidget)
+        // The panel draws no result, so nothing calculates: the leading zero stays until "=".
+        for (const identifier of ["7", "+", "8"])
+            mouseClick(key(window, identifier))
+        compare(testSupport.string("equation"), "07+8")
+        compare(window.view.display.plainText, "07 + 8")
+        // The minus key shows an en dash and sends a hyphen-minus.
+        compare(key(window, "-").text, "\u2013")
+        mouseClick(key(window, "-"))
+        compare(testSupport.string("equation"), "07+8-")
+        mouseClick(key(window, "\u232B"))
+        mouseClick(key(window, "="))
+        compare(testSupport.string("equation"), "15")
+        compare(testSupport.string("result"), "15")
+        compare(window.view.topLineText.text, "")
+    }
+
+    function test_divisionByZeroShowsError() {
+        const window = open()
+        for (const identifier of ["8", "\u00F7", "0", "="])
+            mouseClick(key(window, identifier))
+        compare(testSupport.string("result"), "Error")
+        compare(window.view.topLineText.text, "Error")
+        // "AC" clears the whole calculation, the stored "Error" with it.
+        mouseClick(key(window, "AC"))
+        compare(window.view.topLineText.text, "")
+        compare(window.view.display.plainText, "0")
+    }
+
+    function test_colours_data() {
+        return [
+            { tag: "light", label: "black", material: [0.80, 0.80, 0.83] },
+            { tag: "dark", label: "white", material: [0.13, 0.13, 0.14] },
+        ]
+    }
+
+    function test_colours(data) {
+        const window = open(data.tag)
+        compare(TodayAppearance.name, data.tag)
+        verify(Qt.colorEqual(window.view.labelColor, data.label), "label colour")
+        verify(Qt.colorEqual(window.view.topLineText.color, data.label), "top line")
+        verify(Qt.colorEqual(key(window, "7").fontColor, data.label), "key labels")
+        verify(Qt.colorEqual(window.view.display.textColor, data.label), "expression text")
+        verify(Qt.colorEqual(child(window, "settingsLink").color, data.label), "symbols")
+
+        // "=" is always the orange gradient, between accentLight and accentDark.
+        const equals = key(window, "=")
+        verify(equals.showsGradient)
+        const box = rect(equals)
+        for (const point of [[box.x + 8, box.y + box.height / 2], [box.x + box.width - 8, box.y + box.height / 2]]) {
+            const pixel = testSupport.pixel(window, point[0], point[1])
+            verify(pixel.r > 0.95 && pixel.g > 0.37 && pixel.g < 0.6 && pixel.b < 0.05,
+                   "orange at " + point + ": " + pixel)
+        }
+        // A digit key keeps its white translucent fill (0.15) over the panel's backdrop.
+        const seven = rect(key(window, "7"))
+        const fill = testSupport.pixel(window, seven.x + 8, seven.y + seven.height / 2)
+        const expected = data.material.map(channel => channel + (1 - channel) * 0.15)
+        fuzzyCompare(fill.r, expected[0], 0.02)
+        fuzzyCompare(fill.g, expected[1], 0.02)
+        fuzzyCompare(fill.b, expected[2], 0.02)
+    }
+
+    function test_sizes_data() {
+        return [
+            { tag: "compact", expanded: false, height: 110, label: "Show More" },
+            { tag: "expanded", expanded: true, height: 345, label: "Show Less" },
+        ]
+    }
+
+    function test_sizes(data) {
+        const window = open("light", true)
+        compare(window.modeSwitch.text, "Show More")
+        if (data.expanded)
+            mouseClick(window.modeSwitch)
+        compare(window.controller.expanded, data.expanded)
+        compare(window.modeSwitch.text, data.label)
+        waitForRendering(window.contentItem)
+        compare(window.content.width, 360)
+        compare(window.content.height, data.height)
+        compare(window.height, window.headerHeight + data.height)
+        compare(window.width, 360)
+        // The calculator hangs from the content's top, inset 10 on both sides and 330 tall.
+        const content = rect(window.content)
+        const view = rect(window.view)
+        compare(view.x - content.x, 10)
+        compare(content.x + content.width - (view.x + view.width), 10)
+        compare(view.y, content.y)
+        compare(view.height, 330)
+        verify(window.content.clip, "the compact area cuts the calculator off")
+        // Its last row ends inside the calculator's 330 points.
+        const equals = rect(key(window, "="))
+        verify(equals.y + equals.height <= view.y + 330 + 0.5, "keypad inside the calculator")
+        if (!data.expanded) {
+            mouseClick(window.modeSwitch)
+            compare(window.controller.expanded, true)
+            mouseClick(window.modeSwitch)
+            compare(window.controller.expanded, false)
+        }
+    }
+
+    function test_hidingReloadsEveryWidget() {
+        const window = open()
+        const generation = testSupport.reloadGeneration()
+        // The window reports its new state from the event loop.
+        window.hide()
+        tryCompare(window.controller, "reloadsRequested", 1)
+        compare(testSupport.reloadGeneration(), generation + 1)
+        window.hide()
+        wait(50)
+        compare(testSupport.reloadGeneration(), generation + 1, "hidden twice is one disappearance")
+        window.show()
+        tryCompare(window.controller, "presented", true)
+        window.showMinimized()
+        tryCompare(window.controller, "reloadsRequested", 2)
+        compare(testSupport.reloadGeneration(), generation + 2)
+    }
+
+    function test_links_data() {
+        return [
+            { tag: "settings", item: "settingsLink", link: "vobrel://settings" },
+            { tag: "history", item: "historyLink", link: "vobrel://history" },
+            { tag: "top line", item: "topLine", link: "vobrel://" },
+            { tag: "expression", item: "display", link: "vobrel://" },
+        ]
+    }
+
+    function test_links(data) {
+        const window = open()
+        mouseClick(child(window, data.item))
+        compare(testSupport.openedLinks, [data.link])
+    }
+
+    function test_screenshots_data() {
+        const rows = []
+        for (const appearance of ["light", "dark"])
+            for (const mode of ["compact", "expanded"])
+                rows.push({ tag: appearance + "-" + mode, appearance: appearance, expanded: mode === "expanded" })
+        return rows
+    }
+
+    function test_screenshots(data) {
+        testSupport.setString("equation", "1,234×5-67+8%")
+        const window = open(data.appearance, !data.expanded)
+        const path = testSupport.screenshotDirectory + "/today-" + data.tag + ".png"
+        verify(testSupport.saveScreenshot(window, path), path)
+    }
+
+    function test_screenshotsOfAnErrorAndALongExpression() {
+        testSupport.setString("result", "Error")
+        testSupport.setString("equation", "123,456,789+987,654,321×555-444÷3")
+        for (const appearance of ["light", "dark"]) {
+            const window = open(appearance)
+            verify(window.view.display.truncated)
+            verify(testSupport.saveScreenshot(window, testSupport.screenshotDirectory + "/today-error-long-" + appearance + ".png"))
+        }
+    }
+}

@@ -1,0 +1,71 @@
+#include "widgetui/TodayPanelController.h"
+
+#include "keypad/KeyPress.h"
+#include "platform/WidgetCenter.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace zentaro::widgetui {
+namespace {
+
+void reloadAllTimelines() {
+    try {
+        if (!platform::WidgetCenter::shared().reloadAllTimelines()) qWarning("the widgets could not be asked to reload");
+    } catch (const std::exception& error) {
+        qWarning("the widgets could not be asked to reload: %s", error.what());
+    }
+}
+
+}  // namespace
+
+TodayPanelController::TodayPanelController(QObject* parent) : QObject(parent), controller_(reloadAllTimelines) {
+    connect(&keypad::KeyPress::instance(), &keypad::KeyPress::pressed, this, [this] {
+        const bool before = presence_.presented();
+        presence_.keyPressed();
+        if (presence_.presented() != before) emit presentedChanged();
+    });
+}
+
+bool TodayPanelController::canExpand() const {
+    return intents::TodayViewController::largestAvailableDisplayMode == intents::TodayViewController::DisplayMode::expanded;
+}
+
+void TodayPanelController::setExpanded(bool expanded) {
+    if (expanded && !canExpand()) return;
+    const auto mode = expanded ? intents::TodayViewController::DisplayMode::expanded
+                               : intents::TodayViewController::DisplayMode::compact;
+    if (mode == mode_) return;
+    mode_ = mode;
+    emit expandedChanged();
+    emit sizeChanged();
+}
+
+void TodayPanelController::setMaximumWidth(qreal width) {
+    width = std::max<qreal>(0, width);
+    if (width == maximumWidth_) return;
+    maximumWidth_ = width;
+    emit sizeChanged();
+}
+
+void TodayPanelController::setCompactHeight(qreal height) {
+    height = std::max<qreal>(0, height);
+    if (height == compactHeight_) return;
+    compactHeight_ = height;
+    emit sizeChanged();
+}
+
+intents::TodayViewController::Size TodayPanelController::preferredSize() const {
+    return intents::TodayViewController::preferredContentSize(mode_, {maximumWidth_, compactHeight_});
+}
+
+void TodayPanelController::windowStateChanged(bool visible, bool minimised, bool active) {
+    const bool before = presence_.presented();
+    if (presence_.update({visible, minimised, active})) {
+        controller_.viewWillDisappear();
+        ++reloadsRequested_;
+    }
+    if (presence_.presented() != before) emit presentedChanged();
+}
+
+}  // namespace zentaro::widgetui

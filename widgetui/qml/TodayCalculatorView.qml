@@ -1,0 +1,113 @@
+import QtQuick
+import QtQuick.Layouts
+import Zentaro.Keypad
+import Zentaro.Widgets
+
+// The Today calculator: a header with the error line and the styled expression, each beside a link into
+// the app, over the shared keypad in widget mode. It stands on the panel's own backdrop, so it draws no
+// background; its text follows the desktop's light or dark appearance.
+Item {
+    id: view
+
+    property string equation: "0"
+    property string result: "0"
+    property int decimals: 10
+    property string decimalSeparator: "."
+    // Behind the view: the expression line fades its cut head into it.
+    property color backdrop: TodayAppearance.materialColor
+    readonly property color labelColor: TodayAppearance.labelColor
+    readonly property string topLine: result === "Error" ? "Error" : ""
+
+    readonly property alias topLineText: topLineText
+    readonly property alias display: display
+    readonly property alias keypad: keypad
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 10
+
+        ColumnLayout {
+            id: header
+            Layout.fillWidth: true
+            spacing: 15
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 15
+
+                SymbolIcon {
+                    objectName: "settingsLink"
+                    name: "gearshape"
+                    color: view.labelColor
+                    Layout.preferredWidth: 22
+                    Layout.preferredHeight: 22
+                    Accessible.role: Accessible.Link
+                    Accessible.name: qsTr("Settings")
+                    MouseArea { anchors.fill: parent; onClicked: WidgetLinks.open("vobrel://settings") }
+                }
+                Text {
+                    id: topLineText
+                    objectName: "topLine"
+                    Layout.fillWidth: true
+                    // An empty line keeps its height, so the expression does not jump when "Error" comes.
+                    Layout.preferredHeight: topLineMetrics.height
+                    text: view.topLine
+                    color: view.labelColor
+                    font.pixelSize: 30
+                    font.weight: Font.Medium
+                    horizontalAlignment: Text.AlignRight
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideLeft
+                    maximumLineCount: 1
+                    textFormat: Text.PlainText
+                    FontMetrics { id: topLineMetrics; font: topLineText.font }
+                    MouseArea { anchors.fill: parent; onClicked: WidgetLinks.open("vobrel://") }
+                }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 15
+
+                SymbolIcon {
+                    objectName: "historyLink"
+                    name: "clock"
+                    color: view.labelColor
+                    Layout.preferredWidth: 22
+                    Layout.preferredHeight: 22
+                    Accessible.role: Accessible.Link
+                    Accessible.name: qsTr("History")
+                    MouseArea { anchors.fill: parent; onClicked: WidgetLinks.open("vobrel://history") }
+                }
+                EquationLine {
+                    id: display
+                    objectName: "display"
+                    Layout.fillWidth: true
+                    equation: view.equation
+                    textColor: view.labelColor
+                    operatorColor: Accent.accentLight
+                    fontSize: 20
+                    fontWeight: Font.Medium
+                    background: view.backdrop
+                    MouseArea { anchors.fill: parent; onClicked: WidgetLinks.open("vobrel://") }
+                }
+            }
+        }
+
+        NumberView {
+            id: keypad
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 10
+            rowSpacing: 10
+            buttonFontSize: 20
+            buttonCornerRadius: 10
+            buttonHeight: 70
+            equalButtonColor: Accent.systemOrange
+            clearButton: "AC"
+            fontColor: view.labelColor
+            isWidget: true
+            decimalSeparator: view.decimalSeparator
+        }
+    }
+}

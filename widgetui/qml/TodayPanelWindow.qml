@@ -1,0 +1,124 @@
+import QtQuick
+import Zentaro.Keypad
+import Zentaro.Widgets
+
+// The Today panel: a platter with the panel's header ("ZENTARO" and the Show More / Show Less switch)
+// over the content area, whose size the controller gives for each mode. The calculator hangs from the
+// content's top, inset 10 from the left and right and 330 tall; the compact area shows only its head.
+Window {
+    id: window
+
+    readonly property alias controller: controller
+    readonly property alias model: model
+    readonly property alias view: view
+    readonly property alias content: content
+    readonly property alias modeSwitch: modeSwitch
+    readonly property real headerHeight: 40
+    readonly property real platterRadius: 13
+
+    flags: Qt.Window
+    color: "transparent"
+    width: controller.contentWidth
+    height: headerHeight + controller.contentHeight
+    minimumWidth: width
+    maximumWidth: width
+    minimumHeight: height
+    maximumHeight: height
+    title: qsTr("Zentaro Today")
+
+    TodayPanelController { id: controller }
+    TodayCalculatorModel { id: model }
+
+    function reportState() {
+        controller.windowStateChanged(window.visible, window.visibility === Window.Minimized, window.active)
+    }
+    Component.onCompleted: reportState()
+    onVisibleChanged: reportState()
+    onVisibilityChanged: reportState()
+    onActiveChanged: reportState()
+
+    Rectangle {
+        id: platter
+        objectName: "platter"
+        anchors.fill: parent
+        radius: window.platterRadius
+        color: TodayAppearance.materialColor
+    }
+
+    Item {
+        id: header
+        objectName: "header"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: window.headerHeight
+
+        Rectangle {
+            id: appIcon
+            anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
+            width: 20
+            height: 20
+            radius: 5
+            color: "black"
+            KeyFill {
+                anchors { right: parent.right; bottom: parent.bottom; margins: 3 }
+                width: 7
+                height: 7
+                radius: 2
+                color: Accent.systemOrange
+            }
+        }
+        Text {
+            anchors { left: appIcon.right; leftMargin: 8; verticalCenter: parent.verticalCenter }
+            text: "ZENTARO"
+            color: TodayAppearance.secondaryLabelColor
+            font.pixelSize: 13
+            font.weight: Font.DemiBold
+            font.letterSpacing: 0.5
+        }
+        Text {
+            id: modeSwitch
+            objectName: "modeSwitch"
+            anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
+            visible: controller.canExpand
+            text: controller.expanded ? qsTr("Show Less") : qsTr("Show More")
+            color: TodayAppearance.secondaryLabelColor
+            font.pixelSize: 13
+            font.weight: Font.Medium
+            Accessible.role: Accessible.Button
+            Accessible.name: text
+            MouseArea {
+                anchors.fill: parent
+                anchors.margins: -8
+                onClicked: controller.expanded = !controller.expanded
+            }
+        }
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 1
+            color: TodayAppearance.secondaryLabelColor
+            opacity: 0.25
+        }
+    }
+
+    // The preferred content size of the mode; the calculator is cut off below it.
+    Item {
+        id: content
+        objectName: "content"
+        anchors { left: parent.left; top: header.bottom }
+        width: controller.contentWidth
+        height: controller.contentHeight
+        clip: true
+
+        TodayCalculatorView {
+            id: view
+            objectName: "todayView"
+            x: controller.horizontalInset
+            y: 0
+            width: content.width - 2 * controller.horizontalInset
+            height: controller.hostedHeight
+            equation: model.equation
+            result: model.result
+            decimals: model.decimals
+            decimalSeparator: model.decimalSeparator
+        }
+    }
+}

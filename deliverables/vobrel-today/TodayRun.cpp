@@ -67,8 +67,13 @@ int showPanel(const TodayCommandLine& command, int& argc, char* argv[]) {
     std::optional<TodayTestControl> control;
     if (command.testControl) control.emplace(*window);
     const int status = QGuiApplication::exec();
-    // Quitting while shown is a disappearance too: the widgets learn of the last keys.
+    // Quitting or closing is a disappearance too, so the widgets learn of the last keys. The window reports
+    // its state from the event loop, which has stopped by now: tell the controller directly (a disappearance
+    // it already saw is not counted twice).
     window->hide();
+    if (QObject* controller = window->property("controller").value<QObject*>()) {
+        QMetaObject::invokeMethod(controller, "windowStateChanged", Q_ARG(bool, false), Q_ARG(bool, false), Q_ARG(bool, false));
+    }
     return status;
 }
 

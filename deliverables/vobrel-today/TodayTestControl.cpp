@@ -89,6 +89,11 @@ QString TodayTestControl::answer(const QString& line) {
         window_.hide();
         return QStringLiteral("ok");
     }
+    if (verb == QLatin1String("close")) {
+        // As the window manager's close button: the panel quits after this answer.
+        QMetaObject::invokeMethod(&window_, &QQuickWindow::close, Qt::QueuedConnection);
+        return QStringLiteral("ok");
+    }
     if (verb == QLatin1String("show")) {
         window_.show();
         window_.raise();

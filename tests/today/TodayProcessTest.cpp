@@ -146,6 +146,20 @@ TEST_F(TodayProcessTest, HidingThePanelAsksEveryWidgetToReloadOnce) {
     EXPECT_EQ(reloadGeneration(), before + 2);
 }
 
+TEST_F(TodayProcessTest, ClosingOrQuittingThePanelAsksEveryWidgetToReload) {
+    auto closed = startPanel();
+    ASSERT_EQ(closed->ask("display"), "0");  // the panel is up
+    ASSERT_EQ(closed->ask("close"), "ok");
+    EXPECT_EQ(closed->stop(), 0);
+    EXPECT_EQ(reloadGeneration(), 1u);
+
+    // Ending its test control quits the panel while it is shown.
+    auto quit = startPanel();
+    ASSERT_EQ(quit->ask("display"), "0");
+    EXPECT_EQ(quit->stop(), 0);
+    EXPECT_EQ(reloadGeneration(), 2u);
+}
+
 TEST_F(TodayProcessTest, ARunningWidgetShowsWhatWasTypedOnceThePanelIsHidden) {
     const ProcessResult placed =
         runProcess(VOBREL_WIDGETS_PATH, {"place", "large", "--idiom", "phone"}, environment());

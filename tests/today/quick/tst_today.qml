@@ -206,6 +206,28 @@ TestCase {
         compare(testSupport.reloadGeneration(), generation + 2)
     }
 
+    Component { id: otherWindow; Window { width: 100; height: 100 } }
+
+    function test_leavingThePanelReloadsEveryWidget() {
+        const window = open()
+        window.requestActivate()
+        tryCompare(window, "active", true)
+        const generation = testSupport.reloadGeneration()
+        // Another program's window takes the focus; the panel stays on screen.
+        const other = createTemporaryObject(otherWindow, null, { visible: true })
+        other.requestActivate()
+        tryCompare(window, "active", false)
+        tryCompare(window.controller, "reloadsRequested", 1)
+        compare(testSupport.reloadGeneration(), generation + 1)
+        verify(window.visible)
+        // Back in the panel, and hidden from there: one more.
+        window.requestActivate()
+        tryCompare(window.controller, "presented", true)
+        window.hide()
+        tryCompare(window.controller, "reloadsRequested", 2)
+        compare(testSupport.reloadGeneration(), generation + 2)
+    }
+
     function test_links_data() {
         return [
             { tag: "settings", item: "settingsLink", link: "vobrel://settings" },

@@ -42,6 +42,9 @@ public:
     bool started() const { return started_; }
     std::string ask(const std::string& command) {
         process_.write((command + "\n").c_str());
+        return readLine();
+    }
+    std::string readLine() {
         const QDeadlineTimer deadline(20000);
         while (!process_.canReadLine() && !deadline.hasExpired()) process_.waitForReadyRead(100);
         return process_.readLine().trimmed().toStdString();
@@ -75,6 +78,8 @@ protected:
             {"QT_QPA_PLATFORM", "offscreen"},
             {"QT_QUICK_BACKEND", "software"},
             {"LC_ALL", "en_US.UTF-8"},
+            // The desktop's own portal must not choose the appearance; tests that want one start their own.
+            {"DBUS_SESSION_BUS_ADDRESS", busAddress_.empty() ? "unix:path=" + (folder_ / "no-bus").string() : busAddress_},
         };
     }
     ProcessResult zentaro(const std::vector<std::string>& arguments) {
@@ -98,6 +103,7 @@ protected:
     }
 
     zentaro::testing::TemporaryFolder folder_;
+    std::string busAddress_;
 };
 
 TEST_F(TodayProcessTest, KeysPressedInThePanelChangeTheSharedCalculation) {
@@ -212,6 +218,57 @@ TEST_F(TodayProcessTest, ASecondStartBringsTheRunningPanelForward) {
     const std::uint64_t before = reloadGeneration();
     ASSERT_EQ(panel->ask("hide"), "ok");
     EXPECT_EQ(reloadGenerationReaching(before + 1), before + 1);
+}
+
+// A private session bus with a stand-in for the desktop portal on it.
+class TodayPortalTest : public TodayProcessTest {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists("/usr/bin/dbus-daemon")) GTEST_SKIP() << "dbus-daemon is not installed";
+        bus_.start(QStringLiteral("/usr/bin/dbus-daemon"),
+                   {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        ASSERT_TRUE(bus_.waitForStarted(10000));
+        const QDeadlineTimer deadline(10000);
+        while (!bus_.canReadLine() && !deadline.hasExpired()) bus_.waitForReadyRead(100);
+        busAddress_ = bus_.readLine().trimmed().toStdString();
+        ASSERT_FALSE(busAddress_.empty());
+    }
+    // The portal, answering `scheme` until told otherwise.
+    std::unique_ptr<ControlledProcess> startPortal(const char* scheme) {
+        auto portal = std::make_unique<ControlledProcess>(environment(), TODAY_FAKE_PORTAL_PATH, QStringList{QString::fromLatin1(scheme)});
+        EXPECT_TRUE(portal->started());
+        EXPECT_EQ(portal->readLine(), "ready");
+        return portal;
+    }
+    void TearDown() override {
+        bus_.kill();
+        bus_.waitForFinished(5000);
+    }
+
+    QProcess bus_;
+};
+
+TEST_F(TodayPortalTest, ThePanelFollowsTheDesktopsColourScheme) {
+    auto portal = startPortal("1");
+    auto panel = startPanel();
+    EXPECT_EQ(panel->ask("appearance"), "dark");
+    // The desktop changes its mind while the panel runs.
+    EXPECT_EQ(portal->ask("scheme 2"), "ok");
+    EXPECT_EQ(panel->askUntil("appearance", "light"), "light");
+    EXPECT_EQ(portal->ask("scheme 1"), "ok");
+    EXPECT_EQ(panel->askUntil("appearance", "dark"), "dark");
+    // No preference: the palette decides, which is light here.
+    EXPECT_EQ(portal->ask("scheme 0"), "ok");
+    EXPECT_EQ(panel->askUntil("appearance", "light"), "light");
+}
+
+TEST_F(TodayPortalTest, TheCommandLineOverridesTheDesktop) {
+    auto portal = startPortal("1");
+    auto panel = startPanel({QStringLiteral("--appearance"), QStringLiteral("light")});
+    EXPECT_EQ(panel->ask("appearance"), "light");
+    EXPECT_EQ(portal->ask("scheme 1"), "ok");
+    EXPECT_EQ(panel->ask("display"), "0");  // the signal has had time to arrive
+    EXPECT_EQ(panel->ask("appearance"), "light");
 }
 
 struct RefusalRow {

@@ -12,6 +12,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QScreen>
 
 #include <cstdio>
 #include <exception>
@@ -60,6 +61,12 @@ int showPanel(const TodayCommandLine& command, int& argc, char* argv[]) {
     }
     if (command.expanded) {
         if (QObject* controller = window->property("controller").value<QObject*>()) controller->setProperty("expanded", true);
+    }
+    // A notification-area panel opens at the top right of the screen and grows downwards when expanded.
+    if (const QScreen* screen = window->screen()) {
+        constexpr int margin = 12;
+        const QRect area = screen->availableGeometry();
+        window->setPosition(area.x() + area.width() - window->width() - margin, area.y() + margin);
     }
     QObject::connect(&instance, &platform::SingleInstance::linkReceived, window.get(), [&window] { present(*window); });
     present(*window);

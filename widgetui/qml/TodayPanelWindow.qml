@@ -58,6 +58,9 @@ Window {
             height: 20
             radius: 5
             color: "black"
+            // The app's black icon would vanish on the dark platter without an edge.
+            border.color: TodayAppearance.dark ? Qt.rgba(1, 1, 1, 0.25) : "transparent"
+            border.width: 1
             KeyFill {
                 anchors { right: parent.right; bottom: parent.bottom; margins: 3 }
                 width: 7

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QByteArray>
+#include "platform/qt/StandardInputCommands.h"
+
 #include <QObject>
-#include <QSocketNotifier>
 #include <QString>
 
 namespace zentaro::widgethost {
@@ -25,11 +25,8 @@ public:
     QString answer(const QString& line);
 
 private:
-    void readLine();
-
     WidgetHost& host_;
-    QSocketNotifier notifier_;
-    QByteArray pending_;
+    platform::StandardInputCommands input_;
 };
 
 }  // namespace zentaro::widgethost

@@ -1,5 +1,6 @@
 // vobrel: the calculator app. One window per user and shared folder; a later start hands over its link.
 #include "core/SharedInstances.h"
+#include "deliverables/vobrel/AppTestControl.h"
 #include "platform/GroupContainer.h"
 #include "platform/qt/SingleInstance.h"
 
@@ -10,6 +11,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(Zentaro_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Zentaro_KeypadPlugin)
@@ -26,6 +28,10 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption idiom(QStringLiteral("idiom"), QStringLiteral("Force the phone or tablet form."),
                                    QStringLiteral("phone|tablet"));
     parser.addOption(idiom);
+    // Tests drive the running app through its standard input (typing, switching away).
+    QCommandLineOption testControl(QStringLiteral("test-control"), QStringLiteral("Read test commands on standard input."));
+    testControl.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(testControl);
     parser.addPositionalArgument(QStringLiteral("link"), QStringLiteral("A vobrel: link to open, e.g. vobrel://settings."));
     parser.process(application);
     const QString form = parser.value(idiom);
@@ -62,6 +68,12 @@ int main(int argc, char* argv[]) {
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Zentaro/App/qml/Main.qml")));
     if (engine.rootObjects().isEmpty()) return 1;
     QObject* window = engine.rootObjects().constFirst();
+    std::unique_ptr<zentaro::vobrel::AppTestControl> control;
+    if (parser.isSet(testControl)) {
+        if (auto* quickWindow = qobject_cast<QWindow*>(window)) {
+            control = std::make_unique<zentaro::vobrel::AppTestControl>(*quickWindow);
+        }
+    }
     QObject::connect(&instance, &zentaro::platform::SingleInstance::linkReceived, window, [window](const QString& handed) {
         QMetaObject::invokeMethod(window, "openLink", Q_ARG(QVariant, handed));
     });

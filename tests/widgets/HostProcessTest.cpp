@@ -40,23 +40,27 @@ protected:
         return runProcess(ZENTARO_CLI_PATH, arguments, environment());
     }
 
-    // The host with its test control on standard input.
-    void startHost() {
+    // A program with its test control on standard input.
+    void startControlled(QProcess& process, const char* program, QStringList arguments) {
         QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
         for (const auto& [name, value] : environment()) {
             variables.insert(QString::fromStdString(name), QString::fromStdString(value));
         }
-        host_.setProcessEnvironment(variables);
-        host_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        host_.start(QStringLiteral(VOBREL_WIDGETS_PATH), {QStringLiteral("--test-control")});
-        ASSERT_TRUE(host_.waitForStarted(10000));
+        process.setProcessEnvironment(variables);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QString::fromUtf8(program), arguments << QStringLiteral("--test-control"));
+        ASSERT_TRUE(process.waitForStarted(10000));
     }
-    std::string ask(const std::string& command) {
-        host_.write((command + "\n").c_str());
+    void startHost() { startControlled(host_, VOBREL_WIDGETS_PATH, {}); }
+    void startApp() { startControlled(app_, VOBREL_PATH, {QStringLiteral("--idiom"), QStringLiteral("phone")}); }
+
+    static std::string ask(QProcess& process, const std::string& command) {
+        process.write((command + "\n").c_str());
         const QDeadlineTimer deadline(20000);
-        while (!host_.canReadLine() && !deadline.hasExpired()) host_.waitForReadyRead(100);
-        return host_.readLine().trimmed().toStdString();
+        while (!process.canReadLine() && !deadline.hasExpired()) process.waitForReadyRead(100);
+        return process.readLine().trimmed().toStdString();
     }
+    std::string ask(const std::string& command) { return ask(host_, command); }
     // Asks until the answer is `expected` (a reload travels through the file system) or time runs out.
     std::string askUntil(const std::string& command, const std::string& expected) {
         std::string answer;
@@ -64,15 +68,20 @@ protected:
         while ((answer = ask(command)) != expected && !deadline.hasExpired()) QThread::msleep(50);
         return answer;
     }
+    static void stop(QProcess& process) {
+        if (process.state() == QProcess::NotRunning) return;
+        process.closeWriteChannel();  // a controlled program quits when its input ends
+        if (!process.waitForFinished(10000)) process.kill();
+    }
     void TearDown() override {
-        if (host_.state() == QProcess::NotRunning) return;
-        host_.closeWriteChannel();  // the host quits when its input ends
-        if (!host_.waitForFinished(10000)) host_.kill();
+        stop(app_);
+        stop(host_);
     }
 
     zentaro::testing::TemporaryFolder folder_;
     std::string locale_ = "en_US.UTF-8";
     QProcess host_;
+    QProcess app_;
 };
 
 TEST_F(HostProcessTest, AKeyPressedInAWidgetChangesTheSharedCalculation) {
@@ -113,6 +122,32 @@ TEST_F(HostProcessTest, AKeyTypedElsewhereShowsAfterAReloadRequest) {
     ASSERT_EQ(widgets({"reload"}).exitCode, 0);
     EXPECT_EQ(askUntil("entry 0", "4×2\t8"), "4×2\t8");
     EXPECT_EQ(askUntil("label 1 Result", "8"), "8");
+}
+
+// The app asks for a reload of every timeline when its window stops being active: what was typed there
+// then shows in the widgets of the running host.
+TEST_F(HostProcessTest, AKeyTypedInTheAppShowsInTheWidgetsOnceTheAppIsInactive) {
+    ASSERT_EQ(widgets({"place", "small", "--idiom", "phone"}).exitCode, 0);
+    startHost();
+    ASSERT_EQ(ask("windows"), "small");
+    EXPECT_EQ(ask("entry 0"), "0\t0");
+
+    startApp();
+    ASSERT_EQ(ask(app_, "type 9*6"), "ok");
+    EXPECT_EQ(ask(app_, "display"), "9×6\t54");
+    EXPECT_EQ(zentaro({"state"}).out, "equation=9×6\nresult=54\ncalculatedEquation=9×6\n");
+    // While the app is in front the widget keeps its entry.
+    EXPECT_EQ(ask("entry 0"), "0\t0");
+
+    ASSERT_EQ(ask(app_, "deactivate"), "ok");
+    EXPECT_EQ(askUntil("entry 0", "9×6\t54"), "9×6\t54");
+
+    // Back in the app, one more key; the widget follows the next time the app goes to the background.
+    ASSERT_EQ(ask(app_, "activate"), "ok");
+    ASSERT_EQ(ask(app_, "type +1"), "ok");
+    EXPECT_EQ(ask("entry 0"), "9×6\t54");
+    ASSERT_EQ(ask(app_, "deactivate"), "ok");
+    EXPECT_EQ(askUntil("entry 0", "9×6+1\t55"), "9×6+1\t55");
 }
 
 TEST_F(HostProcessTest, PlacementsChangedByTheCommandLineReachTheRunningHost) {

@@ -1,0 +1,69 @@
+#include "deliverables/vobrel/AppTestControl.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QKeyEvent>
+
+namespace zentaro::vobrel {
+
+AppTestControl::AppTestControl(QWindow& window, QObject* parent)
+    : QObject(parent), window_(window), input_([this](const QString& line) { return answer(line); }) {}
+
+QString AppTestControl::answer(const QString& line) {
+    const qsizetype space = line.indexOf(QLatin1Char(' '));
+    const QString verb = space < 0 ? line : line.left(space);
+    const QString rest = space < 0 ? QString() : line.mid(space + 1);
+    if (verb == QLatin1String("type")) return type(rest);
+    if (verb == QLatin1String("display")) {
+        const QObject* calculator = window_.property("calculator").value<QObject*>();
+        if (!calculator) return QStringLiteral("error: no calculator");
+        return calculator->property("equation").toString() + QLatin1Char('\t') +
+               calculator->property("result").toString();
+    }
+    if (verb == QLatin1String("deactivate")) {
+        if (!elsewhere_) {
+            elsewhere_ = std::make_unique<QWindow>();
+            elsewhere_->setTitle(QStringLiteral("elsewhere"));
+            elsewhere_->resize(10, 10);
+        }
+        elsewhere_->show();
+        elsewhere_->requestActivate();
+        return waitUntilActive(false);
+    }
+    if (verb == QLatin1String("activate")) {
+        if (elsewhere_) elsewhere_->hide();
+        window_.requestActivate();
+        return waitUntilActive(true);
+    }
+    return QStringLiteral("error: unknown command %1").arg(verb);
+}
+
+// Each character as a key press and release, the way the keyboard delivers it to the focused window.
+QString AppTestControl::type(const QString& text) {
+    if (text.isEmpty()) return QStringLiteral("error: type needs a text");
+    if (QString active = waitUntilActive(true); active != QLatin1String("ok")) return active;
+    for (const QChar character : text) {
+        const int key = character.isDigit() ? Qt::Key_0 + character.digitValue() : character.toUpper().unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(character));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(character));
+        QCoreApplication::sendEvent(&window_, &press);
+        QCoreApplication::sendEvent(&window_, &release);
+    }
+    QCoreApplication::processEvents();
+    return QStringLiteral("ok");
+}
+
+QString AppTestControl::waitUntilActive(bool active) {
+    const QDeadlineTimer deadline(5000);
+    while ((window_.isActive() != active || (active && !window_.isExposed())) && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    if (window_.isActive() != active) {
+        return active ? QStringLiteral("error: the window did not become active")
+                      : QStringLiteral("error: the window stayed active");
+    }
+    return QStringLiteral("ok");
+}
+
+}  // namespace zentaro::vobrel

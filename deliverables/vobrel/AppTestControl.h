@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/qt/StandardInputCommands.h"
+
+#include <QObject>
+#include <QString>
+#include <QWindow>
+
+#include <memory>
+
+namespace zentaro::vobrel {
+
+// Lets a test drive the running app as a user would, through standard input, one command a line, each
+// answered with one line ("error: ..." when it cannot be done):
+//   type TEXT     types each character of TEXT on the keyboard into the app's window
+//   display       what the calculator shows: expression, a tab, result
+//   deactivate    another window takes the focus, as when the user switches away
+//   activate      the app's window takes the focus back
+class AppTestControl : public QObject {
+    Q_OBJECT
+public:
+    explicit AppTestControl(QWindow& window, QObject* parent = nullptr);
+
+    QString answer(const QString& line);
+
+private:
+    QString type(const QString& text);
+    QString waitUntilActive(bool active);
+
+    QWindow& window_;
+    std::unique_ptr<QWindow> elsewhere_;
+    platform::StandardInputCommands input_;
+};
+
+}  // namespace zentaro::vobrel

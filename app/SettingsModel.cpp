@@ -1,15 +1,33 @@
 #include "app/SettingsModel.h"
 
+#include "app/BuildSettings.h"
+#include "app/ButtonFeedbackChoice.h"
+#include "app/FeedbackMail.h"
+#include "app/StoreLinks.h"
+#include "app/VobrelApp.h"
 #include "core/SharedInstances.h"
+#include "core/SqliteDatabase.h"
 #include "core/UserDefaultsController.h"
+#include "platform/SystemInfo.h"
+#include "platform/qt/LinkOpener.h"
 #include "platform/qt/StoreWatcher.h"
+
+#include <QSysInfo>
+#include <QUrl>
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 
 namespace zentaro::app {
+namespace {
 
-SettingsModel::SettingsModel(QObject* parent) : QObject(parent) {
+QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+SettingsModel::SettingsModel(QObject* parent) : QObject(parent), systemName_(QSysInfo::prettyProductName()) {
+    registerStoreLinkDefaults(core::sharedUserDefaults());
     watcher_ = std::make_unique<platform::StoreWatcher>(core::sharedUserDefaults().database().path());
     connect(watcher_.get(), &platform::StoreWatcher::changed, this, &SettingsModel::refresh);
     refresh();
@@ -18,11 +36,33 @@ SettingsModel::SettingsModel(QObject* parent) : QObject(parent) {
 SettingsModel::~SettingsModel() = default;
 
 void SettingsModel::refresh() {
-    const std::int64_t stored = core::sharedUserDefaults().integer(core::keys::decimals);
+    core::UserDefaults& defaults = core::sharedUserDefaults();
+    const std::int64_t stored = defaults.integer(core::keys::decimals);
     const int decimals = static_cast<int>(std::clamp<std::int64_t>(stored, minimumDecimals(), maximumDecimals()));
-    if (decimals == decimals_) return;
-    decimals_ = decimals;
-    emit decimalsChanged();
+    if (decimals != decimals_) {
+        decimals_ = decimals;
+        emit decimalsChanged();
+    }
+    const QString haptics = fromView(storedChoice(defaults, hapticsKeys));
+    if (haptics != haptics_) {
+        haptics_ = haptics;
+        emit hapticsChanged();
+    }
+    const QString sounds = fromView(storedChoice(defaults, soundsKeys));
+    if (sounds != sounds_) {
+        sounds_ = sounds;
+        emit soundsChanged();
+    }
+    const bool saving = defaults.boolean(core::keys::saveHistory);
+    if (saving != saveHistory_) {
+        saveHistory_ = saving;
+        emit saveHistoryChanged();
+    }
+    const bool review = app::offersReview(defaults);
+    if (review != offersReview_) {
+        offersReview_ = review;
+        emit offersReviewChanged();
+    }
 }
 
 void SettingsModel::setDecimals(int decimals) {
@@ -31,6 +71,78 @@ void SettingsModel::setDecimals(int decimals) {
     if (decimals == decimals_) return;
     decimals_ = decimals;
     emit decimalsChanged();
+}
+
+QStringList SettingsModel::feedbackChoices() {
+    QStringList choices;
+    for (const std::string_view choice : buttonFeedbackChoices) choices.append(fromView(choice));
+    return choices;
+}
+
+void SettingsModel::setHaptics(const QString& choice) {
+    writeAndRefresh([&] { storeChoice(core::sharedUserDefaults(), hapticsKeys, choice.toStdString()); });
+}
+
+void SettingsModel::setSounds(const QString& choice) {
+    writeAndRefresh([&] { storeChoice(core::sharedUserDefaults(), soundsKeys, choice.toStdString()); });
+}
+
+void SettingsModel::setSaveHistory(bool saving) {
+    writeAndRefresh([&] { core::sharedUserDefaults().set(core::keys::saveHistory, saving); });
+}
+
+void SettingsModel::writeAndRefresh(const std::function<void()>& write) {
+    try {
+        write();
+    } catch (const core::StoreError& error) {
+        qWarning("the setting could not be stored: %s", error.what());
+    }
+    // Either way the sheet shows what the store now holds.
+    refresh();
+}
+
+QString SettingsModel::appVersion() { return fromView(buildSettings::appVersion); }
+
+QString SettingsModel::supportAddress() { return fromView(buildSettings::supportAddress); }
+
+void SettingsModel::setSystemName(const QString& name) {
+    if (name == systemName_) return;
+    systemName_ = name;
+    emit systemNameChanged();
+}
+
+void SettingsModel::deleteAllHistory() {
+    try {
+        core::sharedHistoryStore().removeAll();
+    } catch (const core::StoreError& error) {
+        qWarning("the history could not be deleted: %s", error.what());
+    }
+}
+
+QString SettingsModel::feedbackMailLink() const {
+    const std::string system = systemVersionText(platform::SystemInfo::majorVersion(), systemName_.toStdString());
+    const auto link = app::feedbackMailLink(buildSettings::supportAddress, feedbackMailBody(buildSettings::appVersion, system));
+    return link ? QString::fromStdString(*link) : QString();
+}
+
+bool SettingsModel::reportBug() {
+    const QString link = feedbackMailLink();
+    if (link.isEmpty()) return false;
+    // Every character is already encoded, so the strict reading keeps the link exactly as formed.
+    const QUrl url(link, QUrl::StrictMode);
+    if (!url.isValid()) return false;
+    return VobrelApp::linkOpener().open(url);
+}
+
+bool SettingsModel::openReviewPage() { return openStorePage(reviewPageAddress(core::sharedUserDefaults())); }
+
+bool SettingsModel::openPublisherPage() { return openStorePage(publisherPageAddress(core::sharedUserDefaults())); }
+
+bool SettingsModel::openStorePage(const std::string& address) {
+    // A stored address can be anything another program wrote; only web pages are handed to the desktop.
+    const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
+    if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) return false;
+    return VobrelApp::linkOpener().open(url);
 }
 
 }  // namespace zentaro::app

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace zentaro::platform {
 class StoreWatcher;
@@ -11,13 +15,23 @@ class StoreWatcher;
 
 namespace zentaro::app {
 
-// The settings the settings sheet edits, written to the shared store as they change.
+// The settings the settings sheet edits, written to the shared store as they change, and the sheet's
+// support actions (feedback mail, store pages).
 class SettingsModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int decimals READ decimals WRITE setDecimals NOTIFY decimalsChanged)
     Q_PROPERTY(int minimumDecimals READ minimumDecimals CONSTANT)
     Q_PROPERTY(int maximumDecimals READ maximumDecimals CONSTANT)
+    Q_PROPERTY(QStringList feedbackChoices READ feedbackChoices CONSTANT)
+    Q_PROPERTY(QString haptics READ haptics WRITE setHaptics NOTIFY hapticsChanged)
+    Q_PROPERTY(QString sounds READ sounds WRITE setSounds NOTIFY soundsChanged)
+    Q_PROPERTY(bool saveHistory READ saveHistory WRITE setSaveHistory NOTIFY saveHistoryChanged)
+    Q_PROPERTY(bool offersReview READ offersReview NOTIFY offersReviewChanged)
+    Q_PROPERTY(QString appVersion READ appVersion CONSTANT)
+    Q_PROPERTY(QString supportAddress READ supportAddress CONSTANT)
+    // The system's name in the feedback mail; the running distribution's unless set.
+    Q_PROPERTY(QString systemName READ systemName WRITE setSystemName NOTIFY systemNameChanged)
 public:
     explicit SettingsModel(QObject* parent = nullptr);
     ~SettingsModel() override;
@@ -28,13 +42,48 @@ public:
     // Kept within 0 to 10.
     void setDecimals(int decimals);
 
+    static QStringList feedbackChoices();
+    QString haptics() const { return haptics_; }
+    void setHaptics(const QString& choice);
+    QString sounds() const { return sounds_; }
+    void setSounds(const QString& choice);
+    bool saveHistory() const { return saveHistory_; }
+    void setSaveHistory(bool saving);
+    bool offersReview() const { return offersReview_; }
+    static QString appVersion();
+    static QString supportAddress();
+    QString systemName() const { return systemName_; }
+    void setSystemName(const QString& name);
+
+    // Re-reads every setting from the store.
     Q_INVOKABLE void refresh();
+    // Deletes every history record; a store that refuses leaves what it keeps.
+    Q_INVOKABLE void deleteAllHistory();
+    // Opens the feedback mail in the desktop's mail program; false when no program took the link.
+    Q_INVOKABLE bool reportBug();
+    // The link reportBug opens.
+    Q_INVOKABLE QString feedbackMailLink() const;
+    Q_INVOKABLE bool openReviewPage();
+    Q_INVOKABLE bool openPublisherPage();
 
 signals:
     void decimalsChanged();
+    void hapticsChanged();
+    void soundsChanged();
+    void saveHistoryChanged();
+    void offersReviewChanged();
+    void systemNameChanged();
 
 private:
+    void writeAndRefresh(const std::function<void()>& write);
+    bool openStorePage(const std::string& address);
+
     int decimals_ = 10;
+    QString haptics_;
+    QString sounds_;
+    bool saveHistory_ = true;
+    bool offersReview_ = false;
+    QString systemName_;
     std::unique_ptr<platform::StoreWatcher> watcher_;
 };
 

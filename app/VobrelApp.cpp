@@ -18,7 +18,7 @@
 namespace zentaro::app {
 namespace {
 
-std::atomic<platform::LinkOpener*> linkOpener{nullptr};
+std::atomic<platform::LinkOpener*> currentLinkOpener{nullptr};
 
 }  // namespace
 
@@ -36,7 +36,12 @@ VobrelApp::VobrelApp(QObject* parent)
 
 VobrelApp::~VobrelApp() = default;
 
-void VobrelApp::setLinkOpener(platform::LinkOpener* opener) { linkOpener = opener; }
+void VobrelApp::setLinkOpener(platform::LinkOpener* opener) { currentLinkOpener = opener; }
+
+platform::LinkOpener& VobrelApp::linkOpener() {
+    platform::LinkOpener* opener = currentLinkOpener.load();
+    return opener ? *opener : platform::LinkOpener::system();
+}
 
 void VobrelApp::setShowingSettings(bool shown) {
     if (shown == showingSettings_) return;
@@ -161,9 +166,7 @@ void VobrelApp::runLaunchCounter() {
 void VobrelApp::requestReview() {
     ++reviewRequests_;
     emit reviewRequestsChanged();
-    platform::LinkOpener* opener = linkOpener.load();
-    if (!opener) opener = &platform::LinkOpener::system();
-    opener->open(QUrl(QString::fromStdString(reviewPageAddress(core::sharedUserDefaults()))));
+    linkOpener().open(QUrl(QString::fromStdString(reviewPageAddress(core::sharedUserDefaults()))));
 }
 
 }  // namespace zentaro::app

@@ -41,6 +41,8 @@ public:
 
     // Where the review prompt opens its page; the desktop's handler unless replaced (tests record instead).
     static void setLinkOpener(platform::LinkOpener* opener);
+    // The opener every link of the app goes through: the one set, else the desktop's.
+    static platform::LinkOpener& linkOpener();
 
     InstructionSelector* selector() { return &selector_; }
     bool showingSettings() const { return showingSettings_; }

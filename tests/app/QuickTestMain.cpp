@@ -29,7 +29,7 @@ namespace {
 class RecordingLinkOpener final : public zentaro::platform::LinkOpener {
 public:
     bool open(const QUrl& link) override {
-        opened.append(link.toString());
+        opened.append(link.toString(QUrl::FullyEncoded));  // as the desktop receives it
         return true;
     }
     QStringList opened;

@@ -4,86 +4,135 @@ import QtQuick.Layouts
 import Zentaro.App
 import Zentaro.Keypad
 
-// The settings sheet's body: for now the calculation block (decimals).
+// The settings sheet's body: the calculation, buttons, history and support blocks under the sheet's header.
+// Every change goes to the shared store at once; there is nothing to save or cancel.
 ColumnLayout {
     id: settings
+    objectName: "settingsView"
 
+    property VobrelApp app
+    property bool isiPad: app ? app.isTablet : false
+    property bool isPresentingHelp: false
+    // No mail composer runs inside the app here, so feedback always goes out as a mailto: link.
+    readonly property bool isShowingMailView: false
+    readonly property alias model: settingsModel
+    readonly property alias presentationSizing: presentationSizing
+    readonly property alias historySection: historySection
+    readonly property alias helpSheet: helpSheet
+    readonly property alias helpView: helpLoader.item
     signal closeRequested()
 
     spacing: 0
 
     SettingsModel { id: settingsModel }
 
+    PresentationSizingModifier {
+        id: presentationSizing
+        systemMajorVersion: settings.app ? settings.app.systemMajorVersion : 18
+    }
+
     LargeTopView {
         text: "Settings"
         onDismiss: settings.closeRequested()
     }
 
-    Text {
-        Layout.leftMargin: 20
-        Layout.topMargin: 10
-        Layout.bottomMargin: 10
-        text: "Calculation"
-        color: "white"
-        font.pixelSize: 17
-        font.weight: Font.DemiBold
-    }
-
-    Rectangle {
+    Flickable {
+        objectName: "settingsList"
         Layout.fillWidth: true
-        Layout.leftMargin: 20
-        Layout.rightMargin: 20
-        implicitHeight: 60
-        radius: 12
-        color: Qt.rgba(1, 1, 1, 0.05)
+        Layout.fillHeight: true
+        clip: true
+        contentWidth: width
+        contentHeight: blocks.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
 
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: 15
-            anchors.rightMargin: 15
-            spacing: 15
+        ColumnLayout {
+            id: blocks
+            width: parent.width
+            spacing: 0
 
-            Text {
-                text: "Decimals"
-                color: "white"
-                font.pixelSize: 17
-                Layout.fillWidth: true
+            CalculationSection {
+                decimals: settingsModel.decimals
+                minimum: settingsModel.minimumDecimals
+                maximum: settingsModel.maximumDecimals
+                onDecimalsChosen: (decimals) => settingsModel.decimals = decimals
             }
-            Text {
-                objectName: "decimalsValue"
-                text: settingsModel.decimals
-                color: "white"
-                font.pixelSize: 17
+            BlockSpacer {}
+
+            ButtonsSection {
+                settings: settingsModel
+                hideHaptic: settings.isiPad
             }
-            Row {
-                spacing: 1
-                Repeater {
-                    model: [{ label: "\u2212", step: -1, name: "Fewer Decimals" }, { label: "+", step: 1, name: "More Decimals" }]
-                    Button {
-                        required property var modelData
-                        objectName: modelData.step < 0 ? "fewerDecimals" : "moreDecimals"
-                        Accessible.name: modelData.name
-                        enabled: modelData.step < 0 ? settingsModel.decimals > settingsModel.minimumDecimals
-                                                    : settingsModel.decimals < settingsModel.maximumDecimals
-                        implicitWidth: 46
-                        implicitHeight: 32
-                        onClicked: settingsModel.decimals += modelData.step
-                        contentItem: Text {
-                            text: parent.modelData.label
-                            color: parent.enabled ? "white" : Qt.rgba(1, 1, 1, 0.3)
-                            font.pixelSize: 20
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        background: Rectangle {
-                            radius: 8
-                            color: Qt.rgba(1, 1, 1, parent.down ? 0.2 : 0.1)
-                        }
-                    }
+            BlockSpacer {}
+
+            HistorySection {
+                id: historySection
+                settings: settingsModel
+                hideSaveHistory: settings.isiPad
+            }
+            BlockSpacer {}
+
+            SettingsSection {
+                headerText: "Support"
+
+                SettingsButton {
+                    objectName: "helpCenterButton"
+                    imageName: "questionmark.circle"
+                    buttonText: "Help Center"
+                    onClicked: settings.isPresentingHelp = !settings.isPresentingHelp
+                }
+                SettingsDivider {}
+                SettingsButton {
+                    objectName: "reportBugButton"
+                    imageName: "paperplane"
+                    buttonText: "Report a Bug"
+                    onClicked: settingsModel.reportBug()
+                }
+                SettingsDivider { visible: settingsModel.offersReview }
+                SettingsButton {
+                    objectName: "reviewButton"
+                    visible: settingsModel.offersReview
+                    imageName: "star"
+                    buttonText: "Review This App"
+                    onClicked: settingsModel.openReviewPage()
+                }
+                SettingsDivider {}
+                SettingsButton {
+                    objectName: "ourAppsButton"
+                    imageName: "circle.grid.2x2"
+                    buttonText: "Our Apps"
+                    onClicked: settingsModel.openPublisherPage()
                 }
             }
+            BlockSpacer {}
         }
     }
 
-    Item { Layout.fillHeight: true }
+    // The help sheet over the settings sheet.
+    Sheet {
+        id: helpSheet
+        objectName: "helpSheet"
+        shown: settings.isPresentingHelp
+        isTablet: settings.isiPad
+        onDismissed: settings.isPresentingHelp = false
+        Loader {
+            id: helpLoader
+            anchors.fill: parent
+        }
+    }
+
+    // The help screens live in their own folder and are loaded when first asked for.
+    onIsPresentingHelpChanged: {
+        if (!isPresentingHelp || helpLoader.item)
+            return
+        helpLoader.setSource(Qt.resolvedUrl("../help/HelpView.qml"), { app: settings.app, isIpad: settings.isiPad })
+        if (!helpLoader.item)
+            return
+        helpLoader.item.isIpad = Qt.binding(() => settings.isiPad)
+        helpLoader.item.closeRequested.connect(() => settings.isPresentingHelp = false)
+    }
+
+    component BlockSpacer: Item {
+        Layout.fillWidth: true
+        implicitHeight: 24
+    }
 }

@@ -9,6 +9,8 @@ Popup {
 
     property bool shown: false
     property bool isTablet: false
+    // Whether the sheet is page-sized on tablets; otherwise it takes the platform's smaller default size.
+    property bool pageSized: true
     signal dismissed()
 
     parent: T.Overlay.overlay
@@ -16,8 +18,8 @@ Popup {
     focus: true
     padding: 0
     closePolicy: Popup.CloseOnEscape
-    width: parent ? (isTablet ? Math.min(parent.width - 80, 700) : parent.width) : 0
-    height: parent ? (isTablet ? Math.min(parent.height - 80, 900) : parent.height - 12) : 0
+    width: parent ? (isTablet ? Math.min(parent.width - 80, pageSized ? 700 : 540) : parent.width) : 0
+    height: parent ? (isTablet ? Math.min(parent.height - 80, pageSized ? 900 : 620) : parent.height - 12) : 0
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? (isTablet ? (parent.height - height) / 2 : parent.height - height) : 0
 

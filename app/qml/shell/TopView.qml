@@ -56,9 +56,13 @@ Item {
         objectName: "settingsSheet"
         shown: bar.app.showingSettings
         isTablet: bar.app.isTablet
+        pageSized: settingsView.presentationSizing.pageSized
         onDismissed: bar.app.showingSettings = false
         SettingsView {
+            id: settingsView
             anchors.fill: parent
+            app: bar.app
+            isiPad: bar.app.isTablet
             onCloseRequested: bar.app.showingSettings = false
         }
     }

@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+
+// The "Calculation" block: the number of decimals with a stepper from `minimum` to `maximum`.
+SettingsSection {
+    id: section
+
+    property int decimals
+    property int minimum: 0
+    property int maximum: 10
+    signal decimalsChosen(int decimals)
+
+    headerText: "Calculation"
+
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.rightMargin: 15
+        Layout.preferredHeight: 60
+        spacing: 15
+
+        SettingsSymbol { name: "smallcircle.filled.circle"; color: "white" }
+        Text {
+            text: "Decimals"
+            color: "white"
+            font.pixelSize: 17
+            maximumLineCount: 1
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+        }
+        Text {
+            objectName: "decimalsValue"
+            text: section.decimals
+            color: "white"
+            font.pixelSize: 17
+            maximumLineCount: 1
+        }
+        Row {
+            spacing: 1
+            Repeater {
+                model: [{ label: "\u2212", step: -1, name: "Fewer Decimals" }, { label: "+", step: 1, name: "More Decimals" }]
+                Button {
+                    required property var modelData
+                    objectName: modelData.step < 0 ? "fewerDecimals" : "moreDecimals"
+                    Accessible.name: modelData.name
+                    enabled: modelData.step < 0 ? section.decimals > section.minimum : section.decimals < section.maximum
+                    implicitWidth: 46
+                    implicitHeight: 32
+                    focusPolicy: Qt.NoFocus
+                    onClicked: section.decimalsChosen(section.decimals + modelData.step)
+                    contentItem: Text {
+                        text: parent.modelData.label
+                        color: parent.enabled ? "white" : Qt.rgba(1, 1, 1, 0.3)
+                        font.pixelSize: 20
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    background: Rectangle {
+                        radius: 8
+                        color: Qt.rgba(1, 1, 1, parent.down ? 0.2 : 0.1)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import QtQuick.Templates as T
+
+// A row offering one of `names` in a menu: its symbol and text, the chosen name in grey at the end.
+// Choosing says `chosen`; the row shows whatever `selectedName` is bound to.
+Item {
+    id: picker
+
+    property string imageName
+    property string text
+    property var names: []
+    property string selectedName
+    readonly property alias menu: menu
+    readonly property alias button: button
+    signal chosen(string name)
+
+    Layout.fillWidth: true
+    implicitHeight: 60
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.rightMargin: 15
+        spacing: 15
+
+        SettingsSymbol { name: picker.imageName; color: "white" }
+        Text {
+            text: picker.text
+            color: "white"
+            font.pixelSize: 17
+            maximumLineCount: 1
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+        }
+        T.AbstractButton {
+            id: button
+            objectName: picker.objectName + " button"
+            Accessible.role: Accessible.ComboBox
+            Accessible.name: picker.text + ": " + picker.selectedName
+            focusPolicy: Qt.NoFocus
+            implicitWidth: choice.implicitWidth
+            implicitHeight: 44
+            onClicked: menu.popup(button, button.width - menu.width, button.height)
+            contentItem: Text {
+                id: choice
+                text: picker.selectedName + "  \u2303\u2304"
+                color: Qt.rgba(0.6, 0.6, 0.62, button.down ? 0.6 : 1.0)
+                font.pixelSize: 17
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+    }
+
+    Menu {
+        id: menu
+        objectName: picker.objectName + " menu"
+        palette.window: Qt.rgba(0.17, 0.17, 0.18, 1)
+        palette.windowText: "white"
+        palette.light: Qt.rgba(0.28, 0.28, 0.3, 1)
+        palette.highlight: Qt.rgba(0.28, 0.28, 0.3, 1)
+        palette.highlightedText: "white"
+        palette.text: "white"
+        palette.buttonText: "white"
+        background: Rectangle {
+            implicitWidth: 210
+            color: Qt.rgba(0.17, 0.17, 0.18, 1)
+            radius: 12
+        }
+
+        Instantiator {
+            model: picker.names
+            delegate: MenuItem {
+                required property string modelData
+                objectName: "choice " + modelData
+                text: modelData
+                checkable: true
+                checked: modelData === picker.selectedName
+                onTriggered: picker.chosen(modelData)
+                // Drawn as plain text: "&" is part of a choice, not a shortcut mark.
+                contentItem: Text {
+                    leftPadding: parent.indicator ? parent.indicator.width + parent.spacing : 0
+                    text: parent.modelData
+                    textFormat: Text.PlainText
+                    color: "white"
+                    font.pixelSize: 17
+                    elide: Text.ElideRight
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+            onObjectAdded: (index, object) => menu.insertItem(index, object)
+            onObjectRemoved: (index, object) => menu.removeItem(object)
+        }
+    }
+}

@@ -18,6 +18,9 @@ TestCase {
             testSupport.removeKey(key)
     }
 
+    // The test files after this one find the settings as registered.
+    function cleanupTestCase() { init() }
+
     // A start of the app with its settings sheet open; gives the sheet's body.
     function openSettings(properties) {
         const window = harness.start(Object.assign({ startLink: "vobrel://settings" }, properties || {}))

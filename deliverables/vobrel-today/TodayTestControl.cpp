@@ -8,9 +8,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
-#include <cstdio>
-#include <unistd.h>
-
 namespace zentaro::todayhost {
 namespace {
 
@@ -39,29 +36,7 @@ QString rectText(const QRectF& rect) {
 }  // namespace
 
 TodayTestControl::TodayTestControl(QQuickWindow& window, QObject* parent)
-    : QObject(parent), window_(window), notifier_(STDIN_FILENO, QSocketNotifier::Read) {
-    connect(&notifier_, &QSocketNotifier::activated, this, &TodayTestControl::readLine);
-}
-
-void TodayTestControl::readLine() {
-    char chunk[4096];
-    const ssize_t count = ::read(STDIN_FILENO, chunk, sizeof chunk);
-    if (count <= 0) {
-        // The test has gone: so does the panel.
-        notifier_.setEnabled(false);
-        QCoreApplication::quit();
-        return;
-    }
-    pending_.append(chunk, static_cast<qsizetype>(count));
-    qsizetype end = 0;
-    while ((end = pending_.indexOf('\n')) >= 0) {
-        const QString line = QString::fromUtf8(pending_.left(end));
-        pending_.remove(0, end + 1);
-        const QByteArray reply = answer(line).toUtf8() + '\n';
-        std::fwrite(reply.constData(), 1, static_cast<std::size_t>(reply.size()), stdout);
-        std::fflush(stdout);
-    }
-}
+    : QObject(parent), window_(window), input_([this](const QString& line) { return answer(line); }) {}
 
 QString TodayTestControl::answer(const QString& line) {
     const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QByteArray>
+#include "platform/qt/StandardInputCommands.h"
+
 #include <QObject>
-#include <QSocketNotifier>
 #include <QString>
 
 class QQuickWindow;
@@ -29,11 +29,8 @@ public:
     QString answer(const QString& line);
 
 private:
-    void readLine();
-
     QQuickWindow& window_;
-    QSocketNotifier notifier_;
-    QByteArray pending_;
+    platform::StandardInputCommands input_;
 };
 
 }  // namespace zentaro::todayhost

@@ -13,6 +13,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
+#include <algorithm>
+
 Q_IMPORT_QML_PLUGIN(Zentaro_WidgetsPlugin)
 Q_IMPORT_QML_PLUGIN(Zentaro_KeypadPlugin)
 
@@ -59,6 +61,20 @@ public:
         const QImage image = window->grabWindow();
         const qreal ratio = image.devicePixelRatio();
         return image.pixelColor(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
+    }
+    // How many pixels of the window as drawn are strongly coloured (orange, say), not grey or tinted.
+    Q_INVOKABLE int colouredPixels(QQuickWindow* window) const {
+        const QImage image = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                const int high = std::max({qRed(line[x]), qGreen(line[x]), qBlue(line[x])});
+                const int low = std::min({qRed(line[x]), qGreen(line[x]), qBlue(line[x])});
+                count += high - low > 100 ? 1 : 0;
+            }
+        }
+        return count;
     }
 
 private:

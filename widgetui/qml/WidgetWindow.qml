@@ -40,11 +40,62 @@ Window {
         color: window.kind === "controls" ? Qt.rgba(0.11, 0.11, 0.12, 0.96) : window.containerColor
     }
 
-    Loader {
-        id: content
+    // In the tinted modes the live content only takes the touches; what shows is its tinted copy, taken
+    // again whenever the content may look different.
+    readonly property bool drawsTintedCopy: tinted && kind !== "controls"
+    // Whether the window shows its content yet: a tinted copy is taken a frame after the content is drawn.
+    readonly property bool drawn: !drawsTintedCopy || tintedCopy.hasImage
+
+    // The whole window's face, since the layouts may draw past the host's margins.
+    Item {
+        id: face
         anchors.fill: parent
-        anchors.margins: window.kind === "controls" ? 0 : 16
-        sourceComponent: window.kind === "controls" ? controls : calculator
+        opacity: window.drawsTintedCopy ? 0 : 1
+
+        Loader {
+            id: content
+            anchors.fill: parent
+            anchors.margins: window.kind === "controls" ? 0 : 16
+            sourceComponent: window.kind === "controls" ? controls : calculator
+            onLoaded: window.tintAgain()
+            onWidthChanged: window.tintAgain()
+            onHeightChanged: window.tintAgain()
+        }
+    }
+
+    TintedCopy {
+        id: tintedCopy
+        objectName: "tintedCopy"
+        anchors.fill: parent
+        visible: window.drawsTintedCopy
+        surface: window.surfaceColor
+        tint: window.renderingMode === "vibrant" ? "white" : Qt.rgba(0.78, 0.86, 1.0, 1)
+    }
+
+    function tintAgain() {
+        if (drawsTintedCopy)
+            tintTimer.restart()
+    }
+    onDrawsTintedCopyChanged: tintAgain()
+
+    Timer {
+        id: tintTimer
+        interval: 16
+        onTriggered: {
+            if (!window.drawsTintedCopy || !content.item || content.width <= 0 || content.height <= 0)
+                return
+            face.grabToImage(function(result) { tintedCopy.image = result.image })
+        }
+    }
+
+    Connections {
+        target: entry
+        function onEntryChanged() { window.tintAgain() }
+    }
+
+    // A pressed key looks pressed in the copy too.
+    PointHandler {
+        onActiveChanged: window.tintAgain()
     }
 
     Component {

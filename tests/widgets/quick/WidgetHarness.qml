@@ -13,6 +13,7 @@ QtObject {
         const window = test.createTemporaryObject(windowComponent, test, Object.assign({ visible: true }, properties))
         test.verify(window, "the window was created")
         test.waitForRendering(window.contentItem, 1000)
+        test.tryVerify(() => window.drawn, 2000, "the window shows its content")
         return window
     }
 

@@ -101,6 +101,29 @@ TestCase {
         fuzzyCompare(equalsFill.y + equalsFill.height, 382 - 16, 0.5)
     }
 
+    // The tinted modes show the content in the tint's lightness only: the orange operators of the expression
+    // and the orange "=" key lose their colour, and the keys still work beneath the copy.
+    function test_tintedModesShowTheContentWithoutItsColours_data() {
+        return [
+            { tag: "small, full colour", kind: "small", mode: "fullColor", tinted: false },
+            { tag: "small, accented", kind: "small", mode: "accented", tinted: true },
+            { tag: "large, full colour", kind: "large", mode: "fullColor", tinted: false },
+            { tag: "large, vibrant", kind: "large", mode: "vibrant", tinted: true },
+        ]
+    }
+
+    function test_tintedModesShowTheContentWithoutItsColours(data) {
+        testSupport.setEquation("12×3-4")
+        const window = harness.open({ kind: data.kind, renderingMode: data.mode })
+        compare(harness.child(window, "tintedCopy").visible, data.tinted)
+        if (data.tinted)
+            tryVerify(() => testSupport.colouredPixels(window) === 0, 2000, "no coloured pixel is left")
+        else
+            verify(testSupport.colouredPixels(window) > 50, "operators and the = key are orange")
+        mouseClick(harness.key(window, "7"))
+        compare(testSupport.string("equation"), "12×3-47")
+    }
+
     function test_pressedKeysDimTheirBackgroundOnly() {
         const window = harness.open({ kind: "large" })
         for (const identifier of ["=", "7"]) {

@@ -77,7 +77,7 @@ protected:
             {"XDG_RUNTIME_DIR", folder_.path().string()},
             {"QT_QPA_PLATFORM", "offscreen"},
             {"QT_QUICK_BACKEND", "software"},
-            {"LC_ALL", "en_US.UTF-8"},
+            {"LC_ALL", locale_},
             // The desktop's own portal must not choose the appearance; tests that want one start their own.
             {"DBUS_SESSION_BUS_ADDRESS", busAddress_.empty() ? "unix:path=" + (folder_ / "no-bus").string() : busAddress_},
         };
@@ -104,6 +104,7 @@ protected:
 
     zentaro::testing::TemporaryFolder folder_;
     std::string busAddress_;
+    std::string locale_ = "en_US.UTF-8";
 };
 
 TEST_F(TodayProcessTest, KeysPressedInThePanelChangeTheSharedCalculation) {
@@ -136,6 +137,15 @@ TEST_F(TodayProcessTest, EqualsInThePanelRecordsHistoryThatTheAppLists) {
     for (const char* key : {"÷", "0", "="}) ASSERT_EQ(panel->ask(std::string("press ") + key), "ok");
     EXPECT_EQ(panel->ask("display"), "15 ÷ 0\tError");
     EXPECT_EQ(zentaro({"history"}).out, history.out);
+}
+
+TEST_F(TodayProcessTest, TheDecimalKeySendsTheSeparatorOfTheLocale) {
+    locale_ = "de_DE.UTF-8";
+    auto panel = startPanel({QStringLiteral("--expanded")});
+    EXPECT_EQ(panel->ask("press ."), "error: no key .");
+    for (const char* key : {"+", "1", ",", "5", "="}) ASSERT_EQ(panel->ask(std::string("press ") + key), "ok");
+    EXPECT_EQ(panel->ask("display"), "1,5");
+    EXPECT_EQ(zentaro({"state"}).out, "equation=1,5\nresult=1,5\ncalculatedEquation=0+1,5\n");
 }
 
 TEST_F(TodayProcessTest, HidingThePanelAsksEveryWidgetToReloadOnce) {

@@ -139,9 +139,8 @@ bool SettingsModel::openReviewPage() { return openStorePage(reviewPageAddress(co
 bool SettingsModel::openPublisherPage() { return openStorePage(publisherPageAddress(core::sharedUserDefaults())); }
 
 bool SettingsModel::openStorePage(const std::string& address) {
-    // A stored address can be anything another program wrote; only web pages are handed to the desktop.
-    const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
-    if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) return false;
+    const QUrl url = webPageLink(address);
+    if (url.isEmpty()) return false;
     return VobrelApp::linkOpener().open(url);
 }
 

@@ -20,6 +20,15 @@ std::string publisherPageAddress(const core::UserDefaults& defaults) {
     return defaults.string(storeLinkKeys::publisherPage).value_or("");
 }
 
+QUrl webPageLink(const std::string& address) {
+    const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() ||
+        (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
+        return {};
+    }
+    return url;
+}
+
 bool offersReview(const core::UserDefaults& defaults) {
     return defaults.boolean(core::keys::isWidgetLoaded) || defaults.integer(core::keys::launchCount) > 1;
 }

@@ -166,7 +166,8 @@ void VobrelApp::runLaunchCounter() {
 void VobrelApp::requestReview() {
     ++reviewRequests_;
     emit reviewRequestsChanged();
-    linkOpener().open(QUrl(QString::fromStdString(reviewPageAddress(core::sharedUserDefaults()))));
+    const QUrl page = webPageLink(reviewPageAddress(core::sharedUserDefaults()));
+    if (!page.isEmpty()) linkOpener().open(page);
 }
 
 }  // namespace zentaro::app

@@ -60,3 +60,29 @@ INSTANTIATE_TEST_SUITE_P(StoredValues, ReviewRowRule,
 
 }  // namespace
 }  // namespace zentaro::app
+
+namespace zentaro::app {
+namespace {
+
+struct LinkRow {
+    const char* address;
+    const char* link;  // "" when nothing may be opened
+};
+
+class StoredAddress : public ::testing::TestWithParam<LinkRow> {};
+
+// Whatever another program wrote into the suite, only web pages reach the desktop.
+TEST_P(StoredAddress, OpensOnlyWebPages) {
+    EXPECT_EQ(webPageLink(GetParam().address).toString(QUrl::FullyEncoded).toStdString(), GetParam().link);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, StoredAddress,
+    ::testing::Values(LinkRow{"https://zentaro.example.org/review", "https://zentaro.example.org/review"},
+                      LinkRow{"http://store.example.net/a?b=c", "http://store.example.net/a?b=c"},
+                      LinkRow{"file:///etc/passwd", ""}, LinkRow{"javascript:alert(1)", ""},
+                      LinkRow{"vobrel://settings", ""}, LinkRow{"https://", ""}, LinkRow{"", ""},
+                      LinkRow{"/home/user/.bashrc", ""}, LinkRow{"https://exa mple.org", ""}));
+
+}  // namespace
+}  // namespace zentaro::app

@@ -1,0 +1,67 @@
+#include "tests/support/QuickTestSupport.h"
+
+#include "core/SharedInstances.h"
+#include "core/UserDefaultsController.h"
+
+#include <QDir>
+#include <QImage>
+
+#include <algorithm>
+
+namespace zentaro::testing {
+
+bool RecordingLinkOpener::open(const QUrl& link) {
+    opened.append(link.toString(QUrl::FullyEncoded));
+    return true;
+}
+
+void useTemporarySharedFolder(const QTemporaryDir& folder) {
+    qputenv("ZENTARO_GROUP_DIR", folder.path().toUtf8());
+    qputenv("XDG_RUNTIME_DIR", folder.path().toUtf8());
+    qputenv("LC_ALL", "en_US.UTF-8");
+    qunsetenv("VOBREL_SYSTEM_VERSION");
+}
+
+QuickTestSupport::QuickTestSupport(RecordingLinkOpener& opener, QString pictures)
+    : opener_(opener), pictures_(std::move(pictures)) {}
+
+QString QuickTestSupport::screenshotDirectory() const {
+    const QString directory = qEnvironmentVariable("ZENTARO_SCREENSHOT_DIR", QDir::temp().filePath(pictures_));
+    QDir().mkpath(directory);
+    return directory;
+}
+
+QString QuickTestSupport::string(const QString& key) const {
+    return QString::fromStdString(core::sharedUserDefaults().string(key.toStdString()).value_or(""));
+}
+
+void QuickTestSupport::setString(const QString& key, const QString& text) {
+    core::UserDefaultsController::shared();
+    core::sharedUserDefaults().set(key.toStdString(), text.toStdString());
+}
+
+bool QuickTestSupport::saveScreenshot(QQuickWindow* window, const QString& path) const {
+    return window && window->grabWindow().save(path, "PNG");
+}
+
+QColor QuickTestSupport::pixel(QQuickWindow* window, qreal x, qreal y) const {
+    const QImage image = window->grabWindow();
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixelColor(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
+}
+
+int QuickTestSupport::colouredPixels(QQuickWindow* window) const {
+    const QImage image = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int high = std::max({qRed(line[x]), qGreen(line[x]), qBlue(line[x])});
+            const int low = std::min({qRed(line[x]), qGreen(line[x]), qBlue(line[x])});
+            count += high - low > 100 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+}  // namespace zentaro::testing

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "app/HistoryRows.h"
+
 #include <QAbstractListModel>
-#include <QDateTime>
+#include <QThreadPool>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,15 +17,26 @@ class StoreWatcher;
 
 namespace zentaro::app {
 
-// The latest finished calculations, newest first, for the history list above the calculator.
+// The finished calculations of the history list, newest first, grouped by day. Records are read a page
+// at a time as the list scrolls to older ones, and read again when the store changes (in any process) and
+// when a new day begins. Reading and grouping run on a worker thread; the rows change in place, so the
+// list keeps its position.
 class HistoryListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
-    // The list shows at most this many records.
-    static constexpr std::size_t pageSize = 200;
+    // Records read at a time.
+    static constexpr std::size_t pageSize = 100;
 
-    enum Role { EquationRole = Qt::UserRole + 1, ResultRole, DateRole };
+    enum Role {
+        RecordIdRole = Qt::UserRole + 1,
+        EquationRole,
+        ResultRole,
+        DateRole,
+        DayLabelRole,
+        IsNewestOfDayRole,
+    };
 
     explicit HistoryListModel(QObject* parent = nullptr);
     ~HistoryListModel() override;
@@ -29,17 +44,44 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
+    // Older records are read when the list reaches the oldest one it has.
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
 
+    int count() const { return static_cast<int>(rows_.size()); }
+    const std::vector<HistoryRow>& rows() const { return rows_; }
+    // Whether a read asked for has not been shown yet.
+    bool isReading() const { return pendingReads_ > 0; }
+
+    // Reads again what is loaded.
     Q_INVOKABLE void refresh();
+    // Reads the next page of older records unless one is being read or none are left.
+    Q_INVOKABLE void loadOlder() { fetchMore({}); }
+    // Deletes the record from the store; the list follows.
+    Q_INVOKABLE void remove(qint64 recordId);
+
+signals:
+    void countChanged();
+    // The rows show the result of a read (also when nothing changed).
+    void updated();
 
 private:
-    struct Row {
-        QString equation;
-        QString result;
-        QDateTime date;
-    };
-    std::vector<Row> rows_;
+    struct Worker;
+    using Job = std::function<void(Worker&)>;
+
+    void enqueue(Job job, bool loadsOlder);
+    void show(const std::vector<HistoryRow>& rows, bool canLoadOlder, bool loadedOlder);
+    void refreshAtNextMidnight();
+
+    std::vector<HistoryRow> rows_;
+    std::shared_ptr<Worker> worker_;
+    QThreadPool pool_;  // one thread, so reads run in the order asked
+    int pendingReads_ = 0;
+    bool hasRead_ = false;
+    bool loadingOlder_ = false;
+    bool canLoadOlder_ = false;
     std::unique_ptr<platform::StoreWatcher> watcher_;
+    QTimer midnight_;
 };
 
 }  // namespace zentaro::app

@@ -58,6 +58,8 @@ Item {
                 Layout.rightMargin: 20
                 Layout.topMargin: 20
                 rowPadding: 15
+                sectionTopPadding: 36
+                sectionBottomPadding: 11.25
             }
             CalculatorView {
                 visible: !tablet.expandingHistory
@@ -88,6 +90,8 @@ Item {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     rowPadding: 15
+                    sectionTopPadding: 36
+                    sectionBottomPadding: 11.25
                 }
                 Rectangle {
                     Layout.fillHeight: true

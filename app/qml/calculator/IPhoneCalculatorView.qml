@@ -48,6 +48,8 @@ Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 rowPadding: 4.5
+                sectionTopPadding: 31.5
+                sectionBottomPadding: 6.25
             }
 
             CalculatorView {

@@ -1,34 +1,70 @@
 import QtQuick
 import Zentaro.App
 
-// The finished calculations above the calculator, newest at the bottom next to it.
-ListView {
-    id: list
+// The finished calculations grouped by day, drawn from the bottom up: the newest day lowest and, inside a
+// day, the newest entry lowest, next to the calculator. Older records are read as the list scrolls up.
+// The rows reach 20 beyond both sides (so a swiped row slides in from the edge) and inset their content
+// by as much again.
+Item {
+    id: view
 
     property real rowPadding: 4.5
+    property real sectionTopPadding: 31.5
+    property real sectionBottomPadding: 6.25
+    readonly property alias list: list
+    readonly property alias records: records
 
-    clip: true
-    verticalLayoutDirection: ListView.BottomToTop
-    boundsBehavior: Flickable.StopAtBounds
-    model: HistoryListModel {}
+    objectName: "historyView"
 
-    delegate: Item {
-        required property string equation
-        required property string result
-        width: ListView.view.width
-        implicitHeight: row.implicitHeight + 2 * list.rowPadding
+    HistoryListModel { id: records }
 
-        CalculatorDisplayView {
-            id: row
-            anchors.fill: parent
-            anchors.topMargin: list.rowPadding
-            anchors.bottomMargin: list.rowPadding
-            result: parent.result
-            equation: parent.equation
-            resultFontSize: 20
-            equationFontSize: 17
-            spacing: 2
-            isHistory: true
+    ListView {
+        id: list
+
+        // Rows move when records come and go, but not while the first rows appear.
+        property bool animates: false
+
+        anchors.fill: parent
+        anchors.leftMargin: -20
+        anchors.rightMargin: -20
+        clip: true
+        verticalLayoutDirection: ListView.BottomToTop
+        boundsBehavior: Flickable.StopAtBounds
+        reuseItems: true
+        cacheBuffer: 600
+        model: records
+
+        delegate: HistoryEntry {
+            width: ListView.view.width
+            rowPadding: view.rowPadding
+            sectionTopPadding: view.sectionTopPadding
+            sectionBottomPadding: view.sectionBottomPadding
+            onDeleteRequested: (recordId) => records.remove(recordId)
+        }
+
+        // The next page is read while some rows are still left above the topmost one shown.
+        function readOlderWhenNear() {
+            if (records.count > 0 && indexAt(width / 2, contentY + 1) >= records.count - 30)
+                records.loadOlder()
+        }
+        onContentYChanged: readOlderWhenNear()
+        onCountChanged: readOlderWhenNear()
+        onHeightChanged: readOlderWhenNear()
+
+        add: Transition {
+            enabled: list.animates
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 500; easing.type: Easing.OutCubic }
+        }
+        displaced: Transition {
+            enabled: list.animates
+            NumberAnimation { property: "y"; duration: 500; easing.type: Easing.OutCubic }
+            NumberAnimation { property: "opacity"; to: 1; duration: 500 }
+        }
+
+        Timer {
+            running: records.count > 0 && !list.animates
+            interval: 300
+            onTriggered: list.animates = true
         }
     }
 }

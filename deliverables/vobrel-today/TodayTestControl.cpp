@@ -1,33 +1,16 @@
 #include "deliverables/vobrel-today/TodayTestControl.h"
 
+#include "deliverables/vobrel-widgets/TestItems.h"
 #include "deliverables/vobrel-widgets/WidgetHost.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QQuickItem>
 #include <QQuickWindow>
 
 namespace zentaro::todayhost {
 namespace {
 
-// Items made by repeaters hang in the visual tree, not always among the QObject children.
-QQuickItem* findItem(QQuickItem* item, const QString& objectName) {
-    if (!item) return nullptr;
-    if (item->objectName() == objectName) return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findItem(child, objectName)) return found;
-    }
-    return nullptr;
-}
-
-// A window just shown or resized has not laid out its keys yet: let it, for a few seconds at most.
-void waitUntilLaidOut(QQuickWindow& window, QQuickItem* item) {
-    const QDeadlineTimer deadline(5000);
-    while ((!window.isExposed() || item->width() <= 0 || item->height() <= 0) && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-}
+using widgethost::findItem;
+using widgethost::waitUntilLaidOut;
 
 QString rectText(const QRectF& rect) {
     return QStringLiteral("%1,%2,%3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
@@ -50,7 +33,7 @@ QString TodayTestControl::answer(const QString& line) {
     if (verb == QLatin1String("press")) {
         QQuickItem* key = findItem(root, QStringLiteral("key ") + rest);
         if (!key) return QStringLiteral("error: no key %1").arg(rest);
-        waitUntilLaidOut(window_, key);
+        waitUntilLaidOut(window_, *key);
         widgethost::WidgetHost::click(key);
         return QStringLiteral("ok");
     }
@@ -80,7 +63,7 @@ QString TodayTestControl::answer(const QString& line) {
         if (controller->property("expanded").toBool() == wantExpanded) return QStringLiteral("error: already %1").arg(verb);
         QQuickItem* modeSwitch = findItem(root, QStringLiteral("modeSwitch"));
         if (!modeSwitch || !modeSwitch->isVisible()) return QStringLiteral("error: no Show More / Show Less");
-        waitUntilLaidOut(window_, modeSwitch);
+        waitUntilLaidOut(window_, *modeSwitch);
         widgethost::WidgetHost::click(modeSwitch);
         return QStringLiteral("ok");
     }

@@ -1,39 +1,12 @@
 #include "deliverables/vobrel-widgets/TestControl.h"
 
+#include "deliverables/vobrel-widgets/TestItems.h"
 #include "deliverables/vobrel-widgets/WidgetHost.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QQuickItem>
 #include <QQuickWindow>
 
 namespace zentaro::widgethost {
-namespace {
-
-// Items made by repeaters and loaders hang in the visual tree, not always among the QObject children.
-QQuickItem* findItem(QQuickItem* item, const QString& objectName) {
-    if (!item) return nullptr;
-    if (item->objectName() == objectName) return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findItem(child, objectName)) return found;
-    }
-    return nullptr;
-}
-
-QQuickItem* findItem(QQuickWindow* window, const QString& objectName) {
-    return window ? findItem(window->contentItem(), objectName) : nullptr;
-}
-
-// A window just opened has not laid out its keys yet: let it, for a few seconds at most.
-void waitUntilLaidOut(QQuickWindow* window, QQuickItem* item) {
-    const QDeadlineTimer deadline(5000);
-    while ((!window->isExposed() || item->width() <= 0 || item->height() <= 0) && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-}
-
-}  // namespace
 
 TestControl::TestControl(WidgetHost& host, QObject* parent)
     : QObject(parent), host_(host), input_([this](const QString& line) { return answer(line); }) {}
@@ -63,7 +36,7 @@ QString TestControl::answer(const QString& line) {
         QQuickItem* key = findItem(window, QStringLiteral("key ") + rest);
         if (!key) key = findItem(window, QStringLiteral("control ") + rest);
         if (!key) return QStringLiteral("error: no key %1").arg(rest);
-        waitUntilLaidOut(window, key);
+        waitUntilLaidOut(*window, *key);
         WidgetHost::click(key);
         return QStringLiteral("ok");
     }

@@ -121,18 +121,22 @@ Finding parseText(std::string_view text) {
 Finding evaluateText(std::string_view text) {
     const engine::Evaluator evaluator = engine::Evaluator::defaultEvaluator();
     const auto characters = static_cast<std::int64_t>(engine::characterCount(text));
+    // random() draws on the process's shared sequence: each way of evaluating starts from the same seed.
+    srand48(1);
     const Either<double> oneShot = engine::evaluate(text, evaluator);
     if (!oneShot) {
         if (auto finding = rangeOutside("error", oneShot.error().range(), characters)) return finding;
     }
     // The one-shot entry, the plain walk over the parsed tree and the compiled form agree exactly.
     const Either<engine::ExpressionPtr> parsed = engine::parseExpression(text);
+    srand48(1);
     const Either<double> plain = parsed ? evaluator.evaluate(*parsed.value()) : Either<double>(parsed.error());
     if (outcomeText(plain) != outcomeText(oneShot)) {
         return "one-shot gives " + outcomeText(oneShot) + ", the parsed tree " + outcomeText(plain);
     }
     if (parsed) {
         const engine::CompiledExpression compiled(parsed.value(), evaluator);
+        srand48(1);
         const Either<double> fast = compiled.evaluate();
         if (outcomeText(fast) != outcomeText(plain)) {
             return "compiled gives " + outcomeText(fast) + ", the parsed tree " + outcomeText(plain);

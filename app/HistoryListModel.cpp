@@ -49,7 +49,11 @@ HistoryListModel::HistoryListModel(QObject* parent) : QAbstractListModel(parent)
     const std::filesystem::path storeFile = platform::openGroupContainer() / "history.sqlite";
     worker_ = std::make_shared<Worker>(storeFile);
 
-    connect(&keypad::KeyPress::instance(), &keypad::KeyPress::pressed, this, &HistoryListModel::refresh);
+    // Only "=" records a calculation; the app saves it before this runs, and the watcher would see it a
+    // moment later anyway.
+    connect(&keypad::KeyPress::instance(), &keypad::KeyPress::pressed, this, [this](const QString& key) {
+        if (key == QLatin1String("=")) refresh();
+    });
     watcher_ = std::make_unique<platform::StoreWatcher>(storeFile);
     connect(watcher_.get(), &platform::StoreWatcher::changed, this, &HistoryListModel::refresh);
 

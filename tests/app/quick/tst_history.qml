@@ -255,6 +255,7 @@ TestCase {
         return [
             { tag: "phone-history", idiom: "phone", width: 390, height: 844, expand: false },
             { tag: "phone-history-expanded", idiom: "phone", width: 390, height: 844, expand: true },
+            { tag: "phone-history-swiped", idiom: "phone", width: 390, height: 844, swipe: true },
             { tag: "tablet-landscape-history", idiom: "tablet", width: 1366, height: 1024, expand: false },
         ]
     }
@@ -265,6 +266,11 @@ TestCase {
         shownHistory(window, 5)
         if (data.expand)
             mouseClick(harness.child(window, "historyButton"))
+        if (data.swipe) {
+            const row = findChild(entry(historyView(window), HistoryRecords.ids()[0]), "historyRow")
+            swipeLeft(row, row.width * 0.25)
+            mouseRelease(row, row.width * 0.75 - 40, row.height / 2)
+        }
         save(window, data.tag)
     }
 }

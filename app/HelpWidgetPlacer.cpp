@@ -1,0 +1,105 @@
+#include "app/HelpWidgetPlacer.h"
+
+#include "core/Calculator.h"
+#include "core/SharedInstances.h"
+#include "intents/CalculatorTimeline.h"
+#include "platform/GroupContainer.h"
+#include "platform/SystemInfo.h"
+#include "platform/WidgetCenter.h"
+#include "widgetui/Placements.h"
+
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <exception>
+
+// The help pages draw the widget views, so every program holding the app's QML holds the widgets' too.
+Q_IMPORT_QML_PLUGIN(Zentaro_WidgetsPlugin)
+
+namespace zentaro::app {
+namespace {
+
+widgetui::Placements sharedPlacements() {
+    return widgetui::Placements(platform::WidgetCenter::shared(),
+                                widgetui::Placements::controlsFileIn(platform::openGroupContainer()));
+}
+
+QString placedText(widgetui::Placeable placeable) {
+    switch (placeable) {
+    case widgetui::Placeable::small: return QStringLiteral("Small widget placed.");
+    case widgetui::Placeable::large: return QStringLiteral("Large widget placed.");
+    case widgetui::Placeable::controls: return QStringLiteral("Controls panel placed.");
+    }
+    return {};
+}
+
+}  // namespace
+
+HelpWidgetPlacer::HelpWidgetPlacer(QObject* parent)
+    : QObject(parent), systemMajorVersion_(platform::SystemInfo::majorVersion()) {}
+
+void HelpWidgetPlacer::setIsTablet(bool tablet) {
+    if (tablet == isTablet_) return;
+    isTablet_ = tablet;
+    emit deviceChanged();
+}
+
+void HelpWidgetPlacer::setSystemMajorVersion(int version) {
+    if (version == systemMajorVersion_) return;
+    systemMajorVersion_ = version;
+    emit deviceChanged();
+}
+
+bool HelpWidgetPlacer::offers(const QString& kind) const {
+    const auto placeable = widgetui::placeableNamed(kind.toStdString());
+    // The decimal separator only names the controls; whether they are offered does not depend on it.
+    return placeable && !widgetui::unavailableReason(*placeable, isTablet_, systemMajorVersion_, ".");
+}
+
+bool HelpWidgetPlacer::place(const QString& kind) {
+    const auto placeable = widgetui::placeableNamed(kind.toStdString());
+    if (!placeable) {
+        tell(false, QStringLiteral("Not placed: there is no widget named \"%1\".").arg(kind));
+        return false;
+    }
+    try {
+        core::Calculator& calculator = core::sharedCalculator();
+        const widgetui::DeviceFacts device{isTablet_, systemMajorVersion_, calculator.decimalSeparator()};
+        const intents::Provider provider(core::sharedUserDefaults(), calculator);
+        widgetui::Placements placements = sharedPlacements();
+        const widgetui::PlacementOutcome outcome = widgetui::placeOnDevice(placements, *placeable, device, provider);
+        switch (outcome.status) {
+        case widgetui::PlacementOutcome::Status::placed:
+            tell(true, placedText(*placeable) + QStringLiteral(" The widget host (vobrel-widgets) shows it."));
+            return true;
+        case widgetui::PlacementOutcome::Status::unavailable:
+            tell(false, QStringLiteral("Not placed: %1.").arg(QString::fromStdString(outcome.reason)));
+            return false;
+        case widgetui::PlacementOutcome::Status::notStored:
+            break;
+        }
+        tell(false, QStringLiteral("Not placed: the placement could not be stored."));
+    } catch (const std::exception& error) {
+        tell(false, QStringLiteral("Not placed: %1").arg(QString::fromLocal8Bit(error.what())));
+    }
+    return false;
+}
+
+QStringList HelpWidgetPlacer::placements() const {
+    QStringList names;
+    try {
+        const auto placed = sharedPlacements().list();
+        if (!placed) return names;
+        for (const widgetui::Placeable placeable : *placed) names.append(QString::fromLatin1(widgetui::placeableName(placeable)));
+    } catch (const std::exception& error) {
+        qWarning("the placements could not be read: %s", error.what());
+    }
+    return names;
+}
+
+void HelpWidgetPlacer::tell(bool placed, const QString& message) {
+    lastPlaced_ = placed;
+    message_ = message;
+    emit messageChanged();
+}
+
+}  // namespace zentaro::app

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+namespace zentaro::app {
+
+// Places a widget or the controls panel from the help pages, through the same placement code as the
+// widget host's `place` command: the placement lands in the shared folder, where a running host shows it.
+class HelpWidgetPlacer : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool isTablet READ isTablet WRITE setIsTablet NOTIFY deviceChanged)
+    Q_PROPERTY(int systemMajorVersion READ systemMajorVersion WRITE setSystemMajorVersion NOTIFY deviceChanged)
+    // What the last placing did, for the page to show ("" before the first).
+    Q_PROPERTY(QString message READ message NOTIFY messageChanged)
+    Q_PROPERTY(bool lastPlaced READ lastPlaced NOTIFY messageChanged)
+public:
+    explicit HelpWidgetPlacer(QObject* parent = nullptr);
+
+    bool isTablet() const { return isTablet_; }
+    void setIsTablet(bool tablet);
+    int systemMajorVersion() const { return systemMajorVersion_; }
+    void setSystemMajorVersion(int version);
+    QString message() const { return message_; }
+    bool lastPlaced() const { return lastPlaced_; }
+
+    // Whether this device offers "small", "large" or "controls".
+    Q_INVOKABLE bool offers(const QString& kind) const;
+    // Places one; false when refused or not stored (the message says why).
+    Q_INVOKABLE bool place(const QString& kind);
+    // The placements now, in order ("small", "large", "controls"); empty when they cannot be read.
+    Q_INVOKABLE QStringList placements() const;
+
+signals:
+    void deviceChanged();
+    void messageChanged();
+
+private:
+    void tell(bool placed, const QString& message);
+
+    bool isTablet_ = false;
+    int systemMajorVersion_;
+    QString message_;
+    bool lastPlaced_ = false;
+};
+
+}  // namespace zentaro::app

@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+
+// A row of the help sheet, tappable over its whole width and 60 high: an optional symbol, its text, then
+// space; a divider of height 1 above it unless it is the first.
+T.AbstractButton {
+    id: row
+
+    property string imageName
+    property bool divided: false
+
+    Layout.fillWidth: true
+    implicitHeight: 60
+    rightPadding: 15
+    focusPolicy: Qt.NoFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+
+    background: Item {
+        Rectangle {
+            visible: row.divided
+            width: parent.width
+            height: 1
+            color: Qt.rgba(0.33, 0.33, 0.35, 0.6)
+        }
+        Rectangle {
+            anchors.fill: parent
+            color: row.down ? Qt.rgba(1, 1, 1, 0.06) : "transparent"
+        }
+    }
+    contentItem: RowLayout {
+        spacing: 15
+        HelpSymbol {
+            visible: row.imageName !== ""
+            name: row.imageName
+            color: "white"
+            size: 20
+        }
+        Text {
+            objectName: "rowText"
+            text: row.text
+            color: "white"
+            font.pixelSize: 17
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+        }
+    }
+}

@@ -1,0 +1,154 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Zentaro.App
+
+// The help sheet's body: "How To Install" rows that open the widget instructions on their page, "How To
+// Fix" rows that show the restart advice, and the instructions sheets themselves.
+ColumnLayout {
+    id: help
+
+    required property VobrelApp app
+    property bool isIpad: false
+    // The sheet's close button: the presenting flag goes false.
+    signal closeRequested()
+
+    property bool showingHomeInstructions: false
+    property bool showingStandByInstructions: false
+    property bool showingControlInstructions: false
+    property bool isShowingAlert: false
+
+    readonly property alias alert: alert
+    readonly property var instructionSheets: [homeSheet, standBySheet, controlSheet]
+
+    spacing: 0
+
+    // Opens the instructions on `index` without a glide; `flag` names the sheet that shows them.
+    function openInstructions(index, flag) {
+        help.app.selector.selectedIndex = index
+        help.app.selector.withAnimation = false
+        help[flag] = !help[flag]
+    }
+
+    LargeTopView {
+        text: "Help Center"
+        onDismiss: help.closeRequested()
+    }
+
+    Flickable {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        contentHeight: list.implicitHeight + 20
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        ColumnLayout {
+            id: list
+            width: parent.width
+            spacing: 20
+
+            HelpSection {
+                headerText: "How To Install"
+
+                Repeater {
+                    model: HelpPages.installRows(help.isIpad, help.app.systemMajorVersion)
+                    HelpRow {
+                        required property var modelData
+                        required property int index
+                        objectName: "install " + modelData.buttonText
+                        divided: index > 0
+                        imageName: modelData.imageName
+                        text: modelData.buttonText
+                        onClicked: help.openInstructions(modelData.selectedIndex,
+                            modelData.buttonText === "Home Screen Widgets" ? "showingHomeInstructions"
+                            : modelData.buttonText === "StandBy Widgets" ? "showingStandByInstructions"
+                            : "showingControlInstructions")
+                    }
+                }
+            }
+
+            HelpSection {
+                headerText: "How To Fix"
+
+                HelpRow {
+                    objectName: "fix widget list"
+                    text: "Zentaro doesn't show in the widget list"
+                    onClicked: help.isShowingAlert = true
+                }
+                HelpRow {
+                    objectName: "fix empty widget"
+                    divided: true
+                    text: "Empty widget (black/white)"
+                    onClicked: help.isShowingAlert = true
+                }
+            }
+        }
+    }
+
+    Dialog {
+        id: alert
+        objectName: "howToFixAlert"
+        parent: T.Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(300, parent ? parent.width - 40 : 300)
+        modal: true
+        visible: help.isShowingAlert
+        onClosed: help.isShowingAlert = false
+        title: "How To Fix"
+        standardButtons: Dialog.Ok
+        palette.window: Qt.rgba(0.17, 0.17, 0.18, 1)
+        palette.windowText: "white"
+        palette.button: Qt.rgba(0.23, 0.23, 0.24, 1)
+        palette.buttonText: Qt.rgba(0.855, 0.427, 0.0, 1.0)
+        background: Rectangle {
+            color: Qt.rgba(0.17, 0.17, 0.18, 1)
+            radius: 14
+        }
+        Label {
+            objectName: "alertMessage"
+            width: parent.width
+            color: "white"
+            wrapMode: Text.WordWrap
+            text: "Please restart your iPhone or iPad.\nThis usually resolves issues."
+        }
+    }
+
+    // One sheet per "How To Install" row, each showing the instructions on the page its row chose.
+    Sheet {
+        id: homeSheet
+        objectName: "homeInstructionsSheet"
+        shown: help.showingHomeInstructions
+        isTablet: help.isIpad
+        onDismissed: help.showingHomeInstructions = false
+        InstructionsView {
+            anchors.fill: parent
+            app: help.app
+            onCloseRequested: help.showingHomeInstructions = false
+        }
+    }
+    Sheet {
+        id: standBySheet
+        objectName: "standByInstructionsSheet"
+        shown: help.showingStandByInstructions
+        isTablet: help.isIpad
+        onDismissed: help.showingStandByInstructions = false
+        InstructionsView {
+            anchors.fill: parent
+            app: help.app
+            onCloseRequested: help.showingStandByInstructions = false
+        }
+    }
+    Sheet {
+        id: controlSheet
+        objectName: "controlInstructionsSheet"
+        shown: help.showingControlInstructions
+        isTablet: help.isIpad
+        onDismissed: help.showingControlInstructions = false
+        InstructionsView {
+            anchors.fill: parent
+            app: help.app
+            onCloseRequested: help.showingControlInstructions = false
+        }
+    }
+}

@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Zentaro.App
+import Zentaro.Keypad
+
+// Places our widgets or controls here and now: one button per kind in `kinds` that this device offers,
+// and what came of the last press. The widget host (vobrel-widgets) shows what is placed.
+Column {
+    id: row
+
+    required property bool isTablet
+    required property int systemMajorVersion
+    // Any of "small", "large", "controls".
+    property var kinds: []
+
+    readonly property alias placer: placer
+    readonly property var offered: kinds.filter(kind => placer.offers(kind))
+
+    width: parent ? parent.width : 0
+    spacing: 8
+    visible: offered.length > 0
+
+    HelpWidgetPlacer {
+        id: placer
+        isTablet: row.isTablet
+        systemMajorVersion: row.systemMajorVersion
+    }
+
+    Flow {
+        width: row.width
+        spacing: 10
+
+        Repeater {
+            model: row.offered
+
+            Button {
+                id: placeButton
+                required property string modelData
+                objectName: "place " + modelData
+                text: modelData === "small" ? "Place Small Widget"
+                    : modelData === "large" ? "Place Large Widget" : "Place Controls Panel"
+                Accessible.name: text
+                onClicked: placer.place(modelData)
+                padding: 12
+                contentItem: Text {
+                    text: placeButton.text
+                    color: "black"
+                    font.pixelSize: 16
+                    font.weight: Font.DemiBold
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                background: Rectangle {
+                    radius: 11
+                    color: Accent.accentLight
+                    opacity: placeButton.down ? 0.7 : 1.0
+                }
+            }
+        }
+    }
+
+    Text {
+        objectName: "placementMessage"
+        visible: text !== ""
+        width: row.width
+        text: placer.message
+        color: placer.lastPlaced ? Qt.rgba(1, 1, 1, 0.8) : Qt.rgba(1, 0.45, 0.4, 1)
+        font.pixelSize: 15
+        wrapMode: Text.WordWrap
+    }
+}

@@ -1,0 +1,106 @@
+#include "app/HelpWidgetPlacer.h"
+#include "core/SharedInstances.h"
+#include "core/UserDefaultsController.h"
+#include "platform/GroupContainer.h"
+#include "tests/support/ProcessRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace zentaro::app {
+namespace {
+
+// The widget host's own command line over the same shared folder.
+testing::ProcessResult widgetHost(const std::vector<std::string>& arguments) {
+    return testing::runProcess(VOBREL_WIDGETS_PATH, arguments,
+                               {{"ZENTARO_GROUP_DIR", platform::groupContainerPath().string()},
+                                {"LC_ALL", "en_US.UTF-8"},
+                                {"QT_QPA_PLATFORM", "offscreen"}});
+}
+
+std::string hostList() {
+    const testing::ProcessResult listed = widgetHost({"list"});
+    EXPECT_EQ(listed.exitCode, 0) << listed.err;
+    return listed.out;
+}
+
+TEST(HelpWidgetPlacer, PlacesWhatTheHostListsAndMarksTheWidgetLoaded) {
+    core::UserDefaultsController::registerStandardDefaults(core::sharedUserDefaults());
+    HelpWidgetPlacer placer;
+    EXPECT_FALSE(core::sharedUserDefaults().boolean(core::keys::isWidgetLoaded));
+    EXPECT_TRUE(placer.place(QStringLiteral("small")));
+    EXPECT_TRUE(placer.lastPlaced());
+    EXPECT_EQ(placer.message(), QStringLiteral("Small widget placed. The widget host (vobrel-widgets) shows it."));
+    // Placing a widget renders its preview, as the host's command does.
+    EXPECT_TRUE(core::sharedUserDefaults().boolean(core::keys::isWidgetLoaded));
+    EXPECT_TRUE(placer.place(QStringLiteral("controls")));
+    EXPECT_TRUE(placer.place(QStringLiteral("large")));
+    EXPECT_EQ(hostList(), "small\nlarge\ncontrols\n");
+    EXPECT_EQ(placer.placements(), (QStringList{"small", "large", "controls"}));
+}
+
+TEST(HelpWidgetPlacer, SeesWhatTheHostPlaced) {
+    const testing::ProcessResult placed = widgetHost({"place", "large", "--idiom", "tablet"});
+    ASSERT_EQ(placed.exitCode, 0) << placed.err;
+    HelpWidgetPlacer placer;
+    EXPECT_EQ(placer.placements(), QStringList{"large"});
+}
+
+struct RefusalRow {
+    const char* kind;
+    bool tablet;
+    int version;
+    const char* message;
+};
+
+void PrintTo(const RefusalRow& row, std::ostream* out) {
+    *out << row.kind << (row.tablet ? " tablet" : " phone") << " v" << row.version;
+}
+
+class Refusals : public ::testing::TestWithParam<RefusalRow> {};
+
+TEST_P(Refusals, KeepTheHostsRulesAndStoreNothing) {
+    HelpWidgetPlacer placer;
+    placer.setIsTablet(GetParam().tablet);
+    placer.setSystemMajorVersion(GetParam().version);
+    EXPECT_FALSE(placer.offers(QString::fromUtf8(GetParam().kind)));
+    EXPECT_FALSE(placer.place(QString::fromUtf8(GetParam().kind)));
+    EXPECT_FALSE(placer.lastPlaced());
+    EXPECT_EQ(placer.message(), QString::fromUtf8(GetParam().message));
+    EXPECT_EQ(hostList(), "");
+    EXPECT_FALSE(core::sharedUserDefaults().boolean(core::keys::isWidgetLoaded));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, Refusals,
+    ::testing::Values(RefusalRow{"small", true, 18, "Not placed: a tablet offers only the large widget."},
+                      RefusalRow{"controls", false, 17, "Not placed: the controls need system version 18 or later (this is 17)."},
+                      RefusalRow{"controls", true, 16, "Not placed: the controls need system version 18 or later (this is 16)."},
+                      RefusalRow{"medium", false, 18, "Not placed: there is no widget named \"medium\"."},
+                      RefusalRow{"", false, 18, "Not placed: there is no widget named \"\"."}));
+
+TEST(HelpWidgetPlacer, OffersWhatTheDeviceHas) {
+    HelpWidgetPlacer placer;
+    EXPECT_TRUE(placer.offers("small") && placer.offers("large") && placer.offers("controls"));
+    placer.setIsTablet(true);
+    EXPECT_FALSE(placer.offers("small"));
+    EXPECT_TRUE(placer.offers("large") && placer.offers("controls"));
+    placer.setSystemMajorVersion(17);
+    EXPECT_FALSE(placer.offers("controls"));
+}
+
+TEST(HelpWidgetPlacer, SaysSoWhenThePlacementCannotBeStored) {
+    // A widget list that is no file cannot be read, so nothing can be added to it.
+    std::filesystem::create_directories(platform::openGroupContainer() / "widgetcenter" / "placed");
+    HelpWidgetPlacer placer;
+    EXPECT_FALSE(placer.place(QStringLiteral("small")));
+    EXPECT_EQ(placer.message(), QStringLiteral("Not placed: the placement could not be stored."));
+    EXPECT_EQ(placer.placements(), QStringList{});
+}
+
+}  // namespace
+}  // namespace zentaro::app

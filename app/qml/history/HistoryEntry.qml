@@ -32,6 +32,7 @@ Column {
     // A reused row may come back in the middle of the list's fade-in, or swiped.
     ListView.onReused: {
         opacity = 1
+        settling.stop()
         row.offset = 0
     }
 

@@ -20,7 +20,7 @@ TestCase {
     function shownHistory(window, count) {
         const view = historyView(window)
         tryCompare(view.records, "count", count, 5000)
-        waitForRendering(view)
+        waitForItemPolished(view.list)
         return view
     }
 
@@ -193,7 +193,7 @@ TestCase {
         HistoryRecords.removeAll()
         tryCompare(view.records, "count", 0, 5000)
         tryCompare(view.list, "count", 0)
-        waitForRendering(view)
+        waitForItemPolished(view.list)
         compare(findChild(view.list, "historyEntry " + 1), null)
     }
 
@@ -238,8 +238,7 @@ TestCase {
 
     function save(window, name) {
         const path = testSupport.screenshotDirectory + "/" + name + ".png"
-        wait(600)  // rows settle
-        waitForRendering(window.contentItem)
+        wait(600)  // rows and swipes settle; grabbing the window draws it
         verify(testSupport.saveScreenshot(window, path), path)
     }
 

@@ -13,7 +13,9 @@ Q_IMPORT_QML_PLUGIN(Zentaro_WidgetsPlugin)
 Q_IMPORT_QML_PLUGIN(Zentaro_KeypadPlugin)
 
 int main(int argc, char** argv) {
+    // Set here rather than in the test's environment list, which test discovery cuts at its first variable.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
     const zentaro::testing::TemporaryFolder folder;
     ::setenv("ZENTARO_GROUP_DIR", folder.path().c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);

@@ -3,11 +3,9 @@
 #include "app/VobrelApp.h"
 #include "core/SharedInstances.h"
 #include "core/UserDefaultsController.h"
-#include "platform/GroupContainer.h"
 #include "platform/WidgetCenter.h"
-#include "platform/qt/LinkOpener.h"
+#include "tests/support/QuickTestSupport.h"
 
-#include <QDir>
 #include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -19,50 +17,29 @@
 #include <QtQuickTest/quicktest.h>
 
 #include <cstdint>
-#include <memory>
+#include <vector>
 
 Q_IMPORT_QML_PLUGIN(Zentaro_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Zentaro_KeypadPlugin)
 
 namespace {
 
-class RecordingLinkOpener final : public zentaro::platform::LinkOpener {
-public:
-    bool open(const QUrl& link) override {
-        opened.append(link.toString(QUrl::FullyEncoded));  // as the desktop receives it
-        return true;
-    }
-    QStringList opened;
-};
+using zentaro::testing::RecordingLinkOpener;
 
-class TestSupport : public QObject {
+class AppTestSupport : public zentaro::testing::QuickTestSupport {
     Q_OBJECT
-    Q_PROPERTY(QString screenshotDirectory READ screenshotDirectory CONSTANT)
-    Q_PROPERTY(QStringList openedLinks READ openedLinks)
 public:
-    explicit TestSupport(RecordingLinkOpener& opener) : opener_(opener) {}
-
-    QString screenshotDirectory() const {
-        const QString directory = qEnvironmentVariable("ZENTARO_SCREENSHOT_DIR", QDir::temp().filePath("zentaro-screenshots"));
-        QDir().mkpath(directory);
-        return directory;
-    }
-    QStringList openedLinks() const { return opener_.opened; }
+    explicit AppTestSupport(RecordingLinkOpener& opener)
+        : QuickTestSupport(opener, QStringLiteral("zentaro-screenshots")) {}
 
     Q_INVOKABLE qint64 integer(const QString& key) const {
         return zentaro::core::sharedUserDefaults().integer(key.toStdString());
-    }
-    Q_INVOKABLE QString string(const QString& key) const {
-        return QString::fromStdString(zentaro::core::sharedUserDefaults().string(key.toStdString()).value_or(""));
     }
     Q_INVOKABLE void setInteger(const QString& key, qint64 value) {
         zentaro::core::sharedUserDefaults().set(key.toStdString(), std::int64_t{value});
     }
     Q_INVOKABLE void setBoolean(const QString& key, bool value) {
         zentaro::core::sharedUserDefaults().set(key.toStdString(), value);
-    }
-    Q_INVOKABLE void setString(const QString& key, const QString& value) {
-        zentaro::core::sharedUserDefaults().set(key.toStdString(), value.toStdString());
     }
     Q_INVOKABLE void removeKey(const QString& key) { zentaro::core::sharedUserDefaults().remove(key.toStdString()); }
     Q_INVOKABLE bool placeWidgets(bool placed) {
@@ -80,11 +57,6 @@ public:
         return QString::fromUtf8(process.readAllStandardOutput());
     }
 
-    // The window as drawn, written to a PNG file.
-    Q_INVOKABLE bool saveScreenshot(QQuickWindow* window, const QString& path) const {
-        return window && window->grabWindow().save(path, "PNG");
-    }
-
     // A physical key typed into the window that shows `item`, as the window system would deliver it.
     Q_INVOKABLE void typeKey(QQuickItem* item, int key, int modifiers = 0) {
         QTest::keyClick(item->window(), static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
@@ -92,19 +64,13 @@ public:
     Q_INVOKABLE void typeText(QQuickItem* item, const QString& text) {
         for (const QChar character : text) QTest::keyClick(item->window(), character.toLatin1());
     }
-
-private:
-    RecordingLinkOpener& opener_;
 };
 
 class Setup : public QObject {
     Q_OBJECT
 public slots:
     void applicationAvailable() {
-        qputenv("ZENTARO_GROUP_DIR", folder_.path().toUtf8());
-        qputenv("XDG_RUNTIME_DIR", folder_.path().toUtf8());
-        qputenv("LC_ALL", "en_US.UTF-8");
-        qunsetenv("VOBREL_SYSTEM_VERSION");
+        zentaro::testing::useTemporarySharedFolder(folder_);
         zentaro::app::VobrelApp::setLinkOpener(&opener_);
     }
     void qmlEngineAvailable(QQmlEngine* engine) {
@@ -115,7 +81,7 @@ public slots:
 private:
     QTemporaryDir folder_;
     RecordingLinkOpener opener_;
-    TestSupport support_{opener_};
+    AppTestSupport support_{opener_};
 };
 
 }  // namespace

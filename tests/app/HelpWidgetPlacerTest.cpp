@@ -114,7 +114,7 @@ struct RefusalRow {
 };
 
 void PrintTo(const RefusalRow& row, std::ostream* out) {
-    *out << row.kind << (row.tablet ? " tablet" : " phone") << " v" << row.version;
+    *out << (*row.kind != '\0' ? row.kind : "nothing") << (row.tablet ? " tablet" : " phone") << " v" << row.version;
 }
 
 class Refusals : public ::testing::TestWithParam<RefusalRow> {};

@@ -320,6 +320,34 @@ TestCase {
             verify(!childNamed(help, "install " + absent), absent + " is absent")
     }
 
+    // The way a user comes here: the gear, "Help Center", a row, then placing from its page.
+    function test_fromTheSettingsSheetToAPlacement() {
+        const window = harness.start({ startLink: "vobrel://settings" })
+        const settingsSheet = window.form.item.topView.settingsSheet
+        tryVerify(() => settingsSheet.opened)
+        const settings = findChild(settingsSheet.contentItem, "settingsView")
+        mouseClick(findChild(settingsSheet.contentItem, "helpCenterButton"))
+        tryVerify(() => settings.helpSheet.opened)
+        const help = settings.helpView
+        compare(help.isIpad, false)
+        mouseClick(childNamed(help, "install StandBy Widgets"))
+        const sheet = help.instructionSheets[1]
+        tryVerify(() => sheet.opened)
+        const picker = findChild(sheet.contentItem, "instructionPages").item
+        tryCompare(picker.page, "opacity", 1)
+        compare(stepTexts(picker), standBySteps)
+        const button = childNamed(picker.page, "place small")
+        const placer = button.parent.parent.placer
+        const before = placer.placements().length
+        mouseClick(button)
+        compare(placer.placements().length, before + 1)
+        compare(childNamed(picker.page, "placementMessage").text, "Small widget placed. The widget host (vobrel-widgets) shows it.")
+        mouseClick(findChild(sheet.contentItem, "closeButton"))
+        tryVerify(() => !sheet.visible)
+        verify(settings.helpSheet.opened, "the help sheet stays open")
+        compare(window.app.selector.selectedIndex, 1)
+    }
+
     function test_theFixRowsShowTheSameAlert() {
         const window = startOn("phone", 18)
         const help = openHelp(window, false)

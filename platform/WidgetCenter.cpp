@@ -117,6 +117,21 @@ std::optional<std::vector<PlacedWidget>> WidgetCenter::placedWidgets() const {
 }
 
 bool WidgetCenter::setPlacedWidgets(const std::vector<PlacedWidget>& widgets) {
+    if (::mkdir(folder_.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    const FileLock lock(folder_ / "placed.lock");
+    return lock.held() && writePlacedWidgets(widgets);
+}
+
+bool WidgetCenter::updatePlacedWidgets(const std::function<bool(std::vector<PlacedWidget>&)>& change) {
+    if (::mkdir(folder_.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    const FileLock lock(folder_ / "placed.lock");
+    if (!lock.held()) return false;
+    std::optional<std::vector<PlacedWidget>> widgets = placedWidgets();
+    if (!widgets || !change(*widgets)) return false;
+    return writePlacedWidgets(*widgets);
+}
+
+bool WidgetCenter::writePlacedWidgets(const std::vector<PlacedWidget>& widgets) {
     std::string content;
     for (const PlacedWidget& widget : widgets) {
         // Tabs and line breaks would split a record: such names cannot be stored.

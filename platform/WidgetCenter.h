@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,9 +46,14 @@ public:
     std::optional<std::vector<PlacedWidget>> placedWidgets() const;
     // Replaces the list of placed widgets (the widget host's side). False when it could not be written.
     bool setPlacedWidgets(const std::vector<PlacedWidget>& widgets);
+    // Reads the list, lets `change` edit it and writes it back while no other program can change it, so that
+    // two programs placing at the same moment both keep their widget. Nothing is written when `change`
+    // declines (returns false). False when the list could not be read or written, or `change` declined.
+    bool updatePlacedWidgets(const std::function<bool(std::vector<PlacedWidget>&)>& change);
 
 private:
     bool replaceFile(const std::string& name, const std::string& content);
+    bool writePlacedWidgets(const std::vector<PlacedWidget>& widgets);
 
     std::filesystem::path folder_;
 };

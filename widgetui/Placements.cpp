@@ -85,10 +85,10 @@ bool Placements::place(Placeable placeable) {
         out << "placed\n";
         return static_cast<bool>(out.flush());
     }
-    auto widgets = center_.placedWidgets();
-    if (!widgets) return false;
-    widgets->push_back({widgetKind, placeableName(placeable)});
-    return center_.setPlacedWidgets(*widgets);
+    return center_.updatePlacedWidgets([placeable](std::vector<platform::PlacedWidget>& widgets) {
+        widgets.push_back({widgetKind, placeableName(placeable)});
+        return true;
+    });
 }
 
 Placements::Removal Placements::remove(Placeable placeable) {
@@ -98,14 +98,19 @@ Placements::Removal Placements::remove(Placeable placeable) {
         std::filesystem::remove(controlsFile_, error);
         return error ? Removal::failed : Removal::removed;
     }
-    auto widgets = center_.placedWidgets();
-    if (!widgets) return Removal::failed;
-    const auto latest = std::find_if(widgets->rbegin(), widgets->rend(), [placeable](const platform::PlacedWidget& widget) {
-        return widgetPlaceable(widget) == placeable;
+    bool read = false;
+    bool found = false;
+    const bool written = center_.updatePlacedWidgets([&](std::vector<platform::PlacedWidget>& widgets) {
+        read = true;
+        const auto latest = std::find_if(widgets.rbegin(), widgets.rend(), [placeable](const platform::PlacedWidget& widget) {
+            return widgetPlaceable(widget) == placeable;
+        });
+        found = latest != widgets.rend();
+        if (found) widgets.erase(std::next(latest).base());
+        return found;
     });
-    if (latest == widgets->rend()) return Removal::notPlaced;
-    widgets->erase(std::next(latest).base());
-    return center_.setPlacedWidgets(*widgets) ? Removal::removed : Removal::failed;
+    if (written) return Removal::removed;
+    return read && !found ? Removal::notPlaced : Removal::failed;
 }
 
 PlacementOutcome placeOnDevice(Placements& placements, Placeable placeable, const DeviceFacts& device,

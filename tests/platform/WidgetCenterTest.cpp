@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -54,6 +55,53 @@ TEST(WidgetCenter, RequestsFromSeveralProcessesAtOnceAllCount) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
     EXPECT_EQ(WidgetCenter(folder.path()).reloadGeneration(), std::uint64_t{processes * requests});
+}
+
+// Programs placing widgets at the same moment each keep theirs: every change reads and writes the list
+// while the others wait.
+TEST(WidgetCenter, PlacementsFromSeveralProcessesAtOnceAreAllKept) {
+    TemporaryFolder folder;
+    constexpr int processes = 4;
+    constexpr int placements = 25;
+    std::vector<pid_t> children;
+    for (int p = 0; p < processes; ++p) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            WidgetCenter center(folder.path());
+            int ok = 0;
+            for (int r = 0; r < placements; ++r) {
+                ok += center.updatePlacedWidgets([&](std::vector<PlacedWidget>& widgets) {
+                    widgets.push_back({"CWidget", "p" + std::to_string(p)});
+                    return true;
+                }) ? 1 : 0;
+            }
+            std::_Exit(ok == placements ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const auto placed = WidgetCenter(folder.path()).placedWidgets();
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->size(), std::size_t{processes * placements});
+    for (int p = 0; p < processes; ++p) {
+        EXPECT_EQ(std::count(placed->begin(), placed->end(), PlacedWidget{"CWidget", "p" + std::to_string(p)}), placements);
+    }
+}
+
+TEST(WidgetCenter, AChangeThatDeclinesWritesNothing) {
+    TemporaryFolder folder;
+    WidgetCenter center(folder.path());
+    ASSERT_TRUE(center.setPlacedWidgets({{"CWidget", "small"}}));
+    EXPECT_FALSE(center.updatePlacedWidgets([](std::vector<PlacedWidget>& widgets) {
+        widgets.clear();
+        return false;
+    }));
+    EXPECT_EQ(center.placedWidgets(), (std::vector<PlacedWidget>{{"CWidget", "small"}}));
 }
 
 TEST(WidgetCenter, PlacedWidgetsRoundTripAndRefuseNamesThatWouldSplitALine) {

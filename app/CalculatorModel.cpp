@@ -1,13 +1,13 @@
 #include "app/CalculatorModel.h"
 
 #include "app/AppHistory.h"
-#include "app/KeyboardKeys.h"
 #include "app/Paste.h"
 #include "core/Calculator.h"
 #include "core/SharedInstances.h"
 #include "core/StoredCalculation.h"
 #include "core/UserDefaultsController.h"
 #include "keypad/EquationHighlighter.h"
+#include "keypad/KeyboardKeys.h"
 #include "keypad/KeyPress.h"
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/StoreWatcher.h"
@@ -71,7 +71,7 @@ bool CalculatorModel::paste() {
 
 bool CalculatorModel::typeKey(int key, const QString& text, int modifiers) {
     const QString identifier =
-        keyForKeyboard(key, text, Qt::KeyboardModifiers(modifiers), decimalSeparator());
+        keypad::keyForKeyboard(key, text, Qt::KeyboardModifiers(modifiers), decimalSeparator());
     if (identifier.isEmpty()) return false;
     keypad::KeyPress::instance().press(identifier, false);
     return true;

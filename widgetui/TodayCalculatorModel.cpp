@@ -5,6 +5,7 @@
 #include "core/UserDefaultsController.h"
 #include "intents/TodayController.h"
 #include "keypad/KeyPress.h"
+#include "keypad/KeyboardKeys.h"
 #include "platform/qt/StoreWatcher.h"
 
 #include <algorithm>
@@ -35,6 +36,13 @@ QString TodayCalculatorModel::decimalSeparator() const {
         qWarning("the calculator is not available: %s", error.what());
         return QStringLiteral(".");
     }
+}
+
+bool TodayCalculatorModel::typeKey(int key, const QString& text, int modifiers) {
+    const QString identifier = keypad::keyForKeyboard(key, text, Qt::KeyboardModifiers(modifiers), decimalSeparator());
+    if (identifier.isEmpty()) return false;
+    keypad::KeyPress::instance().press(identifier, true);
+    return true;
 }
 
 void TodayCalculatorModel::refresh() {

@@ -37,6 +37,9 @@ public:
     int redraws() const { return redraws_; }
 
     Q_INVOKABLE void refresh();
+    // A key typed on the keyboard presses the keypad key it stands for, as a tap on that key would.
+    // False when it stands for none.
+    Q_INVOKABLE bool typeKey(int key, const QString& text, int modifiers);
 
 signals:
     void changed();

@@ -1,8 +1,8 @@
-#include "app/KeyboardKeys.h"
+#include "keypad/KeyboardKeys.h"
 
 #include <gtest/gtest.h>
 
-namespace zentaro::app {
+namespace zentaro::keypad {
 namespace {
 
 struct KeyRow {
@@ -41,4 +41,4 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyRow{Qt::Key_unknown, "", {}, ".", ""}));
 
 }  // namespace
-}  // namespace zentaro::app
+}  // namespace zentaro::keypad

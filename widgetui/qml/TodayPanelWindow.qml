@@ -110,6 +110,12 @@ Window {
         width: controller.contentWidth
         height: controller.contentHeight
         clip: true
+        // Typing goes to the keypad, whichever key was tapped last.
+        focus: true
+        Keys.onPressed: (event) => {
+            if (model.typeKey(event.key, event.text, event.modifiers))
+                event.accepted = true
+        }
 
         TodayCalculatorView {
             id: view

@@ -105,6 +105,27 @@ TestCase {
         compare(window.view.topLineText.text, "")
     }
 
+    // On a desktop the panel takes typed keys too, also after a key was tapped.
+    function test_typedKeysPressTheKeypadKeys() {
+        testSupport.setString("equation", "1")
+        const window = open()
+        window.requestActivate()
+        tryVerify(() => window.active, 2000, "the panel is the active window")
+        keyClick(Qt.Key_2)
+        keyClick(Qt.Key_Asterisk, Qt.NoModifier)
+        compare(testSupport.string("equation"), "12×")
+        mouseClick(key(window, "3"))
+        keyClick(Qt.Key_4)
+        compare(testSupport.string("equation"), "12×34")
+        compare(window.view.display.plainText, "12 × 34")
+        keyClick(Qt.Key_Backspace)
+        keyClick(Qt.Key_Return)
+        compare(testSupport.string("result"), "36")
+        // Shortcuts type nothing.
+        keyClick(Qt.Key_5, Qt.ControlModifier)
+        compare(testSupport.string("equation"), "36")
+    }
+
     function test_divisionByZeroShowsError() {
         const window = open()
         for (const identifier of ["8", "\u00F7", "0", "="])

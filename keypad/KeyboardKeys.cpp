@@ -1,6 +1,6 @@
-#include "app/KeyboardKeys.h"
+#include "keypad/KeyboardKeys.h"
 
-namespace zentaro::app {
+namespace zentaro::keypad {
 
 QString keyForKeyboard(int key, const QString& text, Qt::KeyboardModifiers modifiers, const QString& decimalSeparator) {
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return {};
@@ -43,4 +43,4 @@ QString keyForKeyboard(int key, const QString& text, Qt::KeyboardModifiers modif
     }
 }
 
-}  // namespace zentaro::app
+}  // namespace zentaro::keypad

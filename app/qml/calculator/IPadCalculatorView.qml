@@ -61,17 +61,30 @@ Item {
                 sectionTopPadding: 36
                 sectionBottomPadding: 11.25
             }
-            CalculatorView {
-                visible: !tablet.expandingHistory
+            // The calculator slides away below the history and comes back in an ease-in-out of 0.25 s.
+            Item {
+                property real shownPart: tablet.expandingHistory ? 0 : 1
+                Behavior on shownPart { NumberAnimation { duration: 250; easing.type: Easing.InOutQuad } }
+                Layout.fillWidth: true
                 Layout.leftMargin: 20
                 Layout.rightMargin: 20
-                Layout.bottomMargin: 20
-                calculator: tablet.calculator
-                displaySpacing: sizes.displaySpacing
-                buttonHeight: sizes.buttonHeight
-                buttonCornerRadius: sizes.buttonCornerRadius
-                buttonFontSize: sizes.buttonFontSize
-                resultFontSize: sizes.resultFontSize
+                Layout.bottomMargin: 20 * shownPart
+                Layout.preferredHeight: calculatorView.implicitHeight * shownPart
+                visible: shownPart > 0
+                clip: true
+
+                CalculatorView {
+                    id: calculatorView
+                    anchors.top: parent.top
+                    width: parent.width
+                    height: implicitHeight
+                    calculator: tablet.calculator
+                    displaySpacing: sizes.displaySpacing
+                    buttonHeight: sizes.buttonHeight
+                    buttonCornerRadius: sizes.buttonCornerRadius
+                    buttonFontSize: sizes.buttonFontSize
+                    resultFontSize: sizes.resultFontSize
+                }
             }
         }
     }

@@ -52,15 +52,27 @@ Item {
                 sectionBottomPadding: 6.25
             }
 
-            CalculatorView {
-                id: calculatorView
-                visible: !phone.expandingHistory
-                calculator: phone.calculator
-                displaySpacing: sizes.displaySpacing
-                buttonHeight: sizes.buttonHeight
-                buttonCornerRadius: sizes.buttonCornerRadius
-                buttonFontSize: sizes.buttonFontSize
-                resultFontSize: sizes.resultFontSize
+            // The calculator slides away below the history and comes back in an ease-in-out of 0.25 s.
+            Item {
+                property real shownPart: phone.expandingHistory ? 0 : 1
+                Behavior on shownPart { NumberAnimation { duration: 250; easing.type: Easing.InOutQuad } }
+                Layout.fillWidth: true
+                Layout.preferredHeight: calculatorView.implicitHeight * shownPart
+                visible: shownPart > 0
+                clip: true
+
+                CalculatorView {
+                    id: calculatorView
+                    anchors.top: parent.top
+                    width: parent.width
+                    height: implicitHeight
+                    calculator: phone.calculator
+                    displaySpacing: sizes.displaySpacing
+                    buttonHeight: sizes.buttonHeight
+                    buttonCornerRadius: sizes.buttonCornerRadius
+                    buttonFontSize: sizes.buttonFontSize
+                    resultFontSize: sizes.resultFontSize
+                }
             }
         }
     }

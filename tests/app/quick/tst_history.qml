@@ -263,8 +263,10 @@ TestCase {
         saveForPictures()
         const window = harness.start({ idiom: data.idiom, width: data.width, height: data.height, sharesScreenOverride: 0 })
         shownHistory(window, 5)
-        if (data.expand)
+        if (data.expand) {
             mouseClick(harness.child(window, "historyButton"))
+            tryVerify(() => !window.form.item.calculatorView.visible, 1000, "the calculator has slid away")
+        }
         if (data.swipe) {
             const row = findChild(entry(historyView(window), HistoryRecords.ids()[0]), "historyRow")
             swipeLeft(row, row.width * 0.25)

@@ -128,13 +128,17 @@ TestCase {
     function test_theHistoryButtonExpandsTheHistory() {
         const window = harness.start()
         const phone = window.form.item
+        const fullHeight = phone.calculatorView.height
         mouseClick(harness.child(window, "historyButton"))
         verify(phone.expandingHistory)
-        verify(!phone.calculatorView.visible)
+        // The calculator slides away in a quarter of a second, not at once.
+        verify(phone.calculatorView.visible)
+        tryVerify(() => !phone.calculatorView.visible, 1000)
         testSupport.setBoolean("saveHistory", false)
         window.app.refresh()
         verify(!phone.expandingHistory)  // no button would be left to bring the calculator back
-        verify(phone.calculatorView.visible)
+        tryVerify(() => phone.calculatorView.visible && phone.calculatorView.parent.height === fullHeight, 1000)
+        compare(phone.calculatorView.height, fullHeight)
     }
 
     function test_theFormFollowsTheWindowOrTheIdiom_data() {

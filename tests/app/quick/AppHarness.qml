@@ -35,6 +35,13 @@ QtObject {
 
     function key(window, identifier) { return child(window, "key " + identifier) }
 
+    // A part of the phone calculator's own display: history rows have parts of the same names.
+    function calculatorPart(window, name) {
+        const found = test.findChild(window.form.item.calculatorView, name)
+        test.verify(found, name)
+        return found
+    }
+
     function click(window, identifiers) {
         for (const identifier of identifiers)
             test.mouseClick(key(window, identifier))

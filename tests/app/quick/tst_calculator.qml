@@ -16,8 +16,8 @@ TestCase {
         const window = harness.start()
         harness.click(window, ["1", "2", "+", "3"])
         compare(window.calculator.equation, "12+3")
-        compare(harness.child(window, "resultLine").text, "15")
-        compare(harness.child(window, "equationLine").plainText, "12 + 3")
+        compare(harness.calculatorPart(window, "resultLine").text, "15")
+        compare(harness.calculatorPart(window, "equationLine").plainText, "12 + 3")
         harness.click(window, ["="])
         compare(window.calculator.equation, "15")
         compare(testSupport.zentaro(["state"]).split("\n")[0], "equation=15")
@@ -29,7 +29,7 @@ TestCase {
         harness.click(window, ["7", "×"])
         compare(testSupport.zentaro(["press", "6"]), "7×6\t42\n")
         tryCompare(window.calculator, "result", "42", 5000)
-        tryCompare(harness.child(window, "resultLine"), "text", "42")
+        tryCompare(harness.calculatorPart(window, "resultLine"), "text", "42")
     }
 
     function test_resultsUseTheUsersDecimals() {
@@ -38,7 +38,7 @@ TestCase {
         harness.click(window, ["2", "÷", "3"])
         compare(window.calculator.result, "0.667")
         harness.click(window, ["AC", "5", "÷", "0", "="])
-        compare(harness.child(window, "resultLine").text, "Error")
+        compare(harness.calculatorPart(window, "resultLine").text, "Error")
         compare(window.calculator.equation, "5÷0")
     }
 
@@ -143,7 +143,7 @@ TestCase {
     function test_aLongExpressionShowsItsEnd() {
         testSupport.setString("equation", "123456789+987654321×111111111-222222222÷333333333+444444444")
         const window = harness.start()
-        const line = harness.child(window, "equationLine")
+        const line = harness.calculatorPart(window, "equationLine")
         tryVerify(() => line.truncated, 2000, "the head is cut")
         harness.click(window, ["7"])
         verify(line.plainText.endsWith(" + 4,444,444,447"), line.plainText)

@@ -2,12 +2,8 @@
 #include "core/SharedInstances.h"
 #include "core/UserDefaultsController.h"
 #include "platform/GroupContainer.h"
+#include "tests/support/ControlledProcess.h"
 #include "tests/support/ProcessRunner.h"
-
-#include <QDeadlineTimer>
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -48,47 +44,17 @@ TEST(HelpWidgetPlacer, PlacesWhatTheHostListsAndMarksTheWidgetLoaded) {
     EXPECT_EQ(placer.placements(), (QStringList{"small", "large", "controls"}));
 }
 
-// The running widget host, driven through its test control on standard input.
-class RunningHost {
-public:
-    RunningHost() {
-        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
-        variables.insert(QStringLiteral("ZENTARO_GROUP_DIR"), QString::fromStdString(platform::groupContainerPath().string()));
-        variables.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        variables.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-        variables.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
-        process_.setProcessEnvironment(variables);
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(QStringLiteral(VOBREL_WIDGETS_PATH), {QStringLiteral("--idiom"), QStringLiteral("phone"), QStringLiteral("--test-control")});
-        started_ = process_.waitForStarted(10000);
-    }
-    ~RunningHost() {
-        process_.closeWriteChannel();  // the host quits when its input ends
-        if (!process_.waitForFinished(10000)) process_.kill();
-    }
-    bool started() const { return started_; }
-
-    std::string ask(const std::string& command) {
-        process_.write((command + "\n").c_str());
-        const QDeadlineTimer deadline(20000);
-        while (!process_.canReadLine() && !deadline.hasExpired()) process_.waitForReadyRead(100);
-        return process_.readLine().trimmed().toStdString();
-    }
-    // Asks until the answer is `expected` (a placement travels through the file system) or time runs out.
-    std::string askUntil(const std::string& command, const std::string& expected) {
-        std::string answer;
-        const QDeadlineTimer deadline(10000);
-        while ((answer = ask(command)) != expected && !deadline.hasExpired()) QThread::msleep(50);
-        return answer;
-    }
-
-private:
-    QProcess process_;
-    bool started_ = false;
-};
+// The running widget host over the same shared folder, driven through its test control.
+testing::ControlledProcess runningHost() {
+    return testing::ControlledProcess({{"ZENTARO_GROUP_DIR", platform::groupContainerPath().string()},
+                                       {"QT_QPA_PLATFORM", "offscreen"},
+                                       {"QT_QUICK_BACKEND", "software"},
+                                       {"LC_ALL", "en_US.UTF-8"}},
+                                      VOBREL_WIDGETS_PATH, {QStringLiteral("--idiom"), QStringLiteral("phone")});
+}
 
 TEST(HelpWidgetPlacer, TheRunningHostShowsWhatThePagesPlace) {
-    RunningHost host;
+    testing::ControlledProcess host = runningHost();
     ASSERT_TRUE(host.started());
     EXPECT_EQ(host.ask("windows"), "");
     HelpWidgetPlacer placer;

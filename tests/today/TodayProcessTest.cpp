@@ -1,12 +1,12 @@
 // The Today panel, the command line and the widget host as a user runs them: separate processes over one
 // shared folder.
 #include "platform/WidgetCenter.h"
+#include "tests/support/ControlledProcess.h"
 #include "tests/support/ProcessRunner.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -25,49 +25,7 @@ namespace {
 using zentaro::testing::ProcessResult;
 using zentaro::testing::runProcess;
 
-// A program with its test control on standard input, quit by closing that input.
-class ControlledProcess {
-public:
-    ControlledProcess(const std::map<std::string, std::string>& environment, const char* program,
-                      const QStringList& arguments) {
-        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
-        for (const auto& [name, value] : environment) variables.insert(QString::fromStdString(name), QString::fromStdString(value));
-        process_.setProcessEnvironment(variables);
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(QString::fromUtf8(program), arguments + QStringList{QStringLiteral("--test-control")});
-        started_ = process_.waitForStarted(10000);
-    }
-    ~ControlledProcess() { stop(); }
-
-    bool started() const { return started_; }
-    std::string ask(const std::string& command) {
-        process_.write((command + "\n").c_str());
-        return readLine();
-    }
-    std::string readLine() {
-        const QDeadlineTimer deadline(20000);
-        while (!process_.canReadLine() && !deadline.hasExpired()) process_.waitForReadyRead(100);
-        return process_.readLine().trimmed().toStdString();
-    }
-    // Asks until the answer is `expected` (a change travels through the file system) or time runs out.
-    std::string askUntil(const std::string& command, const std::string& expected) {
-        std::string answer;
-        const QDeadlineTimer deadline(10000);
-        while ((answer = ask(command)) != expected && !deadline.hasExpired()) QThread::msleep(50);
-        return answer;
-    }
-    // Closes the test control's input and waits for the program to end; its exit code.
-    int stop() {
-        if (process_.state() == QProcess::NotRunning) return process_.exitCode();
-        process_.closeWriteChannel();
-        if (!process_.waitForFinished(10000)) process_.kill();
-        return process_.exitCode();
-    }
-
-private:
-    QProcess process_;
-    bool started_ = false;
-};
+using zentaro::testing::ControlledProcess;
 
 class TodayProcessTest : public ::testing::Test {
 protected:

@@ -1,22 +1,21 @@
 // The widget host and the command line as a user runs them: separate processes over one shared folder.
+#include "tests/support/ControlledProcess.h"
 #include "tests/support/ProcessRunner.h"
 #include "tests/support/TemporaryFolder.h"
 
-#include <QDeadlineTimer>
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QThread>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <ostream>
 #include <string>
 
 namespace {
 
+using zentaro::testing::ControlledProcess;
 using zentaro::testing::ProcessResult;
 using zentaro::testing::runProcess;
 
@@ -40,48 +39,29 @@ protected:
         return runProcess(ZENTARO_CLI_PATH, arguments, environment());
     }
 
-    // A program with its test control on standard input.
-    void startControlled(QProcess& process, const char* program, QStringList arguments) {
-        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
-        for (const auto& [name, value] : environment()) {
-            variables.insert(QString::fromStdString(name), QString::fromStdString(value));
-        }
-        process.setProcessEnvironment(variables);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(QString::fromUtf8(program), arguments << QStringLiteral("--test-control"));
-        ASSERT_TRUE(process.waitForStarted(10000));
+    // The host and the app with their test controls on standard input.
+    void startHost() {
+        host_ = std::make_unique<ControlledProcess>(environment(), VOBREL_WIDGETS_PATH, QStringList{});
+        ASSERT_TRUE(host_->started());
     }
-    void startHost() { startControlled(host_, VOBREL_WIDGETS_PATH, {}); }
-    void startApp() { startControlled(app_, VOBREL_PATH, {QStringLiteral("--idiom"), QStringLiteral("phone")}); }
-
-    static std::string ask(QProcess& process, const std::string& command) {
-        process.write((command + "\n").c_str());
-        const QDeadlineTimer deadline(20000);
-        while (!process.canReadLine() && !deadline.hasExpired()) process.waitForReadyRead(100);
-        return process.readLine().trimmed().toStdString();
+    void startApp() {
+        app_ = std::make_unique<ControlledProcess>(environment(), VOBREL_PATH,
+                                                   QStringList{QStringLiteral("--idiom"), QStringLiteral("phone")});
+        ASSERT_TRUE(app_->started());
     }
-    std::string ask(const std::string& command) { return ask(host_, command); }
-    // Asks until the answer is `expected` (a reload travels through the file system) or time runs out.
+    std::string ask(const std::string& command) { return host_->ask(command); }
     std::string askUntil(const std::string& command, const std::string& expected) {
-        std::string answer;
-        const QDeadlineTimer deadline(10000);
-        while ((answer = ask(command)) != expected && !deadline.hasExpired()) QThread::msleep(50);
-        return answer;
-    }
-    static void stop(QProcess& process) {
-        if (process.state() == QProcess::NotRunning) return;
-        process.closeWriteChannel();  // a controlled program quits when its input ends
-        if (!process.waitForFinished(10000)) process.kill();
+        return host_->askUntil(command, expected);
     }
     void TearDown() override {
-        stop(app_);
-        stop(host_);
+        app_.reset();
+        host_.reset();
     }
 
     zentaro::testing::TemporaryFolder folder_;
     std::string locale_ = "en_US.UTF-8";
-    QProcess host_;
-    QProcess app_;
+    std::unique_ptr<ControlledProcess> host_;
+    std::unique_ptr<ControlledProcess> app_;
 };
 
 TEST_F(HostProcessTest, AKeyPressedInAWidgetChangesTheSharedCalculation) {
@@ -133,20 +113,20 @@ TEST_F(HostProcessTest, AKeyTypedInTheAppShowsInTheWidgetsOnceTheAppIsInactive) 
     EXPECT_EQ(ask("entry 0"), "0\t0");
 
     startApp();
-    ASSERT_EQ(ask(app_, "type 9*6"), "ok");
-    EXPECT_EQ(ask(app_, "display"), "9×6\t54");
+    ASSERT_EQ(app_->ask("type 9*6"), "ok");
+    EXPECT_EQ(app_->ask("display"), "9×6\t54");
     EXPECT_EQ(zentaro({"state"}).out, "equation=9×6\nresult=54\ncalculatedEquation=9×6\n");
     // While the app is in front the widget keeps its entry.
     EXPECT_EQ(ask("entry 0"), "0\t0");
 
-    ASSERT_EQ(ask(app_, "deactivate"), "ok");
+    ASSERT_EQ(app_->ask("deactivate"), "ok");
     EXPECT_EQ(askUntil("entry 0", "9×6\t54"), "9×6\t54");
 
     // Back in the app, one more key; the widget follows the next time the app goes to the background.
-    ASSERT_EQ(ask(app_, "activate"), "ok");
-    ASSERT_EQ(ask(app_, "type +1"), "ok");
+    ASSERT_EQ(app_->ask("activate"), "ok");
+    ASSERT_EQ(app_->ask("type +1"), "ok");
     EXPECT_EQ(ask("entry 0"), "9×6\t54");
-    ASSERT_EQ(ask(app_, "deactivate"), "ok");
+    ASSERT_EQ(app_->ask("deactivate"), "ok");
     EXPECT_EQ(askUntil("entry 0", "9×6+1\t55"), "9×6+1\t55");
 }
 

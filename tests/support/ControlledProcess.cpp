@@ -1,0 +1,46 @@
+#include "tests/support/ControlledProcess.h"
+
+#include <QDeadlineTimer>
+#include <QProcessEnvironment>
+#include <QThread>
+
+namespace zentaro::testing {
+
+ControlledProcess::ControlledProcess(const std::map<std::string, std::string>& environment, const std::string& program,
+                                     const QStringList& arguments) {
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : environment) variables.insert(QString::fromStdString(name), QString::fromStdString(value));
+    process_.setProcessEnvironment(variables);
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.start(QString::fromStdString(program), arguments + QStringList{QStringLiteral("--test-control")});
+    started_ = process_.waitForStarted(10000);
+}
+
+ControlledProcess::~ControlledProcess() { stop(); }
+
+std::string ControlledProcess::ask(const std::string& command) {
+    process_.write((command + "\n").c_str());
+    return readLine();
+}
+
+std::string ControlledProcess::readLine() {
+    const QDeadlineTimer deadline(20000);
+    while (!process_.canReadLine() && !deadline.hasExpired()) process_.waitForReadyRead(100);
+    return process_.readLine().trimmed().toStdString();
+}
+
+std::string ControlledProcess::askUntil(const std::string& command, const std::string& expected) {
+    std::string answer;
+    const QDeadlineTimer deadline(10000);
+    while ((answer = ask(command)) != expected && !deadline.hasExpired()) QThread::msleep(50);
+    return answer;
+}
+
+int ControlledProcess::stop() {
+    if (process_.state() == QProcess::NotRunning) return process_.exitCode();
+    process_.closeWriteChannel();
+    if (!process_.waitForFinished(10000)) process_.kill();
+    return process_.exitCode();
+}
+
+}  // namespace zentaro::testing

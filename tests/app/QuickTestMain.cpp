@@ -7,7 +7,6 @@
 #include "tests/support/QuickTestSupport.h"
 
 #include <QProcess>
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -73,10 +72,7 @@ public slots:
         zentaro::testing::useTemporarySharedFolder(folder_);
         zentaro::app::VobrelApp::setLinkOpener(&opener_);
     }
-    void qmlEngineAvailable(QQmlEngine* engine) {
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine->rootContext()->setContextProperty(QStringLiteral("testSupport"), &support_);
-    }
+    void qmlEngineAvailable(QQmlEngine* engine) { support_.exposeTo(*engine); }
 
 private:
     QTemporaryDir folder_;

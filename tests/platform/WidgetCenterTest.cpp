@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 
 namespace zentaro::platform {
 namespace {
@@ -33,20 +34,13 @@ TEST(WidgetCenter, EachReloadRequestIsSeenByAnotherCentreOnTheSameFolder) {
     EXPECT_EQ(host.reloadGeneration(), 2U);
 }
 
-TEST(WidgetCenter, RequestsFromSeveralProcessesAtOnceAllCount) {
-    TemporaryFolder folder;
-    constexpr int processes = 4;
-    constexpr int requests = 25;
+// Runs `work(process)` in `processes` child processes at the same time; each must report success.
+void runInProcessesAtOnce(int processes, const std::function<bool(int process)>& work) {
     std::vector<pid_t> children;
     for (int p = 0; p < processes; ++p) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
-        if (child == 0) {
-            WidgetCenter center(folder.path());
-            int ok = 0;
-            for (int r = 0; r < requests; ++r) ok += center.reloadAllTimelines() ? 1 : 0;
-            std::_Exit(ok == requests ? 0 : 1);
-        }
+        if (child == 0) std::_Exit(work(p) ? 0 : 1);
         children.push_back(child);
     }
     for (const pid_t child : children) {
@@ -54,6 +48,18 @@ TEST(WidgetCenter, RequestsFromSeveralProcessesAtOnceAllCount) {
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
+}
+
+TEST(WidgetCenter, RequestsFromSeveralProcessesAtOnceAllCount) {
+    TemporaryFolder folder;
+    constexpr int processes = 4;
+    constexpr int requests = 25;
+    runInProcessesAtOnce(processes, [&](int) {
+        WidgetCenter center(folder.path());
+        int ok = 0;
+        for (int r = 0; r < requests; ++r) ok += center.reloadAllTimelines() ? 1 : 0;
+        return ok == requests;
+    });
     EXPECT_EQ(WidgetCenter(folder.path()).reloadGeneration(), std::uint64_t{processes * requests});
 }
 
@@ -63,28 +69,17 @@ TEST(WidgetCenter, PlacementsFromSeveralProcessesAtOnceAreAllKept) {
     TemporaryFolder folder;
     constexpr int processes = 4;
     constexpr int placements = 25;
-    std::vector<pid_t> children;
-    for (int p = 0; p < processes; ++p) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            WidgetCenter center(folder.path());
-            int ok = 0;
-            for (int r = 0; r < placements; ++r) {
-                ok += center.updatePlacedWidgets([&](std::vector<PlacedWidget>& widgets) {
-                    widgets.push_back({"CWidget", "p" + std::to_string(p)});
-                    return true;
-                }) ? 1 : 0;
-            }
-            std::_Exit(ok == placements ? 0 : 1);
+    runInProcessesAtOnce(processes, [&](int p) {
+        WidgetCenter center(folder.path());
+        int ok = 0;
+        for (int r = 0; r < placements; ++r) {
+            ok += center.updatePlacedWidgets([&](std::vector<PlacedWidget>& widgets) {
+                widgets.push_back({"CWidget", "p" + std::to_string(p)});
+                return true;
+            }) ? 1 : 0;
         }
-        children.push_back(child);
-    }
-    for (const pid_t child : children) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+        return ok == placements;
+    });
     const auto placed = WidgetCenter(folder.path()).placedWidgets();
     ASSERT_TRUE(placed);
     EXPECT_EQ(placed->size(), std::size_t{processes * placements});

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QQmlContext>
 
 #include <algorithm>
 
@@ -24,6 +25,11 @@ void useTemporarySharedFolder(const QTemporaryDir& folder) {
 
 QuickTestSupport::QuickTestSupport(RecordingLinkOpener& opener, QString pictures)
     : opener_(opener), pictures_(std::move(pictures)) {}
+
+void QuickTestSupport::exposeTo(QQmlEngine& engine) {
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.rootContext()->setContextProperty(QStringLiteral("testSupport"), this);
+}
 
 QString QuickTestSupport::screenshotDirectory() const {
     const QString directory = qEnvironmentVariable("ZENTARO_SCREENSHOT_DIR", QDir::temp().filePath(pictures_));

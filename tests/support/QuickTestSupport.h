@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,9 @@ class QuickTestSupport : public QObject {
 public:
     // `pictures` names the folder for screenshots when ZENTARO_SCREENSHOT_DIR does not.
     QuickTestSupport(RecordingLinkOpener& opener, QString pictures);
+
+    // Gives the engine the project's QML modules and this object as "testSupport".
+    void exposeTo(QQmlEngine& engine);
 
     QString screenshotDirectory() const;
     QStringList openedLinks() const { return opener_.opened; }

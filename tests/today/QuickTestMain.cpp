@@ -3,7 +3,6 @@
 #include "tests/support/QuickTestSupport.h"
 #include "widgetui/WidgetLinks.h"
 
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -36,10 +35,7 @@ public slots:
         zentaro::widgetui::WidgetLinks::setLinkOpener(&opener_);
         QQuickWindow::setDefaultAlphaBuffer(true);  // as the panel: a rounded platter on a transparent window
     }
-    void qmlEngineAvailable(QQmlEngine* engine) {
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine->rootContext()->setContextProperty(QStringLiteral("testSupport"), &support_);
-    }
+    void qmlEngineAvailable(QQmlEngine* engine) { support_.exposeTo(*engine); }
 
 private:
     QTemporaryDir folder_;

@@ -2,7 +2,6 @@
 #include "tests/support/QuickTestSupport.h"
 #include "widgetui/WidgetLinks.h"
 
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -33,10 +32,7 @@ public slots:
         zentaro::widgetui::WidgetLinks::setLinkOpener(&opener_);
         QQuickWindow::setDefaultAlphaBuffer(true);  // as the host: rounded widgets on transparent windows
     }
-    void qmlEngineAvailable(QQmlEngine* engine) {
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine->rootContext()->setContextProperty(QStringLiteral("testSupport"), &support_);
-    }
+    void qmlEngineAvailable(QQmlEngine* engine) { support_.exposeTo(*engine); }
 
 private:
     QTemporaryDir folder_;

@@ -1,0 +1,71 @@
+#include "platform/qt/RendererChoice.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace zentaro::platform {
+
+namespace {
+
+bool renderNodeOpens() {
+    const QStringList nodes = QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System);
+    for (const QString& node : nodes) {
+        const int descriptor = ::open(QFile::encodeName(QStringLiteral("/dev/dri/") + node).constData(), O_RDWR | O_CLOEXEC);
+        if (descriptor >= 0) {
+            ::close(descriptor);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool x11ServerHasDri3() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr) return false;
+    constexpr char name[] = "DRI3";
+    xcb_query_extension_reply_t* reply = xcb_query_extension_reply(
+        x11->connection(), xcb_query_extension(x11->connection(), sizeof(name) - 1, name), nullptr);
+    const bool present = reply != nullptr && reply->present != 0;
+    std::free(reply);
+    return present;
+}
+
+}  // namespace
+
+std::optional<Renderer> rendererNamed(const QString& name) {
+    if (name == QLatin1String("auto")) return Renderer::automatic;
+    if (name == QLatin1String("cpu") || name == QLatin1String("software")) return Renderer::cpu;
+    if (name == QLatin1String("gpu")) return Renderer::gpu;
+    return std::nullopt;
+}
+
+Renderer resolveRenderer(Renderer requested, WindowUse use, bool hardwareDriver) {
+    if (requested != Renderer::automatic) return requested;
+    if (use == WindowUse::alwaysOn || !hardwareDriver) return Renderer::cpu;
+    return Renderer::gpu;
+}
+
+bool sessionHasHardwareDriver() {
+    if (!renderNodeOpens()) return false;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) return x11ServerHasDri3();
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+std::optional<Renderer> chooseRenderer(const QString& optionValue, WindowUse use) {
+    const QString name = !optionValue.isEmpty() ? optionValue
+                                                : qEnvironmentVariable("ZENTARO_RENDERER", QStringLiteral("auto"));
+    const std::optional<Renderer> requested = rendererNamed(name);
+    if (!requested) return std::nullopt;
+    // Only the automatic choice needs to look at the session.
+    if (*requested != Renderer::automatic) return requested;
+    const bool hardware = use == WindowUse::interactive && sessionHasHardwareDriver();
+    return resolveRenderer(*requested, use, hardware);
+}
+
+}  // namespace zentaro::platform

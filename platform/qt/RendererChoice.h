@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace zentaro::platform {
+
+// Which of Qt Quick's renderers draws a program's windows. The GPU renderer needs an OpenGL driver, and where
+// the only driver is a software rasteriser it costs tens of megabytes more than drawing with the CPU renderer
+// and draws no faster, so the CPU renderer is chosen there.
+enum class Renderer { automatic, cpu, gpu };
+
+// "auto", "cpu" (also "software") or "gpu"; nothing for any other name.
+std::optional<Renderer> rendererNamed(const QString& name);
+
+// How much a program's windows ask of the renderer: small windows that stay open all day draw with the CPU
+// renderer wherever there is a choice; the app draws with the GPU where a hardware driver runs.
+enum class WindowUse { alwaysOn, interactive };
+
+// The renderer to use, given what the user asked for (a command-line option, else $ZENTARO_RENDERER, else
+// automatic) and whether this session can reach a hardware GPU driver. Only the renderers themselves decide
+// `automatic`, so the result is never `automatic`.
+Renderer resolveRenderer(Renderer requested, WindowUse use, bool hardwareDriver);
+
+// Whether the running session draws through a hardware driver: a render node to open, and on X11 a server
+// that hands buffers to it (DRI3), which virtual servers such as Xvfb lack. Call after the application exists.
+bool sessionHasHardwareDriver();
+
+// The renderer for this program's windows: the option's value when given, else $ZENTARO_RENDERER, resolved
+// for this session. Nothing for an unknown name. Call after the application is constructed; the program applies
+// it before its first window is created.
+std::optional<Renderer> chooseRenderer(const QString& optionValue, WindowUse use);
+
+}  // namespace zentaro::platform

@@ -1,9 +1,22 @@
 #include "platform/FeedbackDevices.h"
 
+#include <dlfcn.h>
+
 #include <cerrno>
 #include <utility>
 
 namespace zentaro::platform {
+
+namespace {
+
+// The module stays loaded once loaded: its GLib thread and the daemons' libraries cannot be unloaded safely.
+CreateFeedbackOutputs loadFeedbackModule() {
+    void* module = dlopen(feedbackModuleFile, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    if (module == nullptr) return nullptr;
+    return reinterpret_cast<CreateFeedbackOutputs>(dlsym(module, createFeedbackOutputsEntry));
+}
+
+}  // namespace
 
 std::shared_ptr<FeedbackDevices> FeedbackDevices::shared() {
     static std::mutex mutex;
@@ -26,45 +39,31 @@ FeedbackDevices::FeedbackDevices(std::string appId) : appId_(std::move(appId)) {
 
 FeedbackDevices::~FeedbackDevices() = default;
 
+FeedbackOutputs* FeedbackDevices::outputs() {
+    std::call_once(loaded_, [this] {
+        static const CreateFeedbackOutputs create = loadFeedbackModule();
+        if (create != nullptr) outputs_.reset(create(appId_.c_str()));
+        published_.store(outputs_.get());
+    });
+    return outputs_.get();
+}
+
 void FeedbackDevices::vibrate() {
-    post([this] { haptics_.triggerButtonPressed(); });
+    if (FeedbackOutputs* outputs = this->outputs()) outputs->vibrate();
 }
 
 void FeedbackDevices::play(const std::filesystem::path& sound) {
-    post([this, sound] { click_.play(sound); });
+    if (FeedbackOutputs* outputs = this->outputs()) outputs->play(sound);
 }
 
-void FeedbackDevices::waitForPostedPresses() { thread().waitForPostedJobs(); }
+void FeedbackDevices::waitForPostedPresses() {
+    if (FeedbackOutputs* outputs = this->outputs()) outputs->waitForPostedPresses();
+}
 
 FeedbackDevices::Counts FeedbackDevices::counts() const {
-    Counts counts;
-    counts.hapticsConnected = haptics_.connected();
-    counts.hapticsAccepted = haptics_.accepted();
-    counts.hapticsRefused = haptics_.refused();
-    counts.hapticsSkipped = haptics_.skipped();
-    counts.soundsPlayed = click_.played();
-    counts.soundsFailed = click_.failed();
-    counts.dropped = dropped_;
-    return counts;
-}
-
-FeedbackThread& FeedbackDevices::thread() {
-    std::call_once(threadStarted_, [this] {
-        thread_ = std::make_unique<FeedbackThread>(
-            [this] {
-                haptics_.start(appId_);
-                click_.start(appId_);
-            },
-            [this] {
-                haptics_.stop();
-                click_.stop();
-            });
-    });
-    return *thread_;
-}
-
-void FeedbackDevices::post(std::function<void()> job) {
-    if (!thread().post(std::move(job))) dropped_.fetch_add(1);
+    // Counting never loads the module: nothing was pressed when it is not loaded yet.
+    const FeedbackOutputs* outputs = published_.load();
+    return outputs != nullptr ? outputs->counts() : Counts{};
 }
 
 }  // namespace zentaro::platform

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "platform/CanberraClick.h"
-#include "platform/FeedbackdHaptics.h"
-#include "platform/FeedbackThread.h"
+#include "platform/FeedbackOutputs.h"
 
 #include <atomic>
 #include <filesystem>
@@ -13,7 +11,8 @@
 namespace zentaro::platform {
 
 // The haptics and the sound output of this process, driven from their own thread so that a key press never
-// waits for a daemon or a sound server. The thread and the connections start with the first press.
+// waits for a daemon or a sound server. The feedback module, its thread and the connections start with the
+// first press; without the module every press stays silent.
 class FeedbackDevices {
 public:
     // The one set of devices of this process (the haptics library allows one connection per process). It lives
@@ -33,15 +32,7 @@ public:
     // own thread.
     void waitForPostedPresses();
 
-    struct Counts {
-        bool hapticsConnected = false;
-        int hapticsAccepted = 0;  // answered by the daemon
-        int hapticsRefused = 0;   // refused by the daemon or the bus
-        int hapticsSkipped = 0;   // not sent: no connection to a bus
-        int soundsPlayed = 0;
-        int soundsFailed = 0;
-        int dropped = 0;  // not handed over because too many presses were waiting
-    };
+    using Counts = FeedbackCounts;
     Counts counts() const;
 
     // The application id the daemons are told: the program's own name.
@@ -49,16 +40,14 @@ public:
 
 private:
     explicit FeedbackDevices(std::string appId);
-    FeedbackThread& thread();
-    void post(std::function<void()> job);
+    // The module's outputs, loaded on first use; null when the module cannot be loaded.
+    FeedbackOutputs* outputs();
 
     std::string appId_;
-    FeedbackdHaptics haptics_;
-    CanberraClick click_;
-    std::atomic<int> dropped_{0};
-    std::once_flag threadStarted_;
-    // Last, so the thread has ended before the devices it drives are gone.
-    std::unique_ptr<FeedbackThread> thread_;
+    std::once_flag loaded_;
+    std::unique_ptr<FeedbackOutputs> outputs_;
+    // outputs_ once it is made, for readers that must not load the module themselves.
+    std::atomic<FeedbackOutputs*> published_{nullptr};
 };
 
 }  // namespace zentaro::platform

@@ -2,13 +2,52 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QLocalSocket>
+#include <QFile>
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
-#include <memory>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <optional>
 
 namespace zentaro::platform {
+
+namespace {
+
+std::optional<sockaddr_un> addressOf(const QString& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray encoded = QFile::encodeName(path);
+    if (encoded.isEmpty() || static_cast<std::size_t>(encoded.size()) >= sizeof(address.sun_path)) return std::nullopt;
+    std::memcpy(address.sun_path, encoded.constData(), static_cast<std::size_t>(encoded.size()));
+    return address;
+}
+
+// Waits until the descriptor is ready for `events`, within what is left of the deadline.
+bool waitFor(int descriptor, short events, std::chrono::steady_clock::time_point deadline) {
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        pollfd entry{descriptor, events, 0};
+        const int ready = ::poll(&entry, 1, static_cast<int>(left.count()));
+        if (ready > 0) return (entry.revents & (events | POLLHUP | POLLERR)) != 0;
+        if (ready < 0 && errno != EINTR) return false;
+    }
+}
+
+// Only a process of the same user may hand over a link.
+bool peerIsThisUser(int descriptor) {
+    ucred credentials{};
+    socklen_t size = sizeof(credentials);
+    return ::getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 && credentials.uid == ::getuid();
+}
+
+}  // namespace
 
 QString SingleInstance::socketPathFor(const std::filesystem::path& groupContainer) {
     std::error_code ignored;
@@ -27,47 +66,122 @@ QString SingleInstance::socketPathFor(const std::filesystem::path& groupContaine
 }
 
 SingleInstance::SingleInstance(QString socketPath, QObject* parent)
-    : QObject(parent), socketPath_(std::move(socketPath)) {
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::accept);
+    : QObject(parent), socketPath_(std::move(socketPath)) {}
+
+SingleInstance::~SingleInstance() {
+    while (!connections_.empty()) close(connections_.begin()->first);
+    if (listening_ >= 0) {
+        listenNotifier_.reset();
+        ::close(listening_);
+        ::unlink(QFile::encodeName(socketPath_).constData());
+    }
 }
 
 bool SingleInstance::handToRunningInstance(const QString& link, int timeoutMilliseconds) const {
-    QLocalSocket socket;
-    socket.connectToServer(socketPath_);
-    if (!socket.waitForConnected(timeoutMilliseconds)) return false;
-    socket.write(link.toUtf8() + '\n');
-    if (!socket.waitForBytesWritten(timeoutMilliseconds)) return false;
-    // The running instance answers once it has the link, so this start may quit without losing it.
-    if (!socket.waitForReadyRead(timeoutMilliseconds)) return false;
-    return socket.readAll().startsWith("ok");
+    const std::optional<sockaddr_un> address = addressOf(socketPath_);
+    if (!address) return false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
+    const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (descriptor < 0) return false;
+    bool accepted = false;
+    // A local connect completes at once or fails at once (no listener, or its backlog is full).
+    if (::connect(descriptor, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) == 0 ||
+        (errno == EAGAIN && waitFor(descriptor, POLLOUT, deadline))) {
+        QByteArray message = link.toUtf8() + '\n';
+        const char* next = message.constData();
+        qsizetype left = message.size();
+        while (left > 0 && waitFor(descriptor, POLLOUT, deadline)) {
+            const ssize_t written = ::send(descriptor, next, static_cast<std::size_t>(left), MSG_NOSIGNAL);
+            if (written < 0 && errno != EAGAIN && errno != EINTR) break;
+            if (written > 0) {
+                next += written;
+                left -= written;
+            }
+        }
+        // The running instance answers once it has the link, so this start may quit without losing it.
+        char answer[3] = {};
+        std::size_t got = 0;
+        while (left == 0 && got < sizeof(answer) && waitFor(descriptor, POLLIN, deadline)) {
+            const ssize_t read = ::recv(descriptor, answer + got, sizeof(answer) - got, 0);
+            if (read <= 0 && !(read < 0 && (errno == EAGAIN || errno == EINTR))) break;
+            if (read > 0) got += static_cast<std::size_t>(read);
+        }
+        accepted = got >= 2 && answer[0] == 'o' && answer[1] == 'k';
+    }
+    ::close(descriptor);
+    return accepted;
 }
 
 bool SingleInstance::listen() {
-    if (server_.listen(socketPath_)) return true;
+    if (listening_ >= 0) return true;
+    if (bindAndListen()) return true;
     if (handToRunningInstance(QString(), 500)) return false;  // another instance is alive after all
-    QLocalServer::removeServer(socketPath_);
-    return server_.listen(socketPath_);
+    ::unlink(QFile::encodeName(socketPath_).constData());    // left behind by one that crashed
+    return bindAndListen();
 }
 
-void SingleInstance::accept() {
-    while (QLocalSocket* socket = server_.nextPendingConnection()) {
-        auto received = std::make_shared<QByteArray>();
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket, received] {
-            received->append(socket->readAll());
-            if (received->size() > maximumLinkBytes) {
-                socket->abort();
-                return;
-            }
-            const qsizetype end = received->indexOf('\n');
-            if (end < 0) return;
-            socket->write("ok\n");
-            socket->flush();
-            socket->disconnectFromServer();
-            emit linkReceived(QString::fromUtf8(received->left(end)));
-        });
+bool SingleInstance::bindAndListen() {
+    const std::optional<sockaddr_un> address = addressOf(socketPath_);
+    if (!address) return false;
+    const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (descriptor < 0) return false;
+    // Private to the user from the moment it exists, wherever the folder is.
+    const mode_t previous = ::umask(0077);
+    const bool bound = ::bind(descriptor, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) == 0;
+    ::umask(previous);
+    if (!bound || ::listen(descriptor, 8) != 0) {
+        ::close(descriptor);
+        return false;
     }
+    listening_ = descriptor;
+    listenNotifier_ = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Read);
+    connect(listenNotifier_.get(), &QSocketNotifier::activated, this, &SingleInstance::acceptWaiting);
+    return true;
+}
+
+void SingleInstance::acceptWaiting() {
+    for (;;) {
+        const int descriptor = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (descriptor < 0) return;
+        if (!peerIsThisUser(descriptor)) {
+            ::close(descriptor);
+            continue;
+        }
+        Connection& connection = connections_[descriptor];
+        connection.notifier = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Read);
+        connect(connection.notifier.get(), &QSocketNotifier::activated, this, [this, descriptor] { readFrom(descriptor); });
+    }
+}
+
+void SingleInstance::readFrom(int descriptor) {
+    Connection& connection = connections_.at(descriptor);
+    char buffer[4096];
+    for (;;) {
+        const ssize_t read = ::recv(descriptor, buffer, sizeof(buffer), 0);
+        if (read > 0) {
+            connection.received.append(buffer, read);
+            if (connection.received.size() > maximumLinkBytes) return close(descriptor);
+            continue;
+        }
+        if (read < 0 && (errno == EAGAIN || errno == EINTR)) break;
+        // Ended or failed before a whole line: nothing was handed over.
+        if (!connection.received.contains('\n')) return close(descriptor);
+        break;
+    }
+    const qsizetype end = connection.received.indexOf('\n');
+    if (end < 0) return;
+    const QString link = QString::fromUtf8(connection.received.left(end));
+    ::send(descriptor, "ok\n", 3, MSG_NOSIGNAL);
+    close(descriptor);
+    emit linkReceived(link);
+}
+
+void SingleInstance::close(int descriptor) {
+    const auto found = connections_.find(descriptor);
+    if (found == connections_.end()) return;
+    found->second.notifier.reset();
+    connections_.erase(found);
+    ::close(descriptor);
 }
 
 }  // namespace zentaro::platform

@@ -1,15 +1,19 @@
 #pragma once
 
-#include <QLocalServer>
+#include <QByteArray>
 #include <QObject>
+#include <QSocketNotifier>
 #include <QString>
 
 #include <filesystem>
+#include <map>
+#include <memory>
 
 namespace zentaro::platform {
 
 // One running app per user and shared folder. The first start listens on a local socket; a later start
 // hands its link (possibly empty) to it and quits, and the running window shows itself and routes the link.
+// Plain Unix sockets, so that the programs need no network library for it.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -21,6 +25,7 @@ public:
     static QString socketPathFor(const std::filesystem::path& groupContainer);
 
     explicit SingleInstance(QString socketPath, QObject* parent = nullptr);
+    ~SingleInstance() override;
 
     // True when a running instance accepted the link.
     bool handToRunningInstance(const QString& link, int timeoutMilliseconds = 2000) const;
@@ -33,10 +38,20 @@ signals:
     void linkReceived(const QString& link);
 
 private:
-    void accept();
+    struct Connection {
+        std::unique_ptr<QSocketNotifier> notifier;
+        QByteArray received;
+    };
+
+    bool bindAndListen();
+    void acceptWaiting();
+    void readFrom(int descriptor);
+    void close(int descriptor);
 
     QString socketPath_;
-    QLocalServer server_;
+    int listening_ = -1;
+    std::unique_ptr<QSocketNotifier> listenNotifier_;
+    std::map<int, Connection> connections_;
 };
 
 }  // namespace zentaro::platform

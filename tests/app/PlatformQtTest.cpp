@@ -11,6 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <fstream>
 
 namespace zentaro::platform {
@@ -39,6 +44,48 @@ TEST(SingleInstance, WithoutARunningOneTheStartListensItself) {
     SingleInstance first(path);
     EXPECT_FALSE(first.handToRunningInstance("vobrel://", 200));
     EXPECT_TRUE(first.listen());
+}
+
+TEST(SingleInstance, ASocketLeftByACrashedStartIsTakenOver) {
+    const testing::TemporaryFolder folder;
+    const QString path = QString::fromStdString((folder / "left.socket").string());
+    {
+        // A start that bound its socket and died: the file stays, nobody listens.
+        const int descriptor = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.toUtf8().constData(), sizeof(address.sun_path) - 1);
+        ASSERT_EQ(::bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+        ::close(descriptor);
+    }
+    SingleInstance next(path);
+    ASSERT_TRUE(next.listen());
+    QSignalSpy received(&next, &SingleInstance::linkReceived);
+    bool handed = false;
+    QThread* later = QThread::create([&] { handed = SingleInstance(path).handToRunningInstance("vobrel://history", 5000); });
+    later->start();
+    EXPECT_TRUE(received.wait(5000));
+    later->wait();
+    delete later;
+    EXPECT_TRUE(handed);
+    ASSERT_EQ(received.count(), 1);
+    EXPECT_EQ(received.at(0).at(0).toString(), "vobrel://history");
+}
+
+TEST(SingleInstance, ALinkLongerThanTheLimitIsDropped) {
+    const QString path = SingleInstance::socketPathFor(groupContainerPath());
+    SingleInstance running(path);
+    ASSERT_TRUE(running.listen());
+    QSignalSpy received(&running, &SingleInstance::linkReceived);
+    bool handed = true;
+    const QString tooLong = QStringLiteral("vobrel://") + QString(SingleInstance::maximumLinkBytes, QLatin1Char('x'));
+    QThread* later = QThread::create([&] { handed = SingleInstance(path).handToRunningInstance(tooLong, 5000); });
+    later->start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return later->isFinished(); }, 10000));
+    later->wait();
+    delete later;
+    EXPECT_FALSE(handed);
+    EXPECT_EQ(received.count(), 0);
 }
 
 TEST(SingleInstance, EachSharedFolderHasItsOwnSocket) {

@@ -45,6 +45,9 @@ protected:
         ASSERT_TRUE(host_->started());
     }
     void startApp() {
+        // Past its first launches, so that no instruction sheet or review prompt opens over the calculator
+        // and takes the typing while the test runs.
+        ASSERT_EQ(zentaro({"set", "launchCount", "5"}).exitCode, 0);
         app_ = std::make_unique<ControlledProcess>(environment(), VOBREL_PATH,
                                                    QStringList{QStringLiteral("--idiom"), QStringLiteral("phone")});
         ASSERT_TRUE(app_->started());

@@ -213,14 +213,17 @@ struct MemoryUse {
     double tree;
 };
 
+double oneShotHeapPerCharacter(const std::string& text) {
+    const Evaluator evaluator = Evaluator::defaultEvaluator();
+    const HeapCounter counter;
+    benchmark::DoNotOptimize(engine::evaluate(text, evaluator));
+    return static_cast<double>(counter.peakBytes()) / static_cast<double>(text.size());
+}
+
 MemoryUse memoryPerCharacter(const std::string& text) {
     const Evaluator evaluator = Evaluator::defaultEvaluator();
     MemoryUse use{};
-    {
-        const HeapCounter counter;
-        benchmark::DoNotOptimize(engine::evaluate(text, evaluator));
-        use.oneShot = static_cast<double>(counter.peakBytes()) / static_cast<double>(text.size());
-    }
+    use.oneShot = oneShotHeapPerCharacter(text);
     {
         const HeapCounter counter;
         const auto tree = engine::parseExpression(text);
@@ -285,10 +288,13 @@ void printSummary(const SummaryReporter& reporter) {
     }
     for (const auto& [label, text] : hostileTexts()) {
         if (const auto ours = time("hostile/" + label)) {
-            std::printf("hostile:%s-1MB ours=%s target<=1s %s\n", label.c_str(), timeText(*ours).c_str(),
-                        *ours <= 1e9 ? "met" : "MISSED");
+            const double heap = oneShotHeapPerCharacter(text);
+            std::printf("hostile:%s-1MB ours=%s target<=1s %s heap=%.1fB/char target<=128 %s\n", label.c_str(),
+                        timeText(*ours).c_str(), *ours <= 1e9 ? "met" : "MISSED", heap,
+                        heap <= 128 ? "met" : "MISSED");
         }
     }
+    printPressWhileComputing();
     for (const char* size : {"10KB", "100KB"}) {
         if (const auto ours = time(std::string("calculate/") + size)) {
             std::printf("calculate:%s ours=%s\n", size, timeText(*ours).c_str());

@@ -9,7 +9,12 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <thread>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -118,9 +123,50 @@ std::string pastedText(std::size_t size) {
     return text + "7";
 }
 
+// A key pressed in one process while another computes a long stored expression: how long the press (and the
+// redraw after it) takes, beside the evaluation it ran next to.
+struct PressWhileComputing {
+    double pressMs = 0;
+    double evaluationMs = 0;
+};
+std::optional<PressWhileComputing> pressWhileComputingResult;
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 }  // namespace
 
 void registerKeyPress() {
+    benchmark::RegisterBenchmark("presswhilecomputing", [](benchmark::State& state) {
+        const std::filesystem::path folder = benchFolder().path() / "computing";
+        Surface computing(folder);
+        Surface pressing(folder);  // a second connection, as another process has
+        std::string sum = "1";
+        for (int i = 0; i < 2'500'000; ++i) sum += "+1";
+        PressWhileComputing worst;
+        for (auto _ : state) {
+            computing.defaults.set(core::keys::equation, sum);
+            double evaluationMs = 0;
+            std::thread evaluation([&] {
+                const auto start = std::chrono::steady_clock::now();
+                core::calculateStored(computing.defaults, computing.calculator);
+                evaluationMs = millisecondsSince(start);
+            });
+            // Well inside the evaluation, which takes seconds.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            const auto start = std::chrono::steady_clock::now();
+            pressing.controller.handleButton("AC", true, nullptr);
+            benchmark::DoNotOptimize(core::calculateStored(pressing.defaults, pressing.calculator));
+            const double pressMs = millisecondsSince(start);
+            state.SetIterationTime(pressMs / 1000);
+            evaluation.join();
+            worst.pressMs = std::max(worst.pressMs, pressMs);
+            worst.evaluationMs = std::max(worst.evaluationMs, evaluationMs);
+        }
+        pressWhileComputingResult = worst;
+    })->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
     benchmark::RegisterBenchmark("keypress/ours", [](benchmark::State& state) {
         Surface surface(benchFolder().path() / "ours");
         // A typical stretch of typing, started afresh each round.
@@ -145,6 +191,13 @@ void registerKeyPress() {
             for (auto _ : state) benchmark::DoNotOptimize(surface.calculator.calculate(text, 10));
         })->Unit(benchmark::kMillisecond);
     }
+}
+
+void printPressWhileComputing() {
+    if (!pressWhileComputingResult) return;
+    std::printf("presswhilecomputing press=%.2fms evaluation=%.0fms target: press returns before the evaluation %s\n",
+                pressWhileComputingResult->pressMs, pressWhileComputingResult->evaluationMs,
+                pressWhileComputingResult->pressMs + 300 < pressWhileComputingResult->evaluationMs ? "met" : "MISSED");
 }
 
 }  // namespace zentaro::bench

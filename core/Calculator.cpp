@@ -1,6 +1,7 @@
 #include "core/Calculator.h"
 
 #include "core/EngineSyntax.h"
+#include "core/StoreRetry.h"
 #include "engine/NumberReading.h"
 #include "engine/TextEvaluation.h"
 #include "engine/UnicodeText.h"
@@ -82,11 +83,12 @@ Calculator::Calculator(UserDefaults& defaults, std::string_view localeName)
       decimalSeparator_(numberFormatter_.decimalSeparator()),
       groupingSeparator_(numberFormatter_.groupingSeparator()) {}
 
-Calculation Calculator::calculate(std::string_view typedEquation, std::int64_t decimals) {
+PreparedCalculation Calculator::prepare(std::string_view typedEquation, std::int64_t decimals) {
     const int digits = fractionDigits(decimals);
     // The stored expression is read by every surface as text: bytes that are no UTF-8 become U+FFFD.
     const std::string equation = engine::validUtf8(typedEquation);
-    std::string display;
+    PreparedCalculation prepared;
+    std::string& display = prepared.equation;
     std::string plain;
     display.reserve(equation.size() + equation.size() / 3);
     plain.reserve(equation.size());
@@ -99,7 +101,8 @@ Calculation Calculator::calculate(std::string_view typedEquation, std::int64_t d
             const bool typedWithFraction = token.find(decimalSeparator_) != std::string_view::npos;
             const std::optional<double> number =
                 typedWithFraction ? std::nullopt : engine::wholeTextAsCNumber(withoutGrouping);
-            if (number) {
+            // A number too large for a double stays as typed: "∞" would not read back.
+            if (number && !std::isinf(*number)) {
                 numberFormatter_.setStyle(NumberFormatter::Style::decimal);
                 display += numberFormatter_.text(*number);
             } else {
@@ -108,11 +111,23 @@ Calculation Calculator::calculate(std::string_view typedEquation, std::int64_t d
             plain += withoutGrouping;
         }
     }
+    if (display.empty()) return prepared;
 
+    const Evaluation evaluation = evaluate(plain);
+    prepared.error = evaluation.error;
+    if (evaluation.value) {
+        std::lock_guard lock(formatterMutex_);
+        numberFormatter_.setMaximumFractionDigits(digits);
+        prepared.result = formatResultLocked(*evaluation.value);
+    }
+    return prepared;
+}
+
+Calculation Calculator::record(const PreparedCalculation& prepared) {
+    auto transaction = defaults_.transaction();
     // The expression is never left empty (a text of spaces normalises to nothing): the calculation is cleared,
     // which shows the registered "0" again.
-    if (display.empty()) {
-        auto transaction = defaults_.transaction();
+    if (prepared.equation.empty()) {
         defaults_.remove(equationKey);
         defaults_.remove(resultKey);
         defaults_.remove(calculatedEquationKey);
@@ -121,20 +136,46 @@ Calculation Calculator::calculate(std::string_view typedEquation, std::int64_t d
         transaction.commit();
         return cleared;
     }
-
-    const Evaluation evaluation = evaluate(plain);
-    std::optional<std::string> resultText;
-    if (evaluation.value) {
-        std::lock_guard lock(formatterMutex_);
-        numberFormatter_.setMaximumFractionDigits(digits);
-        resultText = formatResultLocked(*evaluation.value);
-    }
-
-    auto transaction = defaults_.transaction();
-    defaults_.set(equationKey, display);
-    std::string result = recordEvaluation(evaluation, resultText);
+    defaults_.set(equationKey, prepared.equation);
+    std::string result = recordEvaluation(prepared.result);
     transaction.commit();
-    return Calculation{std::move(display), std::move(result), evaluation.error};
+    return Calculation{prepared.equation, std::move(result), prepared.error};
+}
+
+Calculation Calculator::calculate(std::string_view typedEquation, std::int64_t decimals) {
+    std::string stored = storedEquation();
+    if (typedEquation == stored) return calculateWhileUnchanged(std::move(stored), decimals);
+    // A text other than the stored one is written as typing it would, whatever is stored meanwhile.
+    const PreparedCalculation prepared = prepare(typedEquation, decimals);
+    return retryingWhenBusy([&] { return record(prepared); });
+}
+
+Calculation Calculator::calculateStoredEquation(std::int64_t decimals) {
+    return calculateWhileUnchanged(storedEquation(), decimals);
+}
+
+std::string Calculator::storedEquation() const { return defaults_.string(equationKey).value_or("0"); }
+
+Calculation Calculator::calculateWhileUnchanged(std::string stored, std::int64_t decimals) {
+    PreparedCalculation prepared;
+    for (int attempt = 0; attempt < maximumAttempts; ++attempt) {
+        prepared = prepare(stored, decimals);
+        const std::optional<Calculation> written = retryingWhenBusy([&]() -> std::optional<Calculation> {
+            auto transaction = defaults_.transaction();
+            if (storedEquation() != stored) {
+                transaction.commit();
+                return std::nullopt;
+            }
+            Calculation calculation = record(prepared);
+            transaction.commit();
+            return calculation;
+        });
+        if (written) return *written;
+        // A key changed the expression while this one was evaluated: its result belongs to no stored text.
+        stored = storedEquation();
+    }
+    return Calculation{prepared.equation, prepared.result.value_or(defaults_.string(resultKey).value_or("0")),
+                       prepared.error};
 }
 
 std::string Calculator::evaluateExpression(std::string_view plainExpression) {
@@ -142,10 +183,12 @@ std::string Calculator::evaluateExpression(std::string_view plainExpression) {
     std::optional<std::string> resultText;
     if (evaluation.value) resultText = formatResult(*evaluation.value);
 
-    auto transaction = defaults_.transaction();
-    std::string result = recordEvaluation(evaluation, resultText);
-    transaction.commit();
-    return result;
+    return retryingWhenBusy([&] {
+        auto transaction = defaults_.transaction();
+        std::string result = recordEvaluation(resultText);
+        transaction.commit();
+        return result;
+    });
 }
 
 std::string Calculator::prepareForEngine(std::string_view text) const {
@@ -178,9 +221,9 @@ Calculator::Evaluation Calculator::evaluate(std::string_view plainExpression) co
     return Evaluation{value.value(), std::nullopt};
 }
 
-std::string Calculator::recordEvaluation(const Evaluation& evaluation, const std::optional<std::string>& resultText) {
+std::string Calculator::recordEvaluation(const std::optional<std::string>& resultText) {
     // A failed evaluation keeps the last good result on display while the user types.
-    if (!evaluation.value || !resultText) return defaults_.string(resultKey).value_or("0");
+    if (!resultText) return defaults_.string(resultKey).value_or("0");
     defaults_.set(calculatedEquationKey, defaults_.string(equationKey).value_or("0"));
     defaults_.set(resultKey, *resultText);
     return *resultText;

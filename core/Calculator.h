@@ -23,6 +23,15 @@ struct Calculation {
     std::optional<engine::MathParserError::Kind> error;
 };
 
+// A calculation worked out from an expression without touching the store.
+struct PreparedCalculation {
+    // The normalised display expression; empty when the expression held nothing but spaces.
+    std::string equation;
+    // The formatted result when the evaluation succeeded.
+    std::optional<std::string> result;
+    std::optional<engine::MathParserError::Kind> error;
+};
+
 // Turns the typed expression into what the user sees: normalises its numbers, evaluates it through the
 // engine and formats the result with the user's number of decimals, keeping "equation", "result" and
 // "calculatedEquation" of the store up to date. Safe to call from several threads.
@@ -36,10 +45,23 @@ public:
     const std::string& groupingSeparator() const { return groupingSeparator_; }
     const std::string& localeName() const { return localeName_; }
 
-    // Normalises the numbers of the expression, stores it under "equation", evaluates it and, when that
-    // succeeds, stores the result under "result" and the expression under "calculatedEquation", all in one
-    // store transaction. On failure the stored result stays and is returned with the engine's error kind.
+    // Normalises the numbers of the expression, evaluates it and then, in one short store transaction,
+    // stores it under "equation" and, when the evaluation succeeded, the result under "result" and the
+    // expression under "calculatedEquation". On failure the stored result stays and is returned with the
+    // engine's error kind. Nothing is evaluated inside a transaction. A text other than the stored one is
+    // written as typing it would be; for the stored text, when a key changed "equation" while it was
+    // evaluated, the calculation starts again from the new text (a few times at most, after which the store
+    // is left as it is), so a press is never overwritten by an older expression.
     Calculation calculate(std::string_view equation, std::int64_t decimals);
+    // calculate on the text stored under "equation", read once.
+    Calculation calculateStoredEquation(std::int64_t decimals);
+
+    // The two halves of calculate, for callers that finish more in the same transaction ("="): the
+    // evaluation, which touches no store, and the writes, made in the caller's store transaction.
+    PreparedCalculation prepare(std::string_view equation, std::int64_t decimals);
+    Calculation record(const PreparedCalculation& prepared);
+    // How many times a calculation starts again when the expression keeps changing under it.
+    static constexpr int maximumAttempts = 5;
 
     // Evaluates an expression without grouping separators; stores and returns its result as calculate does,
     // or returns the stored result when the evaluation fails.
@@ -64,9 +86,13 @@ private:
     };
 
     Evaluation evaluate(std::string_view plainExpression) const;
+    // Calculates `stored`, the text read from "equation", writing only while "equation" still holds it and
+    // starting again from the new text when it changed.
+    Calculation calculateWhileUnchanged(std::string stored, std::int64_t decimals);
+    std::string storedEquation() const;
     // Stores a successful result beside the stored expression, or reads back the stored result; the caller
     // holds a store transaction.
-    std::string recordEvaluation(const Evaluation& evaluation, const std::optional<std::string>& resultText);
+    std::string recordEvaluation(const std::optional<std::string>& resultText);
     std::string formatResultLocked(double value);
 
     UserDefaults& defaults_;

@@ -1,6 +1,8 @@
 #include "core/History.h"
 
+#include <array>
 #include <cmath>
+#include <string_view>
 
 namespace zentaro::core {
 namespace {
@@ -14,30 +16,46 @@ History::Clock::time_point dateFromSeconds(double seconds) {
         std::chrono::duration_cast<History::Clock::duration>(std::chrono::duration<double>(seconds)));
 }
 
+// One step per store version; a step is never changed once released, a new version adds a step.
+constexpr std::array<std::string_view, 2> upgradeSteps{
+    // 1: the records. Stores from before versions existed already hold them.
+    "CREATE TABLE IF NOT EXISTS history ("
+    " id INTEGER PRIMARY KEY,"
+    " date REAL NOT NULL,"
+    " equation TEXT NOT NULL,"
+    " result TEXT NOT NULL);"
+    "CREATE INDEX IF NOT EXISTS history_by_date ON history (date, id);",
+    // 2: the mark of the finish that wrote a record, so that a finish interrupted and run again records once.
+    "ALTER TABLE history ADD COLUMN finish_mark INTEGER;"
+    "CREATE UNIQUE INDEX history_by_finish_mark ON history (finish_mark);",
+};
+
 }  // namespace
 
-HistoryStore::HistoryStore(const std::filesystem::path& file) : database_(file, SqliteDatabase::Durability::full) {
-    std::lock_guard lock(database_.mutex());
-    database_.execute(
-        "CREATE TABLE IF NOT EXISTS history ("
-        " id INTEGER PRIMARY KEY,"
-        " date REAL NOT NULL,"
-        " equation TEXT NOT NULL,"
-        " result TEXT NOT NULL);"
-        "CREATE INDEX IF NOT EXISTS history_by_date ON history (date, id);");
-}
+HistoryStore::HistoryStore(const std::filesystem::path& file)
+    : database_(file, SqliteDatabase::Durability::full, upgradeSteps) {}
 
 void HistoryStore::save(std::vector<History*> records) {
     if (records.empty()) return;
     SqliteDatabase::Transaction transaction(database_);
-    SqliteStatement& insert = database_.statement("INSERT INTO history (date, equation, result) VALUES (?1, ?2, ?3)");
+    // A record of a finish already saved (its process stopped before the calculation moved on) is replaced.
+    SqliteStatement& insert = database_.statement(
+        "INSERT INTO history (date, equation, result, finish_mark) VALUES (?1, ?2, ?3, ?4) "
+        "ON CONFLICT (finish_mark) DO UPDATE SET date = excluded.date, equation = excluded.equation, "
+        "result = excluded.result RETURNING id");
     std::vector<std::int64_t> ids;
     for (History* record : records) {
         insert.bind(1, secondsSinceEpoch(record->date))
             .bind(2, std::string_view(record->equation))
-            .bind(3, std::string_view(record->result))
-            .run();
-        ids.push_back(database_.lastInsertRowId());
+            .bind(3, std::string_view(record->result));
+        if (record->finishMark) {
+            insert.bind(4, *record->finishMark);
+        } else {
+            insert.bindNull(4);
+        }
+        if (!insert.step()) throw StoreError("cannot save a history record in the store " + database_.path().string());
+        ids.push_back(insert.integer(0));
+        insert.run();
     }
     transaction.commit();
     for (std::size_t i = 0; i < records.size(); ++i) records[i]->id = ids[i];

@@ -21,6 +21,8 @@ struct History {
     std::string equation;
     std::string result;
     std::optional<std::int64_t> id;  // set once the record is saved
+    // The finish that wrote the record: saving a record with the mark of one already saved replaces that one.
+    std::optional<std::int64_t> finishMark;
 
     History(Clock::time_point when, std::string expression, std::string shownResult)
         : date(when), equation(std::move(expression)), result(std::move(shownResult)) {}

@@ -1,16 +1,28 @@
 #include "core/SqliteDatabase.h"
 
+#include "core/StoreRetry.h"
+
 #include <sqlite3.h>
 
 #include <map>
+#include <string>
 
 namespace zentaro::core {
+namespace {
+
+bool isBusy(int code) {
+    const int primary = code & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+}  // namespace
 
 struct SqliteDatabase::StatementCache {
     std::map<std::string, std::unique_ptr<SqliteStatement>, std::less<>> statements;
 };
 
-SqliteDatabase::SqliteDatabase(const std::filesystem::path& path, Durability durability)
+SqliteDatabase::SqliteDatabase(const std::filesystem::path& path, Durability durability,
+                               std::span<const std::string_view> upgradeSteps)
     : path_(path), statements_(std::make_unique<StatementCache>()) {
     const int opened = sqlite3_open_v2(path.c_str(), &db_,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
@@ -20,15 +32,24 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& path, Durability dur
         db_ = nullptr;
         throw StoreError("cannot open the store " + path.string() + ": " + message);
     }
-    sqlite3_busy_timeout(db_, 10000);
+    // Writes are short (nothing is evaluated inside a transaction), so this only waits out a slow disk or a
+    // checkpoint; a write still refused after it is tried again by its caller (see StoreRetry.h).
+    sqlite3_busy_timeout(db_, 5000);
     try {
-        // Reading the schema fails on a file that is not a database, before anything is written to it.
-        execute("SELECT count(*) FROM sqlite_master");
-        SqliteStatement mode(*this, "PRAGMA journal_mode=WAL");
-        const std::string answer = mode.step() ? mode.text(0) : std::string();
-        mode.reset();
-        if (answer != "wal") throw StoreError("cannot use a write-ahead log for the store " + path.string());
-        execute(durability == Durability::full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+        // Processes that open a new store at the same moment may find it busy without waiting (while one of
+        // them turns on the write-ahead log): each step is safe to run again.
+        retryingWhenBusy([&] {
+            // Reading the schema fails on a file that is not a database, before anything is written to it.
+            execute("SELECT count(*) FROM sqlite_master");
+            // Before anything changes the file: a newer program's store is not ours to convert.
+            refuseNewerSchema(static_cast<std::int64_t>(upgradeSteps.size()));
+            SqliteStatement mode(*this, "PRAGMA journal_mode=WAL");
+            const std::string answer = mode.step() ? mode.text(0) : std::string();
+            mode.reset();
+            if (answer != "wal") throw StoreError("cannot use a write-ahead log for the store " + path.string());
+            execute(durability == Durability::full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+            upgradeSchema(upgradeSteps);
+        });
     } catch (...) {
         statements_.reset();
         sqlite3_close(db_);
@@ -43,16 +64,57 @@ SqliteDatabase::~SqliteDatabase() {
 }
 
 void SqliteDatabase::fail(std::string_view what) const {
-    throw StoreError(std::string(what) + " in the store " + path_.string() + ": " + sqlite3_errmsg(db_));
+    const std::string message = std::string(what) + " in the store " + path_.string() + ": " + sqlite3_errmsg(db_);
+    if (isBusy(sqlite3_errcode(db_))) throw StoreBusyError(message);
+    throw StoreError(message);
 }
 
 void SqliteDatabase::execute(std::string_view sql) {
     char* error = nullptr;
-    if (sqlite3_exec(db_, std::string(sql).c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string message = error ? error : "unknown error";
+    const int code = sqlite3_exec(db_, std::string(sql).c_str(), nullptr, nullptr, &error);
+    if (code != SQLITE_OK) {
+        const std::string message = "cannot use the store " + path_.string() + ": " + (error ? error : "unknown error");
         sqlite3_free(error);
-        throw StoreError("cannot use the store " + path_.string() + ": " + message);
+        if (isBusy(code)) throw StoreBusyError(message);
+        throw StoreError(message);
     }
+}
+
+void SqliteDatabase::rollbackQuietly() noexcept {
+    // Nothing more can be done when even the rollback fails; SQLite rolls back an open transaction on close.
+    if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+std::int64_t SqliteDatabase::schemaVersion() {
+    std::lock_guard lock(mutex_);
+    SqliteStatement& select = statement("PRAGMA user_version");
+    const std::int64_t version = select.step() ? select.integer(0) : 0;
+    select.reset();
+    return version;
+}
+
+void SqliteDatabase::refuseNewerSchema(std::int64_t newest) {
+    const std::int64_t version = schemaVersion();
+    if (version > newest) {
+        throw StoreError("the store " + path_.string() + " was written by a newer version of Zentaro (store version " +
+                         std::to_string(version) + ", this program knows up to " + std::to_string(newest) +
+                         "); it is left as it is");
+    }
+}
+
+void SqliteDatabase::upgradeSchema(std::span<const std::string_view> upgradeSteps) {
+    const auto newest = static_cast<std::int64_t>(upgradeSteps.size());
+    if (newest == 0) return;
+    Transaction transaction(*this);
+    // Checked again inside the write lock: another process may have upgraded the store meanwhile.
+    refuseNewerSchema(newest);
+    const std::int64_t version = schemaVersion();
+    for (std::int64_t step = version; step < newest; ++step) {
+        execute(upgradeSteps[static_cast<std::size_t>(step)]);
+        // A pragma takes no bound values; the number is our own.
+        execute("PRAGMA user_version = " + std::to_string(step + 1));
+    }
+    transaction.commit();
 }
 
 std::int64_t SqliteDatabase::lastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }
@@ -78,10 +140,17 @@ void SqliteDatabase::Transaction::commit() {
     done_ = true;
     if (--database_.transactionDepth_ > 0) return;
     if (database_.rollbackPending_) {
-        database_.execute("ROLLBACK");
-        return;
+        database_.rollbackQuietly();
+        throw StoreError("a part of a transaction in the store " + database_.path_.string() +
+                         " was left unfinished, so nothing of it was written");
     }
-    database_.execute("COMMIT");
+    try {
+        database_.execute("COMMIT");
+    } catch (const StoreError&) {
+        // A COMMIT that fails can leave the transaction open on the connection; nothing of it stays.
+        database_.rollbackQuietly();
+        throw;
+    }
 }
 
 SqliteDatabase::Transaction::~Transaction() {
@@ -89,11 +158,7 @@ SqliteDatabase::Transaction::~Transaction() {
     // Leaving without commit: the whole outermost transaction is undone.
     database_.rollbackPending_ = true;
     if (--database_.transactionDepth_ > 0) return;
-    try {
-        database_.execute("ROLLBACK");
-    } catch (const StoreError&) {
-        // Nothing more can be done while unwinding; SQLite rolls back an open transaction on close.
-    }
+    database_.rollbackQuietly();
 }
 
 SqliteStatement::SqliteStatement(SqliteDatabase& database, std::string_view sql) : database_(database) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,6 +21,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Another process held the store's write lock for longer than the busy timeout: a short write may succeed
+// when tried again.
+class StoreBusyError : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
 class SqliteStatement;
 
 // One connection to a store file: WAL journal, a busy timeout that waits out other processes, and
@@ -28,14 +36,20 @@ class SqliteDatabase {
 public:
     enum class Durability { normal, full };
 
-    // Opens (creating when missing) and checks the file; throws StoreError naming the path.
-    SqliteDatabase(const std::filesystem::path& path, Durability durability);
+    // Opens (creating when missing) and checks the file, then brings its schema to the newest version in one
+    // transaction: upgradeSteps[n] takes a store of version n (PRAGMA user_version; 0 for a new file) to
+    // version n + 1. Throws StoreError naming the path, also for a store of a version newer than the last
+    // step (written by a newer program), which is left untouched.
+    SqliteDatabase(const std::filesystem::path& path, Durability durability,
+                   std::span<const std::string_view> upgradeSteps = {});
     ~SqliteDatabase();
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
     // Runs statements that take no values (schema, pragmas).
     void execute(std::string_view sql);
+    // The store's schema version (PRAGMA user_version).
+    std::int64_t schemaVersion();
     // A statement prepared once per connection and reused.
     SqliteStatement& statement(std::string_view sql);
 
@@ -48,7 +62,10 @@ public:
     std::int64_t lastInsertRowId() const;
 
     // Re-entrant write transaction: the outermost level takes the write lock at once (BEGIN IMMEDIATE)
-    // and commits; inner levels join it. Rolled back when left without commit().
+    // and commits; inner levels join it. Rolled back when left without commit(). An inner level left without
+    // commit() undoes the whole transaction: the outer commit() then rolls back and throws instead of
+    // reporting success. A COMMIT that fails is rolled back and reported; the transaction counts as finished
+    // only once COMMIT succeeded.
     class Transaction {
     public:
         explicit Transaction(SqliteDatabase& database);
@@ -66,6 +83,9 @@ public:
 private:
     friend class SqliteStatement;
     [[noreturn]] void fail(std::string_view what) const;
+    void rollbackQuietly() noexcept;
+    void refuseNewerSchema(std::int64_t newest);
+    void upgradeSchema(std::span<const std::string_view> upgradeSteps);
 
     std::filesystem::path path_;
     mutable std::recursive_mutex mutex_;

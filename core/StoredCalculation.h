@@ -5,8 +5,9 @@
 
 namespace zentaro::core {
 
-// Reads the stored expression and decimals and calculates them in one transaction, so that a key pressed
-// meanwhile in another process is not overwritten by the normalised older expression.
+// Calculates the stored expression with the stored decimals. The evaluation holds no lock; its result is
+// written only while the expression is still the one evaluated, so a key pressed meanwhile in another process
+// is never overwritten by the normalised older expression.
 Calculation calculateStored(UserDefaults& userDefaults, Calculator& calculator);
 
 }  // namespace zentaro::core

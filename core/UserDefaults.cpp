@@ -1,5 +1,6 @@
 #include "core/UserDefaults.h"
 
+#include <array>
 #include <cstdlib>
 
 namespace zentaro::core {
@@ -16,16 +17,36 @@ std::optional<std::int64_t> wholeInteger(const std::string& text) {
     return value;
 }
 
+// One step per store version; a step is never changed once released, a new version adds a step.
+constexpr std::array<std::string_view, 2> upgradeSteps{
+    // 1: the suite. Stores from before versions existed already hold it.
+    "CREATE TABLE IF NOT EXISTS defaults ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " type INTEGER NOT NULL,"
+    " value NOT NULL"
+    ") WITHOUT ROWID",
+    // 2: the mark of the next finished calculation, carried by its history record.
+    "CREATE TABLE finish_mark (only INTEGER PRIMARY KEY CHECK (only = 0), mark INTEGER NOT NULL);"
+    "INSERT INTO finish_mark (only, mark) VALUES (0, random())",
+};
+
 }  // namespace
 
-UserDefaults::UserDefaults(const std::filesystem::path& file) : database_(file, SqliteDatabase::Durability::normal) {
+UserDefaults::UserDefaults(const std::filesystem::path& file)
+    : database_(file, SqliteDatabase::Durability::normal, upgradeSteps) {}
+
+std::optional<std::int64_t> UserDefaults::finishMark() const {
     std::lock_guard lock(database_.mutex());
-    database_.execute(
-        "CREATE TABLE IF NOT EXISTS defaults ("
-        " key TEXT PRIMARY KEY NOT NULL,"
-        " type INTEGER NOT NULL,"
-        " value NOT NULL"
-        ") WITHOUT ROWID");
+    SqliteStatement& select = database_.statement("SELECT mark FROM finish_mark");
+    std::optional<std::int64_t> mark;
+    if (select.step()) mark = select.integer(0);
+    select.reset();
+    return mark;
+}
+
+void UserDefaults::renewFinishMark() {
+    std::lock_guard lock(database_.mutex());
+    database_.statement("UPDATE finish_mark SET mark = random()").run();
 }
 
 void UserDefaults::registerDefaults(const std::map<std::string, DefaultsValue, std::less<>>& defaults) {

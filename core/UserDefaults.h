@@ -41,6 +41,11 @@ public:
     void set(std::string_view key, const DefaultsValue& value);
     void remove(std::string_view key);
 
+    // The mark the next finished calculation's history record carries. It changes in the transaction that
+    // finishes the calculation, so a record saved again after an interrupted finish replaces the first one.
+    std::optional<std::int64_t> finishMark() const;
+    void renewFinishMark();
+
     // Groups reads and writes into one write transaction across processes (re-entrant).
     SqliteDatabase::Transaction transaction() { return SqliteDatabase::Transaction(database_); }
     SqliteDatabase& database() { return database_; }

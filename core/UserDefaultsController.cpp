@@ -1,6 +1,8 @@
 #include "core/UserDefaultsController.h"
 
 #include "core/Calculator.h"
+#include "core/StoreRetry.h"
+#include "core/StoredText.h"
 #include "engine/NumberReading.h"
 #include "engine/UnicodeText.h"
 
@@ -28,20 +30,6 @@ bool readsBackAsNumber(const std::string& result, const std::string& decimalSepa
     }
     const std::optional<double> value = engine::wholeTextAsCNumber(plain);
     return value && std::isfinite(*value);
-}
-
-// Key texts never carry control characters; a text that does is refused rather than stored.
-bool hasControlCharacters(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte < 0x20 || byte == 0x7F) return true;
-        // C1 controls: U+0080..U+009F are encoded as C2 80..C2 9F.
-        if (byte == 0xC2 && i + 1 < text.size()) {
-            const auto next = static_cast<unsigned char>(text[i + 1]);
-            if (next >= 0x80 && next <= 0x9F) return true;
-        }
-    }
-    return false;
 }
 
 }  // namespace
@@ -118,32 +106,53 @@ void UserDefaultsController::playFeedback(bool isWidget) {
 void UserDefaultsController::handleButton(std::string_view button, bool isWidget, HistoryContext* modelContext) {
     playFeedback(isWidget);
     if (button.empty()) return;
-    const std::string key = engine::validUtf8(button);
-    if (hasControlCharacters(key)) return;
+    // Key texts never carry control characters or broken UTF-8; a text that does is refused rather than stored.
+    if (whyTextIsRefused(button)) return;
+    if (button == "=") {
+        finishCalculation(modelContext);
+        return;
+    }
     const std::string decimalSeparator = calculator_.decimalSeparator();
     const std::string groupingSeparator = calculator_.groupingSeparator();
 
-    // One transaction per press: presses from several processes are applied one after another.
-    auto transaction = userDefaults_.transaction();
-    if (key == "AC" || key == "C") {
-        clearCalculation();
-    } else if (key == "\u232B") {
-        deleteLastCharacter();
-    } else if (key == "=") {
-        finish(modelContext);
-    } else if (key == "+/-") {
-        changeSign(decimalSeparator, groupingSeparator);
-    } else if (key == decimalSeparator) {
-        appendDecimalSeparator(decimalSeparator);
-    } else {
-        append(key, decimalSeparator, groupingSeparator);
-    }
-    transaction.commit();
+    // One short transaction per press: presses from several processes are applied one after another.
+    retryingWhenBusy([&] {
+        auto transaction = userDefaults_.transaction();
+        if (button == "AC" || button == "C") {
+            clearCalculation();
+        } else if (button == "\u232B") {
+            deleteLastCharacter();
+        } else if (button == "+/-") {
+            changeSign(decimalSeparator, groupingSeparator);
+        } else if (button == decimalSeparator) {
+            appendDecimalSeparator(decimalSeparator);
+        } else {
+            append(button, decimalSeparator, groupingSeparator);
+        }
+        transaction.commit();
+    });
 }
 
-void UserDefaultsController::finish(HistoryContext* modelContext) {
-    // The result is brought up to date first: surfaces that draw no result would otherwise finish a stale one.
-    const auto calculation = calculator_.calculate(equation(), userDefaults_.integer(keys::decimals));
+void UserDefaultsController::finishCalculation(HistoryContext* modelContext) {
+    // The result is brought up to date first (surfaces that draw no result would otherwise finish a stale
+    // one), evaluated outside the store's lock and finished only while the expression is still the one
+    // evaluated; a key pressed meanwhile makes it start again from the new text.
+    for (int attempt = 0; attempt < Calculator::maximumAttempts; ++attempt) {
+        const std::string evaluated = equation();
+        const PreparedCalculation prepared = calculator_.prepare(evaluated, userDefaults_.integer(keys::decimals));
+        const bool finished = retryingWhenBusy([&] {
+            auto transaction = userDefaults_.transaction();
+            const bool unchanged = equation() == evaluated;
+            if (unchanged) finish(prepared, modelContext);
+            transaction.commit();
+            return unchanged;
+        });
+        if (finished) return;
+    }
+}
+
+void UserDefaultsController::finish(const PreparedCalculation& prepared, HistoryContext* modelContext) {
+    const Calculation calculation = calculator_.record(prepared);
     if (calculation.error == engine::MathParserError::Kind::divideByZero) {
         userDefaults_.set(keys::result, std::string("Error"));
         return;
@@ -156,6 +165,10 @@ void UserDefaultsController::finish(HistoryContext* modelContext) {
     userDefaults_.set(keys::equation, result);
     if (!userDefaults_.boolean(keys::saveHistory)) return;
     History record(History::Clock::now(), calculated, result);
+    // The record carries this finish's mark, renewed in the same transaction: should the process stop
+    // before that commits, the next finish saves its record in place of this one rather than beside it.
+    record.finishMark = userDefaults_.finishMark();
+    userDefaults_.renewFinishMark();
     if (modelContext) {
         modelContext->insert(std::move(record));
     } else {

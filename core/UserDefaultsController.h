@@ -12,6 +12,7 @@
 namespace zentaro::core {
 
 class Calculator;
+struct PreparedCalculation;
 
 // The store keys every surface shares.
 namespace keys {
@@ -48,13 +49,15 @@ public:
     void clearCalculation();
     // "⌫": the last user-perceived character goes; an expression left empty clears the calculation.
     void deleteLastCharacter();
-    // One key press: feedback first, then the edit, all in one transaction across processes.
+    // One key press: feedback first, then the edit in one short transaction across processes ("=" evaluates
+    // before it). A press the store stays too busy to take is tried again and then thrown as StoreBusyError.
     // `modelContext` is the caller's history context; without one the process-wide context saves at once.
     void handleButton(std::string_view button, bool isWidget, HistoryContext* modelContext);
 
 private:
     void playFeedback(bool isWidget);
-    void finish(HistoryContext* modelContext);
+    void finishCalculation(HistoryContext* modelContext);
+    void finish(const PreparedCalculation& prepared, HistoryContext* modelContext);
     void changeSign(const std::string& decimalSeparator, const std::string& groupingSeparator);
     void appendDecimalSeparator(const std::string& decimalSeparator);
     void append(std::string_view button, const std::string& decimalSeparator, const std::string& groupingSeparator);

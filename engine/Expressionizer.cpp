@@ -14,7 +14,7 @@ Either<ExpressionPtr> Expressionizer::expression() {
     // Calls and groups are built bottom-up in store order (children come first), so no depth of nesting
     // recurses. A failure is kept with its node and raised only when a parent uses that node, which reports
     // the same first error as building each operand at the moment it is needed.
-    std::vector<ExpressionPtr> built(tree.size());
+    std::vector<ExpressionPtr> built(tree.compositeCount());
     std::unordered_map<std::uint32_t, MathParserError> failures;
 
     const OperandBuilder buildOperand = [&](std::uint32_t index) -> Either<ExpressionPtr> {
@@ -23,7 +23,7 @@ Either<ExpressionPtr> Expressionizer::expression() {
             case GroupedToken::Kind::number:
                 return Expression::number(token.number, token.range);
             case GroupedToken::Kind::variable:
-                return Expression::variable(token.name, token.range);
+                return Expression::variable(tree.name(token), token.range);
             case GroupedToken::Kind::operatorToken: {
                 const std::uint32_t single[] = {index};
                 return reduceGroup(tree, single, [](std::uint32_t) -> Either<ExpressionPtr> {
@@ -33,7 +33,7 @@ Either<ExpressionPtr> Expressionizer::expression() {
             case GroupedToken::Kind::function:
             case GroupedToken::Kind::group:
                 if (const auto failure = failures.find(index); failure != failures.end()) return failure->second;
-                return std::move(built[index]);
+                return std::move(built[token.compositeIndex]);
         }
         return MathParserError(MathParserError::Kind::invalidFormat, token.range);
     };
@@ -43,7 +43,7 @@ Either<ExpressionPtr> Expressionizer::expression() {
         if (token.kind == GroupedToken::Kind::group) {
             Either<ExpressionPtr> reduced = reduceGroup(tree, tree.children(token), buildOperand);
             if (reduced) {
-                built[index] = std::move(reduced).value();
+                built[token.compositeIndex] = std::move(reduced).value();
             } else {
                 failures.emplace(index, reduced.error());
             }
@@ -62,7 +62,7 @@ Either<ExpressionPtr> Expressionizer::expression() {
             if (failure) {
                 failures.emplace(index, *failure);
             } else {
-                built[index] = Expression::function(token.name, std::move(arguments), token.range);
+                built[token.compositeIndex] = Expression::function(tree.name(token), std::move(arguments), token.range);
             }
         }
     }

@@ -17,7 +17,7 @@ public:
     Member memberAt(std::size_t index) const { return members_[index]; }
     const Operator* operatorOf(Member member) const {
         const GroupedToken& token = tree_.node(member);
-        return token.kind == GroupedToken::Kind::operatorToken ? token.op.get() : nullptr;
+        return token.kind == GroupedToken::Kind::operatorToken ? token.op : nullptr;
     }
     CharacterRange tokenRange(Member member) const { return tree_.node(member).range; }
     Either<Operand> build(Member member) const { return build_(member); }

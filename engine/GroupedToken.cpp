@@ -23,13 +23,13 @@ std::string GroupedTokenTree::structure() const {
                 text += shortestNumberText(token.number);
                 continue;
             case GroupedToken::Kind::variable:
-                text += "$" + token.name;
+                text += "$" + name(token);
                 continue;
             case GroupedToken::Kind::operatorToken:
                 text += "op(" + token.op->function() + ")";
                 continue;
             case GroupedToken::Kind::function:
-                text += "function(" + token.name + (token.childCount > 0 ? ": " : "");
+                text += "function(" + name(token) + (token.childCount > 0 ? ": " : "");
                 break;
             case GroupedToken::Kind::group:
                 text += "group(";

@@ -53,32 +53,67 @@ TokenResolver::TokenResolver(std::string_view string, const Configuration& confi
     : TokenResolver(Tokenizer(string, configuration)) {}
 
 Either<std::vector<ResolvedToken>> TokenResolver::resolve() {
-    Either<std::vector<RawToken>> raw = tokenizer_.tokenize();
-    if (!raw) return raw.error();
-    const Configuration& config = configuration();
     std::vector<ResolvedToken> result;
-    result.reserve(raw.value().size() + raw.value().size() / 2);
+    for (;;) {
+        Either<std::optional<ResolvedToken>> token = next();
+        if (!token) return token.error();
+        if (!token.value()) return result;
+        result.push_back(std::move(*token.value()));
+    }
+}
+
+Either<std::optional<ResolvedToken>> TokenResolver::next() {
+    while (pending_.empty() && !finished_ && !failure_) readNextRawToken();
+    if (failure_) return *failure_;
+    if (pending_.empty()) return std::optional<ResolvedToken>();
+    ResolvedToken token = std::move(pending_.front());
+    pending_.pop_front();
+    return std::optional<ResolvedToken>(std::move(token));
+}
+
+std::optional<MathParserError> TokenResolver::errorInRest() {
+    for (;;) {
+        Either<std::optional<ResolvedToken>> token = next();
+        if (!token) return token.error();
+        if (!token.value()) return std::nullopt;
+    }
+}
+
+void TokenResolver::readNextRawToken() {
+    const Configuration& config = configuration();
+    Either<std::optional<RawToken>> raw = tokenizer_.next();
+    if (!raw) {
+        failure_ = raw.error();
+        return;
+    }
+    const ResolvedToken* previous = previous_ ? &*previous_ : nullptr;
     std::vector<ResolvedToken> out;
-    for (RawToken& token : raw.value()) {
-        const ResolvedToken* previous = result.empty() ? nullptr : &result.back();
-        Either<std::vector<ResolvedToken>> resolved = reading(token, previous);
-        if (!resolved) return resolved.error();
+    if (!raw.value()) {
+        finished_ = true;
+        if (config.allowArgumentlessFunctions) appendArgumentlessInsertion(out, nullptr, previous);
+    } else {
+        Either<std::vector<ResolvedToken>> resolved = reading(*raw.value(), previous);
+        if (!resolved) {
+            // An error of the tokenizer further on comes first, as when the whole text is cut into tokens first.
+            for (;;) {
+                Either<std::optional<RawToken>> rest = tokenizer_.next();
+                if (!rest || !rest.value()) {
+                    failure_ = rest ? resolved.error() : rest.error();
+                    return;
+                }
+            }
+        }
         if (resolved.value().empty()) programDefect("Implementation flaw! A token cannot resolve to nothing");
         const ResolvedToken& first = resolved.value().front();
-        out.clear();
         if (config.allowArgumentlessFunctions) appendArgumentlessInsertion(out, &first, previous);
         if (config.allowImplicitMultiplication) {
             appendImplicitMultiplication(out, first, out.empty() ? previous : &out.back());
         }
-        for (ResolvedToken& inserted : out) result.push_back(std::move(inserted));
-        for (ResolvedToken& reading : resolved.value()) result.push_back(std::move(reading));
+        for (ResolvedToken& reading : resolved.value()) out.push_back(std::move(reading));
     }
-    if (config.allowArgumentlessFunctions) {
-        out.clear();
-        appendArgumentlessInsertion(out, nullptr, result.empty() ? nullptr : &result.back());
-        for (ResolvedToken& inserted : out) result.push_back(std::move(inserted));
-    }
-    return result;
+    if (out.empty()) return;
+    previous_ = out.back();
+    for (ResolvedToken& token : out) pending_.push_back(std::move(token));
 }
 
 void TokenResolver::appendArgumentlessInsertion(std::vector<ResolvedToken>& out, const ResolvedToken* next,

@@ -5,6 +5,7 @@
 #include "engine/ResolvedToken.h"
 #include "engine/Tokenizer.h"
 
+#include <deque>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,15 @@ public:
     explicit TokenResolver(Tokenizer tokenizer);
     TokenResolver(std::string_view string, const Configuration& configuration);
 
+    // Every token, or the first error.
     Either<std::vector<ResolvedToken>> resolve();
+    // The next token, an empty optional at the end, or the error that ends the reading. Reading one token at a
+    // time gives the error resolve() gives: an error of the tokenizer anywhere in the text comes before one
+    // of the resolver.
+    Either<std::optional<ResolvedToken>> next();
+    // For a later stage whose own reading failed: the error that reading the rest of the text here meets,
+    // which comes before that stage's error.
+    std::optional<MathParserError> errorInRest();
 
     const Configuration& configuration() const { return tokenizer_.configuration(); }
 
@@ -31,7 +40,15 @@ private:
                                       const ResolvedToken* previous) const;
     Either<std::vector<ResolvedToken>> expandExponent(const RawToken& raw) const;
 
+    // Resolves the next raw token into pending_, or ends the text or records the failure.
+    void readNextRawToken();
+
     Tokenizer tokenizer_;
+    std::deque<ResolvedToken> pending_;
+    // The last token read; what implicit multiplication, argumentless calls and operator choice look back on.
+    std::optional<ResolvedToken> previous_;
+    bool finished_ = false;
+    std::optional<MathParserError> failure_;
     std::vector<LocalizedNumberFormat> numberFormatters_;
     OperatorPtr insertedOpenParenthesis_;
     OperatorPtr insertedCloseParenthesis_;

@@ -40,7 +40,7 @@ Tokenizer::Tokenizer(std::string_view string, std::shared_ptr<OperatorSet> opera
                      std::optional<std::string> locale)
     : Tokenizer(string, withOperatorsAndLocale(std::move(operatorSet), std::move(locale))) {}
 
-Either<std::optional<RawToken>> Tokenizer::nextToken() {
+Either<std::optional<RawToken>> Tokenizer::next() {
     while (!buffer_.isAtEnd() && isSeparator(buffer_.peek())) buffer_.advance();
     if (buffer_.isAtEnd()) return std::optional<RawToken>();
     const std::size_t start = buffer_.currentIndex();
@@ -62,7 +62,7 @@ Either<std::optional<RawToken>> Tokenizer::nextToken() {
 Either<std::vector<RawToken>> Tokenizer::tokenize() {
     std::vector<RawToken> tokens;
     for (;;) {
-        Either<std::optional<RawToken>> next = nextToken();
+        Either<std::optional<RawToken>> next = this->next();
         if (!next) return next.error();
         if (!next.value()) return tokens;
         tokens.push_back(std::move(*next.value()));

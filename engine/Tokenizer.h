@@ -22,14 +22,13 @@ public:
 
     // The tokens in text order, or the first error. A second call finds the text already read.
     Either<std::vector<RawToken>> tokenize();
+    // The next token; an empty optional when the text is finished. For readers that take one token at a time.
+    Either<std::optional<RawToken>> next();
 
     const Configuration& configuration() const { return configuration_; }
     const TokenCharacterBuffer& buffer() const { return buffer_; }
 
 private:
-    // The next token; empty optional when the text is finished.
-    Either<std::optional<RawToken>> nextToken();
-
     Configuration configuration_;
     TokenCharacterBuffer buffer_;
     std::vector<std::unique_ptr<TokenExtractor>> extractors_;

@@ -1,9 +1,9 @@
 #include "deliverables/zentaro/CoreCommands.h"
 
 #include "core/SharedInstances.h"
+#include "core/StoredText.h"
 #include "core/UserDefaultsController.h"
 #include "deliverables/zentaro/CommandLine.h"
-#include "engine/UnicodeText.h"
 #include "intents/CalculatorTimeline.h"
 #include "intents/KeyIntents.h"
 #include "intents/ShortcutIntents.h"
@@ -48,6 +48,23 @@ std::string isoDate(core::History::Clock::time_point date) {
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
     return text;
+}
+
+// One record is one line whatever it holds (a store written by an older program may hold anything): tab,
+// line feed, carriage return and backslash are written as \t, \n, \r and \\.
+std::string escapedField(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+            case '\t': escaped += "\\t"; break;
+            case '\n': escaped += "\\n"; break;
+            case '\r': escaped += "\\r"; break;
+            case '\\': escaped += "\\\\"; break;
+            default: escaped += c; break;
+        }
+    }
+    return escaped;
 }
 
 std::optional<std::int64_t> parseInteger(const std::string& text) {
@@ -98,7 +115,11 @@ int changeSetting(const std::string& key, const std::string& value, std::ostream
     switch (type->second) {
         case SettingType::text:
             if (key == core::keys::equation && value.empty()) return usageError(err, "the expression cannot be empty");
-            typed = engine::validUtf8(value);
+            // What a key could not write is not written here either: every surface must read it back.
+            if (const std::optional<std::string> reason = core::whyTextIsRefused(value)) {
+                return usageError(err, key + " is not changed: " + *reason);
+            }
+            typed = value;
             break;
         case SettingType::boolean:
             if (value != "true" && value != "false") return usageError(err, key + " takes true or false");
@@ -131,7 +152,8 @@ int runShortcut(const std::string& name, std::ostream& out, std::ostream& err) {
 
 int printHistory(std::ostream& out, std::ostream&) {
     for (const core::History& record : core::sharedHistoryStore().fetchNewestFirst()) {
-        out << isoDate(record.date) << '\t' << record.equation << '\t' << record.result << '\n';
+        out << isoDate(record.date) << '\t' << escapedField(record.equation) << '\t' << escapedField(record.result)
+            << '\n';
     }
     return exitSuccess;
 }

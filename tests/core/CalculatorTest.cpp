@@ -344,6 +344,19 @@ TEST(Calculator, StoresTextThatIsNoUtf8AsReplacementCharacters) {
     }
 }
 
+// Only what reads back is stored: a number too large for a double stays in the expression as typed, while
+// the result may still show "∞".
+TEST(Calculator, ANumberThatReadsAsInfiniteStaysAsTyped) {
+    CalculatorSetup setup("en_US");
+    for (const auto& [typed, expected] : std::vector<std::pair<std::string, std::string>>{
+             {"1e999", "1e999"}, {"1e999+1000", "1e999+1,000"}, {"2×1E400", "2×1E400"}, {"1000+9e308", "1,000+9e308"}}) {
+        const Calculation calculation = setup.calculator().calculate(typed, 10);
+        EXPECT_EQ(calculation.equation, expected) << typed;
+        EXPECT_EQ(setup.stored("equation"), expected) << typed;
+        EXPECT_EQ(calculation.equation.find("\u221E"), std::string::npos) << typed;
+    }
+}
+
 // A text that normalises to nothing (spaces only) never leaves the expression empty: the calculation is cleared.
 TEST(Calculator, TextOfSpacesClearsTheCalculationInsteadOfEmptyingIt) {
     CalculatorSetup setup("en_US");

@@ -145,6 +145,23 @@ TEST(KeyHandlingTest, FinishingRecordsOneEntryOfTheLastGoodCalculation) {
     EXPECT_EQ(surface.history().size(), 2u);
 }
 
+// A process that saved the record of a finish and stopped before the finish itself was written leaves that
+// record behind; the finish done again replaces it instead of recording the calculation twice.
+TEST(KeyHandlingTest, AFinishInterruptedAfterItsRecordIsRecordedOnceWhenDoneAgain) {
+    Surface surface;
+    surface.pressAll({"2", "+", "3"});
+    History leftBehind(History::Clock::now(), "2+3", "5");
+    leftBehind.finishMark = surface.defaults().finishMark();
+    ASSERT_TRUE(leftBehind.finishMark.has_value());
+    surface.historyStore().save({&leftBehind});
+    surface.press("=");
+    EXPECT_EQ(surface.equation(), "5");
+    EXPECT_EQ(surface.history(), (std::vector<std::string>{"2+3 = 5"}));
+    // The next finish carries a new mark, so both calculations stay, also when they are alike.
+    surface.pressAll({"AC", "2", "+", "3", "="});
+    EXPECT_EQ(surface.history(), (std::vector<std::string>{"2+3 = 5", "2+3 = 5"}));
+}
+
 TEST(KeyHandlingTest, TheCallersHistoryContextKeepsTheRecordUntilItSaves) {
     Surface surface;
     HistoryContext appContext(surface.historyStore(), HistoryContext::Saving::byOwner);
@@ -223,9 +240,11 @@ TEST(KeyHandlingTest, PastedTextReplacesABareZeroAndStrangeTextIsRefused) {
     EXPECT_FALSE(surface.result().empty());
     surface.press("AC");
     EXPECT_EQ(surface.equation(), "0");
-    surface.press("\xff");  // invalid UTF-8 from the command line is stored as a replacement character
-    EXPECT_EQ(surface.equation(), "0\uFFFD");
-    EXPECT_EQ(surface.result(), "0");
+    for (const std::string& broken : {std::string("\xff"), std::string("7\xc3"), std::string("\xe2\x88")}) {
+        surface.press(broken);  // invalid UTF-8 (from the command line) would not read back as typed
+        EXPECT_EQ(surface.equation(), "0");
+        EXPECT_EQ(surface.result(), "0");
+    }
 }
 
 TEST(KeyHandlingTest, DecimalCommaLocale) {

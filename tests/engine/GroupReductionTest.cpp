@@ -26,7 +26,7 @@ public:
         const GroupedToken& token = tree_.node(index);
         switch (token.kind) {
             case GroupedToken::Kind::number: return Expression::number(token.number, token.range);
-            case GroupedToken::Kind::variable: return Expression::variable(token.name, token.range);
+            case GroupedToken::Kind::variable: return Expression::variable(tree_.name(token), token.range);
             case GroupedToken::Kind::function: {
                 std::vector<ExpressionPtr> arguments;
                 for (const std::uint32_t argument : tree_.children(token)) {
@@ -34,7 +34,7 @@ public:
                     if (!built) return built.error();
                     arguments.push_back(built.value());
                 }
-                return Expression::function(token.name, std::move(arguments), token.range);
+                return Expression::function(tree_.name(token), std::move(arguments), token.range);
             }
             case GroupedToken::Kind::group: {
                 const auto members = tree_.children(token);
@@ -51,7 +51,7 @@ private:
         const auto* index = std::get_if<std::uint32_t>(&items[i]);
         if (!index) return nullptr;
         const GroupedToken& token = tree_.node(*index);
-        return token.kind == GroupedToken::Kind::operatorToken ? token.op.get() : nullptr;
+        return token.kind == GroupedToken::Kind::operatorToken ? token.op : nullptr;
     }
     CharacterRange rangeAt(const std::vector<Item>& items, std::size_t i) const {
         if (const auto* expression = std::get_if<ExpressionPtr>(&items[i])) return (*expression)->range();

@@ -53,6 +53,20 @@ TEST(TokenGrouperTest, GroupsCallsAndErrors) {
     for (const Row& row : rows) EXPECT_EQ(group(row.text), row.expected) << row.text;
 }
 
+// Tokens are read one at a time, yet the error reported is the one of the earliest stage wherever it is in
+// the text: the tokenizer's before the resolver's before the grouper's.
+TEST(TokenGrouperTest, AnErrorOfAnEarlierStageFurtherOnComesFirst) {
+    const std::pair<const char*, const char*> rows[]{
+        {"1)+$", "error cannotParseVariable@3..3"},
+        {"1)+0xFFFFFFFFFFFFFFFFF", "error cannotParseHexNumber@5..22"},
+        {"0xFFFFFFFFFFFFFFFFF+$", "error cannotParseVariable@20..20"},
+        {"(((1+0xFFFFFFFFFFFFFFFFF", "error cannotParseHexNumber@7..24"},
+        {"f(,2)+$", "error cannotParseVariable@6..6"},
+        {"1)+2", "error missingOpenParenthesis@1..2"},
+    };
+    for (const auto& [text, expected] : rows) EXPECT_EQ(group(text), expected) << text;
+}
+
 TEST(TokenGrouperTest, FunctionNamesNeedParenthesesWithoutArgumentlessCalls) {
     const Configuration plain = Configuration::fromOptions(OperatorSet::defaultSet(), {TokenResolverOptions::none}, {});
     EXPECT_EQ(group("sin", plain), "error missingOpenParenthesis@3..3");

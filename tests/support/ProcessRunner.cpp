@@ -1,6 +1,8 @@
 #include "tests/support/ProcessRunner.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +26,34 @@ void readAvailable(int fd, std::string& into, bool& open) {
     }
 }
 
+// The argument and environment vectors of a program started with posix_spawn, owning their texts.
+struct SpawnVectors {
+    std::vector<std::string> argumentTexts;
+    std::vector<std::string> environmentTexts;
+    std::vector<char*> argv;
+    std::vector<char*> envp;
+
+    SpawnVectors(const std::string& program, const std::vector<std::string>& arguments,
+                 const std::map<std::string, std::string>& environment) {
+        argumentTexts.push_back(program);
+        argumentTexts.insert(argumentTexts.end(), arguments.begin(), arguments.end());
+        for (std::string& text : argumentTexts) argv.push_back(text.data());
+        argv.push_back(nullptr);
+        std::map<std::string, std::string> merged;
+        for (char** entry = environ; *entry; ++entry) {
+            const std::string text(*entry);
+            const auto equals = text.find('=');
+            if (equals != std::string::npos) merged[text.substr(0, equals)] = text.substr(equals + 1);
+        }
+        for (const auto& [key, value] : environment) merged[key] = value;
+        for (const auto& [key, value] : merged) environmentTexts.push_back(key + "=" + value);
+        for (std::string& text : environmentTexts) envp.push_back(text.data());
+        envp.push_back(nullptr);
+    }
+};
+
+int exitCodeOf(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status); }
+
 }  // namespace
 
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& arguments,
@@ -39,27 +69,10 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
     for (int fd : {outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) posix_spawn_file_actions_addclose(&actions, fd);
 
-    std::vector<std::string> argumentTexts{program};
-    argumentTexts.insert(argumentTexts.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& text : argumentTexts) argv.push_back(text.data());
-    argv.push_back(nullptr);
-
-    std::map<std::string, std::string> merged;
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string text(*entry);
-        const auto equals = text.find('=');
-        if (equals != std::string::npos) merged[text.substr(0, equals)] = text.substr(equals + 1);
-    }
-    for (const auto& [key, value] : environment) merged[key] = value;
-    std::vector<std::string> environmentTexts;
-    for (const auto& [key, value] : merged) environmentTexts.push_back(key + "=" + value);
-    std::vector<char*> envp;
-    for (std::string& text : environmentTexts) envp.push_back(text.data());
-    envp.push_back(nullptr);
-
+    SpawnVectors vectors(program, arguments, environment);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    const int spawned =
+        posix_spawn(&pid, program.c_str(), &actions, nullptr, vectors.argv.data(), vectors.envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(outPipe[1]);
     close(errPipe[1]);
@@ -86,8 +99,54 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    result.exitCode = exitCodeOf(status);
     return result;
+}
+
+StartedProcess::StartedProcess(const std::string& program, const std::vector<std::string>& arguments,
+                               const std::map<std::string, std::string>& environment,
+                               const std::filesystem::path& output) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, output.empty() ? "/dev/null" : output.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    SpawnVectors vectors(program, arguments, environment);
+    const int spawned =
+        posix_spawn(&pid_, program.c_str(), &actions, nullptr, vectors.argv.data(), vectors.envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) throw std::runtime_error("cannot start " + program);
+}
+
+StartedProcess::~StartedProcess() {
+    if (exitCode_) return;
+    kill(SIGKILL);
+}
+
+bool StartedProcess::running() {
+    if (exitCode_) return false;
+    int status = 0;
+    pid_t ended = 0;
+    while ((ended = waitpid(pid_, &status, WNOHANG)) < 0 && errno == EINTR) {
+    }
+    if (ended != pid_) return true;
+    exitCode_ = exitCodeOf(status);
+    return false;
+}
+
+int StartedProcess::wait() {
+    if (exitCode_) return *exitCode_;
+    int status = 0;
+    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+    exitCode_ = exitCodeOf(status);
+    return *exitCode_;
+}
+
+int StartedProcess::kill(int signal) {
+    if (!exitCode_) ::kill(pid_, signal);
+    return wait();
 }
 
 }  // namespace zentaro::testing

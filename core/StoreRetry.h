@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/SqliteDatabase.h"
+
+#include <chrono>
+#include <thread>
+
+namespace zentaro::core {
+
+// Runs a short write again when another process kept the store busy beyond its busy timeout, pausing a little
+// longer each time; the last refusal is thrown, so a press is either written or reported, never dropped.
+template <typename Write>
+decltype(auto) retryingWhenBusy(Write&& write) {
+    constexpr int attempts = 3;
+    std::chrono::milliseconds pause(50);
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return write();
+        } catch (const StoreBusyError&) {
+            if (attempt == attempts) throw;
+        }
+        std::this_thread::sleep_for(pause);
+        pause *= 4;
+    }
+}
+
+}  // namespace zentaro::core

@@ -1,0 +1,171 @@
+#include "core/History.h"
+#include "core/SqliteDatabase.h"
+#include "core/UserDefaults.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace zentaro::core {
+namespace {
+
+using zentaro::testing::TemporaryFolder;
+
+// Writes a store file with plain SQLite, as a program of another version would have left it.
+void writeStore(const std::filesystem::path& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    const int result = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    const std::string message = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_EQ(result, SQLITE_OK) << message;
+}
+
+std::string fileContent(const std::filesystem::path& path) {
+    std::stringstream content;
+    content << std::ifstream(path, std::ios::binary).rdbuf();
+    return content.str();
+}
+
+// The stores as the programs wrote them before stores carried a version.
+const std::string unversionedDefaults =
+    "PRAGMA journal_mode=WAL;"
+    "CREATE TABLE defaults (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID;"
+    "INSERT INTO defaults VALUES ('equation', 0, '12+3'), ('decimals', 2, 4), ('saveHistory', 1, 0);";
+const std::string unversionedHistory =
+    "PRAGMA journal_mode=WAL;"
+    "CREATE TABLE history (id INTEGER PRIMARY KEY, date REAL NOT NULL, equation TEXT NOT NULL, result TEXT NOT NULL);"
+    "CREATE INDEX history_by_date ON history (date, id);"
+    "INSERT INTO history (date, equation, result) VALUES (1765000000.5, '2+3', '5'), (1765000100.0, '5×4', '20');";
+
+TEST(StoreSchemaTest, StoresFromBeforeVersionsAreUpgradedKeepingWhatTheyHold) {
+    TemporaryFolder folder;
+    writeStore(folder / "defaults.sqlite", unversionedDefaults);
+    writeStore(folder / "history.sqlite", unversionedHistory);
+    {
+        UserDefaults defaults(folder / "defaults.sqlite");
+        EXPECT_EQ(defaults.database().schemaVersion(), 2);
+        EXPECT_EQ(defaults.string("equation"), "12+3");
+        EXPECT_EQ(defaults.integer("decimals"), 4);
+        EXPECT_FALSE(defaults.boolean("saveHistory"));
+        EXPECT_TRUE(defaults.finishMark().has_value());
+
+        HistoryStore history(folder / "history.sqlite");
+        const std::vector<History> records = history.fetchNewestFirst();
+        ASSERT_EQ(records.size(), 2u);
+        EXPECT_EQ(records[0].equation, "5×4");
+        EXPECT_EQ(records[1].result, "5");
+        History next(History::Clock::now(), "20+1", "21");
+        next.finishMark = defaults.finishMark();
+        history.save({&next});
+        EXPECT_EQ(history.count(), 3u);
+    }
+    // Opening an upgraded store again changes nothing.
+    UserDefaults again(folder / "defaults.sqlite");
+    EXPECT_EQ(again.database().schemaVersion(), 2);
+    EXPECT_EQ(again.string("equation"), "12+3");
+    EXPECT_EQ(HistoryStore(folder / "history.sqlite").count(), 3u);
+}
+
+TEST(StoreSchemaTest, AStoreOfANewerVersionIsRefusedAndLeftAsItIs) {
+    for (const char* name : {"defaults.sqlite", "history.sqlite"}) {
+        TemporaryFolder folder;
+        const auto path = folder / name;
+        writeStore(path, "CREATE TABLE defaults (key TEXT PRIMARY KEY NOT NULL, renamed INTEGER, value) WITHOUT ROWID;"
+                         "CREATE TABLE history (id INTEGER PRIMARY KEY, moment TEXT, equation TEXT, result TEXT);"
+                         "INSERT INTO defaults VALUES ('equation', 0, 'kept');"
+                         "PRAGMA user_version = 9;");
+        const std::string before = fileContent(path);
+        try {
+            if (std::string(name) == "defaults.sqlite") {
+                UserDefaults defaults(path);
+            } else {
+                HistoryStore history(path);
+            }
+            FAIL() << "a store of version 9 was opened: " << name;
+        } catch (const StoreError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(path.string()), std::string::npos) << message;
+            EXPECT_NE(message.find("newer version"), std::string::npos) << message;
+        }
+        EXPECT_EQ(fileContent(path), before) << name;
+    }
+}
+
+// A table whose foreign key is checked at COMMIT lets a test make COMMIT itself fail.
+class DeferredCheck {
+public:
+    DeferredCheck() : database_(folder_ / "store.sqlite", SqliteDatabase::Durability::normal) {
+        database_.execute("PRAGMA foreign_keys = ON");
+        database_.execute(
+            "CREATE TABLE parent (id INTEGER PRIMARY KEY);"
+            "CREATE TABLE child (id INTEGER PRIMARY KEY,"
+            " parent INTEGER REFERENCES parent (id) DEFERRABLE INITIALLY DEFERRED);");
+    }
+    SqliteDatabase& database() { return database_; }
+    std::int64_t rows(const std::string& table) {
+        SqliteStatement& count = database_.statement("SELECT count(*) FROM " + table);
+        const std::int64_t n = count.step() ? count.integer(0) : -1;
+        count.reset();
+        return n;
+    }
+
+private:
+    TemporaryFolder folder_;
+    SqliteDatabase database_;
+};
+
+TEST(StoreTransactionTest, AFailedCommitRollsBackAndIsReported) {
+    DeferredCheck store;
+    {
+        SqliteDatabase::Transaction transaction(store.database());
+        store.database().execute("INSERT INTO parent (id) VALUES (1); INSERT INTO child (parent) VALUES (7)");
+        EXPECT_THROW(transaction.commit(), StoreError);
+    }
+    EXPECT_EQ(store.rows("parent"), 0);
+    EXPECT_EQ(store.rows("child"), 0);
+    // The connection is free again: the next transaction starts and commits.
+    SqliteDatabase::Transaction next(store.database());
+    store.database().execute("INSERT INTO parent (id) VALUES (2)");
+    EXPECT_NO_THROW(next.commit());
+    EXPECT_EQ(store.rows("parent"), 1);
+}
+
+TEST(StoreTransactionTest, AnInnerPartLeftUnfinishedMakesTheOuterCommitFailLoudly) {
+    DeferredCheck store;
+    {
+        SqliteDatabase::Transaction outer(store.database());
+        store.database().execute("INSERT INTO parent (id) VALUES (1)");
+        {
+            SqliteDatabase::Transaction inner(store.database());
+            store.database().execute("INSERT INTO parent (id) VALUES (2)");
+            // Left without commit, as when the step it belongs to failed half-way.
+        }
+        try {
+            outer.commit();
+            FAIL() << "the outer commit reported success after its inner part was abandoned";
+        } catch (const StoreError& error) {
+            EXPECT_NE(std::string(error.what()).find("left unfinished"), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_EQ(store.rows("parent"), 0);
+    {
+        SqliteDatabase::Transaction outer(store.database());
+        {
+            SqliteDatabase::Transaction inner(store.database());
+            store.database().execute("INSERT INTO parent (id) VALUES (3)");
+            inner.commit();
+        }
+        outer.commit();
+    }
+    EXPECT_EQ(store.rows("parent"), 1);
+}
+
+}  // namespace
+}  // namespace zentaro::core

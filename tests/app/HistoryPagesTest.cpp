@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <chrono>
 #include <string>
 #include <vector>
@@ -129,12 +131,22 @@ TEST(HistoryPages, AStoreFileWithoutTheDateIndexGetsItAndKeepsItsRecords) {
     EXPECT_EQ(pages.records()[0].equation, "7×6");
     EXPECT_EQ(pages.records()[1].result, "15");
 
-    core::SqliteDatabase check(folder / "history.sqlite", core::SqliteDatabase::Durability::full);
-    core::SqliteStatement& plan = check.statement(
-        "EXPLAIN QUERY PLAN SELECT id FROM history WHERE (date, id) < (?1, ?2) ORDER BY date DESC, id DESC LIMIT 5");
-    plan.bind(1, 1765000100.0).bind(2, std::int64_t{1});
+    // Looked at from outside, read-only: a store connection would judge the upgraded file's version.
+    sqlite3* check = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((folder / "history.sqlite").c_str(), &check, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* plan = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(check,
+                                 "EXPLAIN QUERY PLAN SELECT id FROM history WHERE (date, id) < (1765000100.0, 1)"
+                                 " ORDER BY date DESC, id DESC LIMIT 5",
+                                 -1, &plan, nullptr),
+              SQLITE_OK);
     std::string details;
-    while (plan.step()) details += plan.text(3) + "\n";
+    while (sqlite3_step(plan) == SQLITE_ROW) {
+        details += reinterpret_cast<const char*>(sqlite3_column_text(plan, 3));
+        details += "\n";
+    }
+    sqlite3_finalize(plan);
+    sqlite3_close(check);
     EXPECT_NE(details.find("INDEX history_by_date"), std::string::npos) << details;
 }
 

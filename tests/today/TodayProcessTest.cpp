@@ -33,6 +33,7 @@ protected:
         return {
             {"ZENTARO_GROUP_DIR", folder_.path().string()},
             {"XDG_RUNTIME_DIR", folder_.path().string()},
+            {"XDG_CONFIG_HOME", (folder_ / "config").string()},
             {"QT_QPA_PLATFORM", "offscreen"},
             {"QT_QUICK_BACKEND", "software"},
             {"LC_ALL", locale_},

@@ -1,16 +1,23 @@
 import QtQuick
 import Zentaro.Widgets
 
-// A placed widget's menu, in a popup window of its own so that it may reach past a small widget's edges:
-// open the app, remove this widget, and how every widget is drawn. A click anywhere else closes it.
+// A placed widget's menu, in a window of its own so that it may reach past a small widget's edges: open the
+// app, remove this widget, and how every widget is drawn. It takes the focus (the widget never does) and
+// closes when it loses it, or on Escape.
 Window {
     id: menu
 
     property string renderingMode: "fullColor"
+    property bool wasActive: false
     signal removeChosen()
     signal renderingChosen(string mode)
 
-    flags: Qt.Popup | Qt.FramelessWindowHint
+    flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
+    onActiveChanged: {
+        if (wasActive && !active)
+            close()
+        wasActive = active
+    }
     width: 220
     height: rows.implicitHeight + 12
     color: "#2c2c2e"
@@ -28,6 +35,11 @@ Window {
         { mode: "accented", title: qsTr("Accented") },
         { mode: "vibrant", title: qsTr("Vibrant") },
     ]
+
+    Item {
+        focus: true
+        Keys.onEscapePressed: menu.close()
+    }
 
     Column {
         id: rows

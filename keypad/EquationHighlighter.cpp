@@ -21,7 +21,11 @@ void highlightEquation(std::string_view expression, const Rgba& operatorColor, s
             continue;
         }
         styled.push_back({std::move(pending), textColor});
-        styled.push_back({" " + std::string(character) + " ", operatorColor});
+        // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) about " " + std::string.
+        std::string spaced;
+        spaced.reserve(character.size() + 2);
+        spaced.append(1, ' ').append(character).append(1, ' ');
+        styled.push_back({std::move(spaced), operatorColor});
         pending.clear();
     }
 }

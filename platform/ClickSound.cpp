@@ -1,16 +1,27 @@
 #include "platform/ClickSound.h"
 
+#include "platform/XdgDirectories.h"
+
 #include <cstdlib>
 #include <system_error>
 
 namespace zentaro::platform {
 
+std::filesystem::path findClickSound(const std::vector<std::filesystem::path>& dataDirectories) {
+    for (const std::filesystem::path& directory : dataDirectories) {
+        if (directory.empty()) continue;
+        std::filesystem::path candidate = directory / "zentaro" / "sounds" / "click.wav";
+        std::error_code error;
+        if (std::filesystem::is_regular_file(candidate, error)) return candidate;
+    }
+    return {};
+}
+
 std::filesystem::path clickSoundPath() {
     if (const char* chosen = std::getenv("ZENTARO_CLICK_SOUND"); chosen != nullptr && *chosen != '\0') return chosen;
-    const std::filesystem::path installed = ZENTARO_CLICK_SOUND_INSTALLED;
-    std::error_code error;
-    if (std::filesystem::is_regular_file(installed, error)) return installed;
-    return ZENTARO_CLICK_SOUND_SOURCE;
+    std::vector<std::filesystem::path> directories{ownDataDirectory(), xdgDataHome()};
+    for (std::filesystem::path& directory : xdgDataDirs()) directories.push_back(std::move(directory));
+    return findClickSound(directories);
 }
 
 }  // namespace zentaro::platform

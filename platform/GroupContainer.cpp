@@ -1,5 +1,7 @@
 #include "platform/GroupContainer.h"
 
+#include "platform/XdgDirectories.h"
+
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -19,12 +21,7 @@ std::string environment(const char* name) {
 
 std::filesystem::path groupContainerPath() {
     if (const std::string explicitPath = environment("ZENTARO_GROUP_DIR"); !explicitPath.empty()) return explicitPath;
-    std::filesystem::path data = environment("XDG_DATA_HOME");
-    if (data.empty() || data.is_relative()) {
-        const std::string home = environment("HOME");
-        data = std::filesystem::path(home.empty() ? "/tmp" : home) / ".local" / "share";
-    }
-    return data / "zentaro" / "group.Zentaro";
+    return xdgDataHome() / "zentaro" / "group.Zentaro";
 }
 
 std::filesystem::path openGroupContainer() {

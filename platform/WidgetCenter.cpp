@@ -1,15 +1,12 @@
 #include "platform/WidgetCenter.h"
 
+#include "platform/AtomicFiles.h"
 #include "platform/GroupContainer.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
-#include <fstream>
 #include <sstream>
 #include <system_error>
 
@@ -18,36 +15,6 @@ namespace {
 
 constexpr const char* reloadsFile = "reloads";
 constexpr const char* placedFile = "placed";
-
-std::optional<std::string> readWhole(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return content.str();
-}
-
-// An exclusive advisory lock held for the lifetime of the object.
-class FileLock {
-public:
-    explicit FileLock(const std::filesystem::path& path)
-        : fd_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
-        if (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0) {
-            ::close(fd_);
-            fd_ = -1;
-        }
-    }
-    ~FileLock() {
-        if (fd_ >= 0) ::close(fd_);  // closing releases the lock
-    }
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
-    bool held() const { return fd_ >= 0; }
-
-private:
-    int fd_;
-};
 
 }  // namespace
 
@@ -60,26 +27,11 @@ WidgetCenter& WidgetCenter::shared() {
 
 bool WidgetCenter::replaceFile(const std::string& name, const std::string& content) {
     if (::mkdir(folder_.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    const std::filesystem::path target = folder_ / name;
-    const std::filesystem::path temporary = folder_ / ("." + name + "." + std::to_string(::getpid()));
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << content;
-        out.flush();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, target, error);
-    if (error) std::filesystem::remove(temporary, error);
-    return !error;
+    return replaceFileAtomically(folder_ / name, content);
 }
 
 std::uint64_t WidgetCenter::reloadGeneration() const {
-    const std::optional<std::string> content = readWhole(folder_ / reloadsFile);
+    const std::optional<std::string> content = readWholeFile(folder_ / reloadsFile);
     if (!content) return 0;
     std::uint64_t generation = 0;
     const char* begin = content->data();
@@ -103,7 +55,7 @@ std::optional<std::vector<PlacedWidget>> WidgetCenter::placedWidgets() const {
     }
     // Anything but a readable regular file is a failed query, not an empty list.
     if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    const std::optional<std::string> content = readWhole(path);
+    const std::optional<std::string> content = readWholeFile(path);
     if (!content) return std::nullopt;
     std::vector<PlacedWidget> widgets;
     std::istringstream lines(*content);

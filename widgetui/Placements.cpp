@@ -1,6 +1,7 @@
 #include "widgetui/Placements.h"
 
 #include "intents/WidgetBundles.h"
+#include "widgetui/WidgetPositions.h"
 
 #include <algorithm>
 #include <fstream>
@@ -91,26 +92,72 @@ bool Placements::place(Placeable placeable) {
     });
 }
 
+WidgetPositions Placements::positions() const { return WidgetPositions(controlsFile_.parent_path() / "positions"); }
+
 Placements::Removal Placements::remove(Placeable placeable) {
+    const auto before = list();
+    if (!before) return Removal::failed;
+    const auto latest = std::find(before->rbegin(), before->rend(), placeable);
+    if (latest == before->rend()) return Removal::notPlaced;
+    return removeAt(static_cast<std::size_t>(std::distance(latest, before->rend()) - 1), placeable);
+}
+
+Placements::Removal Placements::removeAt(std::size_t index, Placeable placeable) {
+    const auto before = list();
+    if (!before) return Removal::failed;
+    if (index >= before->size() || (*before)[index] != placeable) return Removal::notPlaced;
+    Removal removal = Removal::failed;
     if (placeable == Placeable::controls) {
-        if (!controlsPlaced()) return Removal::notPlaced;
         std::error_code error;
         std::filesystem::remove(controlsFile_, error);
-        return error ? Removal::failed : Removal::removed;
-    }
-    bool read = false;
-    bool found = false;
-    const bool written = center_.updatePlacedWidgets([&](std::vector<platform::PlacedWidget>& widgets) {
-        read = true;
-        const auto latest = std::find_if(widgets.rbegin(), widgets.rend(), [placeable](const platform::PlacedWidget& widget) {
-            return widgetPlaceable(widget) == placeable;
+        removal = error ? Removal::failed : Removal::removed;
+    } else {
+        // The index-th placement is the index-th widget the centre lists: the panel comes after them all.
+        bool found = false;
+        const bool written = center_.updatePlacedWidgets([&](std::vector<platform::PlacedWidget>& widgets) {
+            std::size_t seen = 0;
+            for (auto widget = widgets.begin(); widget != widgets.end(); ++widget) {
+                if (!widgetPlaceable(*widget)) continue;
+                if (seen++ != index) continue;
+                found = widgetPlaceable(*widget) == placeable;
+                if (found) widgets.erase(widget);
+                break;
+            }
+            return found;
         });
-        found = latest != widgets.rend();
-        if (found) widgets.erase(std::next(latest).base());
-        return found;
-    });
-    if (written) return Removal::removed;
-    return read && !found ? Removal::notPlaced : Removal::failed;
+        removal = written ? Removal::removed : found ? Removal::failed : Removal::notPlaced;
+    }
+    if (removal == Removal::removed) movePositionsAfterRemoval(*before, index);
+    return removal;
+}
+
+// The placements after the removed one of its kind now count one less: their positions follow their keys.
+void Placements::movePositionsAfterRemoval(const std::vector<Placeable>& before, std::size_t removedIndex) {
+    std::vector<Placeable> after = before;
+    after.erase(after.begin() + static_cast<std::ptrdiff_t>(removedIndex));
+    const std::vector<std::string> oldKeys = placementKeys(before);
+    const std::vector<std::string> newKeys = placementKeys(after);
+    WidgetPositions stored = positions();
+    const auto known = stored.read();
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        const std::string& oldKey = oldKeys[i < removedIndex ? i : i + 1];
+        if (oldKey == newKeys[i]) continue;
+        const auto found = known.find(oldKey);
+        if (found != known.end()) {
+            stored.store(newKeys[i], found->second);
+        } else {
+            stored.forget(newKeys[i]);
+        }
+    }
+    // The last key of the removed kind is no longer anyone's.
+    std::size_t last = oldKeys.size();
+    for (std::size_t i = before.size(); i-- > 0;) {
+        if (before[i] == before[removedIndex]) {
+            last = i;
+            break;
+        }
+    }
+    if (last < oldKeys.size()) stored.forget(oldKeys[last]);
 }
 
 PlacementOutcome placeOnDevice(Placements& placements, Placeable placeable, const DeviceFacts& device,

@@ -2,6 +2,8 @@
 
 #include "intents/CalculatorTimeline.h"
 #include "platform/WidgetCenter.h"
+#include "widgetui/Placeable.h"
+#include "widgetui/WidgetPositions.h"
 
 #include <filesystem>
 #include <optional>
@@ -10,12 +12,6 @@
 #include <vector>
 
 namespace zentaro::widgetui {
-
-// What a user can place with the widget host.
-enum class Placeable { small, large, controls };
-
-std::optional<Placeable> placeableNamed(std::string_view name);  // "small", "large", "controls"
-const char* placeableName(Placeable placeable);
 
 // Why this device does not offer it (a tablet offers only the large widget; systems before 18 have no
 // controls), or nothing when it does.
@@ -39,12 +35,20 @@ public:
     // False when the change could not be stored.
     bool place(Placeable placeable);
     enum class Removal { removed, notPlaced, failed };
-    // Removes the latest placed of this kind.
+    // Removes the latest placed of this kind, and its stored position.
     Removal remove(Placeable placeable);
+    // Removes the placement at `index` of list() when it is still of this kind (a widget's own menu removes
+    // that one); the placements after it keep their positions.
+    Removal removeAt(std::size_t index, Placeable placeable);
+
+    // Where the placements sit on the screens, kept beside the controls file.
+    WidgetPositions positions() const;
 
     const std::filesystem::path& controlsFile() const { return controlsFile_; }
 
 private:
+    void movePositionsAfterRemoval(const std::vector<Placeable>& before, std::size_t removedIndex);
+
     platform::WidgetCenter& center_;
     std::filesystem::path controlsFile_;
 };

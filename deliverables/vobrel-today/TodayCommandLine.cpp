@@ -2,7 +2,7 @@
 
 namespace zentaro::todayhost {
 
-const char* const todayUsage = "usage: vobrel-today [--appearance light|dark] [--expanded]\n";
+const char* const todayUsage = "usage: vobrel-today [--appearance light|dark] [--expanded] [--background]\n";
 
 std::variant<TodayCommandLine, CommandLineError> parseTodayCommandLine(const std::vector<std::string>& arguments) {
     TodayCommandLine command;
@@ -15,6 +15,8 @@ std::variant<TodayCommandLine, CommandLineError> parseTodayCommandLine(const std
             command.appearance = value;
         } else if (argument == "--expanded") {
             command.expanded = true;
+        } else if (argument == "--background") {
+            command.background = true;
         } else if (argument == "--test-control") {
             command.testControl = true;
         } else if (argument == "-h" || argument == "--help") {

@@ -10,6 +10,7 @@ namespace zentaro::todayhost {
 struct TodayCommandLine {
     std::string appearance;  // "", "light" or "dark": "" follows the desktop
     bool expanded = false;   // open in the expanded mode
+    bool background = false;  // behind the status icon only, the panel not shown (as at login)
     bool testControl = false;  // read test commands on standard input
     bool help = false;
 };

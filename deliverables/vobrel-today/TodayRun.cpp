@@ -4,11 +4,12 @@
 #include "core/UserDefaultsController.h"
 #include "deliverables/vobrel-today/TodayCommandLine.h"
 #include "deliverables/vobrel-today/TodayTestControl.h"
+#include "deliverables/vobrel-today/TodayTray.h"
 #include "platform/GroupContainer.h"
 #include "platform/qt/SingleInstance.h"
 #include "widgetui/TodayAppearance.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -32,10 +33,11 @@ void present(QQuickWindow& window) {
 int showPanel(const TodayCommandLine& command, int& argc, char* argv[]) {
     // The panel's rounded platter needs a window that can be transparent.
     QQuickWindow::setDefaultAlphaBuffer(true);
-    QGuiApplication application(argc, argv);
+    // A status icon needs QApplication (its menu is a widget menu).
+    QApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("vobrel-today"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Zentaro"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("vobrel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("vobrel-today"));
 
     platform::SingleInstance instance(platform::SingleInstance::socketPathFor(platform::groupContainerPath()) +
                                       QStringLiteral("-today"));
@@ -62,18 +64,34 @@ int showPanel(const TodayCommandLine& command, int& argc, char* argv[]) {
     if (command.expanded) {
         if (QObject* controller = window->property("controller").value<QObject*>()) controller->setProperty("expanded", true);
     }
-    // A notification-area panel opens at the top right of the screen and grows downwards when expanded.
-    if (const QScreen* screen = window->screen()) {
-        constexpr int margin = 12;
-        const QRect area = screen->availableGeometry();
-        window->setPosition(area.x() + area.width() - window->width() - margin, area.y() + margin);
+    // Where the desktop has a notification area the panel lives behind a status icon; elsewhere it is a
+    // window that opens at the top right of the screen and grows downwards when expanded.
+    std::unique_ptr<TodayTray> tray;
+    if (TodayTray::available()) tray = std::make_unique<TodayTray>(*window);
+    if (!tray) {
+        if (const QScreen* screen = window->screen()) {
+            constexpr int margin = 12;
+            const QRect area = screen->availableGeometry();
+            window->setPosition(area.x() + area.width() - window->width() - margin, area.y() + margin);
+        }
     }
-    QObject::connect(&instance, &platform::SingleInstance::linkReceived, window.get(), [&window] { present(*window); });
-    present(*window);
+    QObject::connect(&instance, &platform::SingleInstance::linkReceived, window.get(), [&window, &tray] {
+        if (tray) {
+            tray->showPanel();
+        } else {
+            present(*window);
+        }
+    });
+    if (tray) {
+        if (!command.background) tray->showPanel();
+    } else {
+        present(*window);
+        if (command.background) std::fprintf(stderr, "vobrel-today: no notification area; the panel opens as a window\n");
+    }
 
     std::optional<TodayTestControl> control;
     if (command.testControl) control.emplace(*window);
-    const int status = QGuiApplication::exec();
+    const int status = QApplication::exec();
     // Quitting or closing is a disappearance too, so the widgets learn of the last keys. The window reports
     // its state from the event loop, which has stopped by now: tell the controller directly (a disappearance
     // it already saw is not counted twice).

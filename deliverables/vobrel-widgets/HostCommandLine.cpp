@@ -7,7 +7,8 @@ const char* const hostUsage =
     "       vobrel-widgets place small|large|controls [--idiom phone|tablet]\n"
     "       vobrel-widgets remove small|large|controls\n"
     "       vobrel-widgets list\n"
-    "       vobrel-widgets reload\n";
+    "       vobrel-widgets reload\n"
+    "       vobrel-widgets autostart on|off|status\n";
 
 std::variant<HostCommandLine, CommandLineError> parseHostCommandLine(const std::vector<std::string>& arguments) {
     HostCommandLine command;
@@ -29,6 +30,7 @@ std::variant<HostCommandLine, CommandLineError> parseHostCommandLine(const std::
                 return CommandLineError{"--rendering takes fullColor, accented or vibrant"};
             }
             command.renderingMode = *mode;
+            command.renderingGiven = true;
         } else if (argument == "--no-background") {
             command.showWidgetBackground = false;
         } else if (argument == "--test-control") {
@@ -54,6 +56,14 @@ std::variant<HostCommandLine, CommandLineError> parseHostCommandLine(const std::
     if (verb == "list" || verb == "reload") {
         if (words.size() != 1) return CommandLineError{verb + " takes no argument"};
         command.action = verb == "list" ? HostCommandLine::Action::list : HostCommandLine::Action::reload;
+        return command;
+    }
+    if (verb == "autostart") {
+        if (words.size() != 2 || (words[1] != "on" && words[1] != "off" && words[1] != "status")) {
+            return CommandLineError{"autostart takes on, off or status"};
+        }
+        command.action = HostCommandLine::Action::autostart;
+        command.autostart = words[1];
         return command;
     }
     return CommandLineError{"unknown command " + verb};

@@ -11,11 +11,13 @@ namespace zentaro::widgethost {
 
 // What one start of the widget host was asked to do.
 struct HostCommandLine {
-    enum class Action { show, place, remove, list, reload, help };
+    enum class Action { show, place, remove, list, reload, autostart, help };
     Action action = Action::show;
     std::optional<widgetui::Placeable> placeable;  // for place and remove
+    std::string autostart;                         // for autostart: "on", "off" or "status"
     std::string idiom;                             // "", "phone" or "tablet"
     std::string renderingMode = "fullColor";
+    bool renderingGiven = false;  // --rendering was given; else the choice made in a widget's menu holds
     bool showWidgetBackground = true;
     bool testControl = false;  // read test commands on standard input
 };

@@ -1,5 +1,7 @@
 #include "deliverables/vobrel-widgets/HostCommands.h"
 
+#include "widgetui/WidgetPositions.h"
+
 namespace zentaro::widgethost {
 
 int placeWidget(widgetui::Placements& placements, widgetui::Placeable placeable, const DeviceFacts& device,
@@ -43,8 +45,51 @@ int listWidgets(const widgetui::Placements& placements, std::ostream& out, std::
         err << "vobrel-widgets: the placed widgets could not be read\n";
         return 1;
     }
-    for (const widgetui::Placeable placeable : *placed) out << widgetui::placeableName(placeable) << "\n";
+    const std::vector<std::string> keys = widgetui::placementKeys(*placed);
+    const auto positions = placements.positions().read();
+    for (std::size_t i = 0; i < placed->size(); ++i) {
+        out << widgetui::placeableName((*placed)[i]);
+        if (const auto found = positions.find(keys[i]); found != positions.end()) {
+            out << "\t" << found->second.x << "," << found->second.y;
+            if (!found->second.screen.empty()) out << " on " << found->second.screen;
+        }
+        out << "\n";
+    }
     return 0;
+}
+
+int autostartCommand(platform::AutostartEntry& entry, const std::string& choice, std::ostream& out, std::ostream& err) {
+    if (choice == "on" || choice == "off") {
+        if (!entry.choose(choice == "on")) {
+            err << "vobrel-widgets: cannot write " << entry.file().string() << "\n";
+            return 1;
+        }
+        out << "starting at login: " << choice << "\n";
+        return 0;
+    }
+    const platform::AutostartEntry::Status status = entry.status();
+    out << (status.enabled ? "on" : "off");
+    if (status.choice != platform::AutostartEntry::Choice::none) {
+        out << " (chosen)";
+    } else {
+        out << (status.enabled ? " (while widgets are placed)" : " (until a widget is placed)");
+    }
+    out << "\n";
+    return 0;
+}
+
+void autostartFollows(platform::AutostartEntry& entry, const widgetui::Placements& placements, std::ostream& err) {
+    const auto placed = placements.list();
+    if (!placed) return;
+    if (!entry.follow(!placed->empty())) {
+        err << "vobrel-widgets: cannot change " << entry.file().string() << "\n";
+    }
+}
+
+platform::AutostartEntry hostAutostartEntry() {
+    return platform::AutostartEntry::forUser({"vobrel-widgets", "Zentaro Widgets",
+                                              "Shows your Zentaro widgets on the desktop",
+                                              platform::programBesideThisOne("vobrel-widgets"), ""});
 }
 
 int requestReload(platform::WidgetCenter& center, std::ostream& err) {

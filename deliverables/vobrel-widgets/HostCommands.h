@@ -1,6 +1,7 @@
 #pragma once
 
 #include "intents/CalculatorTimeline.h"
+#include "platform/AutostartEntry.h"
 #include "platform/WidgetCenter.h"
 #include "widgetui/Placements.h"
 
@@ -18,8 +19,16 @@ using DeviceFacts = widgetui::DeviceFacts;
 int placeWidget(widgetui::Placements& placements, widgetui::Placeable placeable, const DeviceFacts& device,
                 const intents::Provider& provider, std::ostream& out, std::ostream& err);
 int removeWidget(widgetui::Placements& placements, widgetui::Placeable placeable, std::ostream& out, std::ostream& err);
-// One placement a line, in placement order: "small", "large", "controls".
+// One placement a line, in placement order: "small", "large", "controls", and after a tab where it sits once
+// the host has shown it: "large\t24,40 on HDMI-1" (its top left corner on that screen).
 int listWidgets(const widgetui::Placements& placements, std::ostream& out, std::ostream& err);
+// Starting the host at login: "on" and "off" are the user's choice, which placing and removing then leave
+// alone; "status" tells whether it is on and why.
+int autostartCommand(platform::AutostartEntry& entry, const std::string& choice, std::ostream& out, std::ostream& err);
+// Starting at login follows the placements: on while anything is placed, unless the user chose.
+void autostartFollows(platform::AutostartEntry& entry, const widgetui::Placements& placements, std::ostream& err);
+// The host's autostart entry, starting the host beside this program.
+platform::AutostartEntry hostAutostartEntry();
 int requestReload(platform::WidgetCenter& center, std::ostream& err);
 
 }  // namespace zentaro::widgethost

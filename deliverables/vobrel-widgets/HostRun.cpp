@@ -1,5 +1,6 @@
 #include "deliverables/vobrel-widgets/HostRun.h"
 
+#include "deliverables/vobrel-widgets/DesktopLayer.h"
 #include "core/Calculator.h"
 #include "core/SharedInstances.h"
 #include "deliverables/vobrel-widgets/HostCommandLine.h"
@@ -16,6 +17,7 @@
 #include <QScreen>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -28,7 +30,7 @@ std::unique_ptr<QGuiApplication> makeApplication(int& argc, char* argv[]) {
     auto application = std::make_unique<QGuiApplication>(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("vobrel-widgets"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Zentaro"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("vobrel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("vobrel-widgets"));
     return application;
 }
 
@@ -47,11 +49,29 @@ int place(const HostCommandLine& command, widgetui::Placements& placements, int&
     device.systemMajorVersion = platform::SystemInfo::majorVersion();
     device.decimalSeparator = core::sharedCalculator().decimalSeparator();
     const intents::Provider provider(core::sharedUserDefaults(), core::sharedCalculator());
-    return placeWidget(placements, *command.placeable, device, provider, std::cout, std::cerr);
+    const int status = placeWidget(placements, *command.placeable, device, provider, std::cout, std::cerr);
+    platform::AutostartEntry autostart = hostAutostartEntry();
+    autostartFollows(autostart, placements, std::cerr);
+    return status;
+}
+
+int remove(const HostCommandLine& command, widgetui::Placements& placements) {
+    const int status = removeWidget(placements, *command.placeable, std::cout, std::cerr);
+    platform::AutostartEntry autostart = hostAutostartEntry();
+    autostartFollows(autostart, placements, std::cerr);
+    return status;
 }
 
 int show(const HostCommandLine& command, platform::WidgetCenter& center, widgetui::Placements& placements, int& argc,
          char* argv[]) {
+    const auto environment = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+    };
+    if (const auto platformName = desktopWidgetPlatform(environment)) {
+        std::fprintf(stderr, "vobrel-widgets: Wayland lets no widget stay below other windows; showing them through XWayland\n");
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*platformName));
+    }
     // The widgets' rounded corners need windows that can be transparent.
     QQuickWindow::setDefaultAlphaBuffer(true);
     auto application = makeApplication(argc, argv);
@@ -70,7 +90,14 @@ int show(const HostCommandLine& command, platform::WidgetCenter& center, widgetu
 
     core::sharedUserDefaults();  // a shared folder that cannot be opened stops the host before any window
     HostAppearance appearance{QString::fromStdString(command.renderingMode), command.showWidgetBackground};
+    if (const QString chosen = WidgetHost::storedRenderingMode(placements); !command.renderingGiven && !chosen.isEmpty()) {
+        appearance.renderingMode = chosen;
+    }
     WidgetHost host(center, placements, appearance);
+    platform::AutostartEntry autostart = hostAutostartEntry();
+    host.onPlacementsChanged([&autostart, &placements](const std::vector<widgetui::Placeable>&) {
+        autostartFollows(autostart, placements, std::cerr);
+    });
     QObject::connect(&instance, &platform::SingleInstance::linkReceived, &host, &WidgetHost::raise);
     host.start();
     if (host.shown().empty()) {
@@ -100,7 +127,11 @@ int runHost(int argc, char* argv[]) {
         widgetui::Placements placements(center, widgetui::Placements::controlsFileIn(platform::openGroupContainer()));
         switch (command.action) {
         case HostCommandLine::Action::list: return listWidgets(placements, std::cout, std::cerr);
-        case HostCommandLine::Action::remove: return removeWidget(placements, *command.placeable, std::cout, std::cerr);
+        case HostCommandLine::Action::remove: return remove(command, placements);
+        case HostCommandLine::Action::autostart: {
+            platform::AutostartEntry autostart = hostAutostartEntry();
+            return autostartCommand(autostart, command.autostart, std::cout, std::cerr);
+        }
         case HostCommandLine::Action::reload: return requestReload(center, std::cerr);
         case HostCommandLine::Action::place: return place(command, placements, argc, argv);
         case HostCommandLine::Action::show: return show(command, center, placements, argc, argv);

@@ -46,6 +46,37 @@ QString TestControl::answer(const QString& line) {
         if (!label) return QStringLiteral("error: no display control %1").arg(rest);
         return label->isVisible() ? label->property("text").toString() : QStringLiteral("(none)");
     }
+    if (verb == QLatin1String("position")) return QStringLiteral("%1,%2").arg(window->x()).arg(window->y());
+    if (verb == QLatin1String("move")) {
+        // As a window manager moves it at the end of a drag.
+        if (words.size() != 4) return QStringLiteral("error: move needs a window number, x and y");
+        window->setPosition(words.at(2).toInt(), words.at(3).toInt());
+        return QStringLiteral("ok");
+    }
+    if (verb == QLatin1String("menu")) {
+        QVariant opened;
+        QMetaObject::invokeMethod(window, "openMenu", Q_RETURN_ARG(QVariant, opened), Q_ARG(QVariant, QPointF(8, 8)));
+        auto* menu = qobject_cast<QQuickWindow*>(opened.value<QObject*>());
+        if (!menu) return QStringLiteral("error: no menu");
+        QQuickItem* row = findItem(menu, QStringLiteral("menu ") + rest);
+        if (!row) {
+            menu->close();
+            return QStringLiteral("error: no menu item %1").arg(rest);
+        }
+        waitUntilLaidOut(*menu, *row);
+        WidgetHost::click(row);
+        return QStringLiteral("ok");
+    }
+    if (verb == QLatin1String("rendering")) return window->property("renderingMode").toString();
+    if (verb == QLatin1String("flags")) {
+        const Qt::WindowFlags flags = window->flags();
+        QStringList names;
+        if (flags.testFlag(Qt::FramelessWindowHint)) names << QStringLiteral("frameless");
+        if ((flags & Qt::WindowType_Mask) == Qt::Tool) names << QStringLiteral("tool");
+        if (flags.testFlag(Qt::WindowStaysOnBottomHint)) names << QStringLiteral("below");
+        if (flags.testFlag(Qt::WindowDoesNotAcceptFocus)) names << QStringLiteral("nofocus");
+        return names.join(QLatin1Char(' '));
+    }
     if (verb == QLatin1String("grab")) {
         if (rest.isEmpty()) return QStringLiteral("error: grab needs a path");
         return window->grabWindow().save(rest, "PNG") ? QStringLiteral("ok") : QStringLiteral("error: not written");

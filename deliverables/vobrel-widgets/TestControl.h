@@ -16,6 +16,11 @@ class WidgetHost;
 //   press N KEY          clicks the key KEY of window N (a key identifier, or a control's title)
 //   label N KIND         the action label of display control KIND ("Result", "Equation") of window N
 //   grab N PATH          writes window N as a PNG file
+//   position N           where window N is: "x,y"
+//   move N X Y           moves window N there, as the window manager does after a drag
+//   menu N ITEM          opens window N's menu and chooses ITEM ("Remove Widget", "Vibrant", ...)
+//   rendering N          window N's rendering mode
+//   flags N              the desktop-layer flags of window N ("frameless tool below nofocus")
 class TestControl : public QObject {
     Q_OBJECT
 public:

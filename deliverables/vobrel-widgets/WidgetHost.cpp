@@ -1,12 +1,19 @@
 #include "deliverables/vobrel-widgets/WidgetHost.h"
 
+#include "deliverables/vobrel-widgets/DesktopLayer.h"
+#include "platform/AtomicFiles.h"
 #include "widgetui/TimelineReloads.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQuickItem>
+#include <QScreen>
+#include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -14,6 +21,16 @@ namespace zentaro::widgethost {
 namespace {
 
 constexpr int windowGap = 24;
+// A move is stored once the window has stood still this long, not at every step of the drag.
+constexpr int storeDelayMilliseconds = 400;
+
+std::filesystem::path renderingFile(const widgetui::Placements& placements) {
+    return placements.controlsFile().parent_path() / "rendering";
+}
+
+bool isRenderingMode(const QString& mode) {
+    return mode == QLatin1String("fullColor") || mode == QLatin1String("accented") || mode == QLatin1String("vibrant");
+}
 
 }  // namespace
 
@@ -29,6 +46,81 @@ WidgetHost::WidgetHost(platform::WidgetCenter& center, widgetui::Placements& pla
 
 WidgetHost::~WidgetHost() {
     for (const QPointer<QQuickWindow>& window : windows_) delete window.data();
+}
+
+void WidgetHost::onPlacementsChanged(std::function<void(const std::vector<widgetui::Placeable>&)> follower) {
+    follower_ = std::move(follower);
+}
+
+std::vector<widgetui::ScreenArea> WidgetHost::screenAreas() {
+    std::vector<widgetui::ScreenArea> areas;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    QList<QScreen*> screens = QGuiApplication::screens();
+    std::stable_partition(screens.begin(), screens.end(), [primary](const QScreen* screen) { return screen == primary; });
+    for (const QScreen* screen : screens) {
+        const QRect whole = screen->geometry();
+        const QRect free = screen->availableGeometry();
+        areas.push_back({screen->name().toStdString(), {whole.x(), whole.y(), whole.width(), whole.height()},
+                         {free.x(), free.y(), free.width(), free.height()}});
+    }
+    return areas;
+}
+
+QString WidgetHost::storedRenderingMode(const widgetui::Placements& placements) {
+    const auto content = platform::readWholeFile(renderingFile(placements));
+    const QString mode = content ? QString::fromStdString(*content).trimmed() : QString();
+    return isRenderingMode(mode) ? mode : QString();
+}
+
+void WidgetHost::chooseRenderingMode(const QString& mode) {
+    if (!isRenderingMode(mode)) return;
+    appearance_.renderingMode = mode;
+    for (const QPointer<QQuickWindow>& window : windows_) {
+        if (window) window->setProperty("renderingMode", mode);
+    }
+    if (!platform::replaceFileAtomically(renderingFile(placements_), mode.toStdString() + "\n")) {
+        qWarning("the chosen drawing could not be stored");
+    }
+}
+
+void WidgetHost::removePlacement(int index) {
+    if (index < 0 || index >= static_cast<int>(shown_.size())) return;
+    const auto at = static_cast<std::size_t>(index);
+    // The window goes when the placements change; the watcher tells.
+    if (placements_.removeAt(at, shown_[at]) == widgetui::Placements::Removal::failed) {
+        qWarning("the widget could not be removed");
+    }
+    syncWindows();
+}
+
+void WidgetHost::placeWindow(QQuickWindow& window, std::size_t index, int& nextDefaultX) {
+    const std::vector<widgetui::ScreenArea> screens = screenAreas();
+    const auto stored = placements_.positions().positionOf(keys_[index]);
+    if (stored) {
+        const widgetui::Point topLeft = widgetui::restoredTopLeft(*stored, window.width(), window.height(), screens);
+        window.setPosition(topLeft.x, topLeft.y);
+    } else {
+        // Not placed anywhere yet: in a row along the top of the primary screen's free area.
+        const QPoint origin = screens.empty() ? QPoint() : QPoint(screens.front().available.x, screens.front().available.y);
+        window.setPosition(origin.x() + nextDefaultX, origin.y() + windowGap);
+    }
+    nextDefaultX += window.width() + windowGap;
+
+    auto* storeTimer = new QTimer(&window);
+    storeTimer->setSingleShot(true);
+    storeTimer->setInterval(storeDelayMilliseconds);
+    connect(storeTimer, &QTimer::timeout, this, [this, index] { storePosition(index); });
+    connect(&window, &QWindow::xChanged, storeTimer, qOverload<>(&QTimer::start));
+    connect(&window, &QWindow::yChanged, storeTimer, qOverload<>(&QTimer::start));
+    if (!stored) storePosition(index);
+}
+
+void WidgetHost::storePosition(std::size_t index) {
+    const QQuickWindow* shownWindow = index < windows_.size() ? windows_[index].data() : nullptr;
+    if (!shownWindow || index >= keys_.size()) return;
+    const widgetui::ScreenPosition position = widgetui::screenPositionOf(
+        {shownWindow->x(), shownWindow->y()}, shownWindow->width(), shownWindow->height(), screenAreas());
+    if (!placements_.positions().store(keys_[index], position)) qWarning("a widget's position could not be stored");
 }
 
 void WidgetHost::start() {
@@ -68,13 +160,18 @@ void WidgetHost::syncWindows() {
     windows_.clear();
     shown_ = *placed;
 
+    keys_ = widgetui::placementKeys(shown_);
+
     QQmlComponent component(&engine_, QUrl(QStringLiteral("qrc:/qt/qml/Zentaro/Widgets/qml/WidgetWindow.qml")));
-    int x = windowGap;
-    for (const widgetui::Placeable placeable : shown_) {
+    int nextDefaultX = windowGap;
+    for (std::size_t index = 0; index < shown_.size(); ++index) {
+        const widgetui::Placeable placeable = shown_[index];
         const QVariantMap properties{
             {QStringLiteral("kind"), QString::fromLatin1(widgetui::placeableName(placeable))},
             {QStringLiteral("renderingMode"), appearance_.renderingMode},
             {QStringLiteral("showWidgetBackground"), appearance_.showWidgetBackground},
+            {QStringLiteral("host"), QVariant::fromValue(static_cast<QObject*>(this))},
+            {QStringLiteral("placementIndex"), static_cast<int>(index)},
         };
         auto* window = qobject_cast<QQuickWindow*>(component.createWithInitialProperties(properties));
         if (!window) {
@@ -82,11 +179,12 @@ void WidgetHost::syncWindows() {
             windows_.emplace_back();
             continue;
         }
-        window->setPosition(x, windowGap);
-        x += window->width() + windowGap;
-        window->show();
         windows_.emplace_back(window);
+        keepOnDesktop(*window);
+        placeWindow(*window, index, nextDefaultX);
+        window->show();
     }
+    if (follower_) follower_(shown_);
     emit windowsChanged();
 }
 

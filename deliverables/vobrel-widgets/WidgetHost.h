@@ -3,6 +3,8 @@
 #include "platform/WidgetCenter.h"
 #include "platform/qt/WidgetCenterWatcher.h"
 #include "widgetui/Placements.h"
+#include "widgetui/ScreenFit.h"
+#include "widgetui/WidgetPositions.h"
 
 #include <QFileSystemWatcher>
 #include <QObject>
@@ -11,7 +13,10 @@
 #include <QQuickWindow>
 #include <QString>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace zentaro::widgethost {
@@ -22,9 +27,10 @@ struct HostAppearance {
     bool showWidgetBackground = true;
 };
 
-// Shows each placed widget and the controls panel in a frameless window of its own, keeps the windows in
-// step with the placements, and asks every widget for a fresh timeline when another process requests a
-// reload through the widget centre.
+// Shows each placed widget and the controls panel in a window of its own on the desktop layer, where it was
+// left last time, keeps the windows in step with the placements, and asks every widget for a fresh timeline
+// when another process requests a reload through the widget centre. A widget moved by the user has its
+// place stored with its placement; its menu removes it or changes how every widget is drawn.
 class WidgetHost : public QObject {
     Q_OBJECT
 public:
@@ -43,12 +49,27 @@ public:
     // A left click at the middle of `item`, delivered to its window as the window system would.
     static void click(QQuickItem* item);
 
+    // Called after the shown placements changed (the host's autostart follows them).
+    void onPlacementsChanged(std::function<void(const std::vector<widgetui::Placeable>&)> follower);
+
+    // The drawing chosen in a widget's menu: for every window, and stored for the next start.
+    Q_INVOKABLE void chooseRenderingMode(const QString& mode);
+    // Removes the placement window `index` shows (from its own menu).
+    Q_INVOKABLE void removePlacement(int index);
+
+    // The screens as the desktop lays them out now, the primary one first.
+    static std::vector<widgetui::ScreenArea> screenAreas();
+    // The rendering mode chosen in a menu and stored in the shared folder, or empty.
+    static QString storedRenderingMode(const widgetui::Placements& placements);
+
 signals:
     void windowsChanged();
 
 private:
     void syncWindows();
     void watchControlsFile();
+    void placeWindow(QQuickWindow& window, std::size_t index, int& nextDefaultX);
+    void storePosition(std::size_t index);
 
     platform::WidgetCenter& center_;
     widgetui::Placements& placements_;
@@ -58,6 +79,8 @@ private:
     QFileSystemWatcher controlsWatcher_;
     std::vector<widgetui::Placeable> shown_;
     std::vector<QPointer<QQuickWindow>> windows_;
+    std::vector<std::string> keys_;
+    std::function<void(const std::vector<widgetui::Placeable>&)> follower_;
 };
 
 }  // namespace zentaro::widgethost

@@ -1,5 +1,8 @@
 #include "platform/ClickSound.h"
 
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TemporaryFolder.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -69,22 +72,18 @@ std::optional<WaveFile> readWave(const std::filesystem::path& path) {
     return wave;
 }
 
+// Each test looks for the click with only the build's staged data folder among the system's data folders.
 class ClickSoundTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (const char* chosen = std::getenv("ZENTARO_CLICK_SOUND")) saved_ = chosen;
-        unsetenv("ZENTARO_CLICK_SOUND");
-    }
-    void TearDown() override {
-        if (saved_) {
-            setenv("ZENTARO_CLICK_SOUND", saved_->c_str(), 1);
-        } else {
-            unsetenv("ZENTARO_CLICK_SOUND");
-        }
+        environment_.set("ZENTARO_CLICK_SOUND", std::nullopt);
+        environment_.set("HOME", home_.path().string());
+        environment_.set("XDG_DATA_HOME", (home_ / "data").string());
+        environment_.set("XDG_DATA_DIRS", ZENTARO_STAGED_DATA_DIR);
     }
 
-private:
-    std::optional<std::string> saved_;
+    testing::TemporaryFolder home_;
+    testing::ScopedEnvironment environment_;
 };
 
 TEST_F(ClickSoundTest, TheShippedClickIsAShortLoudCleanMonoWave) {
@@ -132,11 +131,8 @@ TEST_F(ClickSoundTest, TheEnvironmentChoosesAnotherClick) {
         {"relative/click.wav", true},
     };
     for (const Case& row : cases) {
-        if (row.environment != nullptr) {
-            setenv("ZENTARO_CLICK_SOUND", row.environment, 1);
-        } else {
-            unsetenv("ZENTARO_CLICK_SOUND");
-        }
+        environment_.set("ZENTARO_CLICK_SOUND",
+                         row.environment ? std::optional<std::string>(row.environment) : std::nullopt);
         const std::filesystem::path path = clickSoundPath();
         if (row.choosesIt) {
             EXPECT_EQ(path, std::filesystem::path(row.environment));
@@ -146,6 +142,40 @@ TEST_F(ClickSoundTest, TheEnvironmentChoosesAnotherClick) {
             EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
         }
     }
+}
+
+TEST_F(ClickSoundTest, TheFirstDataFolderHoldingTheClickWins) {
+    const auto clickIn = [this](const std::string& folder) {
+        const std::filesystem::path sounds = home_ / folder / "zentaro" / "sounds";
+        std::filesystem::create_directories(sounds);
+        std::ofstream(sounds / "click.wav") << "RIFF";
+        return sounds / "click.wav";
+    };
+    const std::filesystem::path user = clickIn("user");
+    const std::filesystem::path system = clickIn("system");
+    std::filesystem::create_directories(home_ / "empty");
+    struct Case {
+        std::vector<std::filesystem::path> folders;
+        std::filesystem::path found;
+    };
+    const Case cases[] = {
+        {{home_ / "user", home_ / "system"}, user},
+        {{home_ / "system", home_ / "user"}, system},
+        {{home_ / "empty", home_ / "missing", home_ / "system"}, system},
+        {{{}, home_ / "user"}, user},
+        {{home_ / "empty"}, {}},
+        {{}, {}},
+    };
+    for (const Case& row : cases) EXPECT_EQ(findClickSound(row.folders), row.found) << ::testing::PrintToString(row.folders);
+
+    // Through the environment: the user's data folder comes before the system's, a relative one is ignored.
+    environment_.set("XDG_DATA_HOME", (home_ / "user").string());
+    environment_.set("XDG_DATA_DIRS", (home_ / "system").string());
+    EXPECT_EQ(clickSoundPath(), user);
+    environment_.set("XDG_DATA_HOME", "relative/user");
+    EXPECT_EQ(clickSoundPath(), system);
+    environment_.set("XDG_DATA_DIRS", "relative:" + (home_ / "empty").string() + ":" + (home_ / "system").string());
+    EXPECT_EQ(clickSoundPath(), system);
 }
 
 TEST(WaveReading, RefusesFilesThatAreNotWaves) {

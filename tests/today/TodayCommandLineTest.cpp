@@ -18,6 +18,7 @@ struct AcceptedRow {
     bool expanded;
     bool testControl;
     bool help;
+    bool background = false;
 };
 
 class AcceptedCommandLines : public ::testing::TestWithParam<AcceptedRow> {};
@@ -31,6 +32,7 @@ TEST_P(AcceptedCommandLines, SayWhatToShow) {
     EXPECT_EQ(command.expanded, row.expanded);
     EXPECT_EQ(command.testControl, row.testControl);
     EXPECT_EQ(command.help, row.help);
+    EXPECT_EQ(command.background, row.background);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, AcceptedCommandLines, ::testing::Values(
@@ -39,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, AcceptedCommandLines, ::testing::Values(
     AcceptedRow{{"--appearance", "light", "--expanded"}, "light", true, false, false},
     AcceptedRow{{"--test-control", "--appearance", "dark", "--appearance", "light"}, "light", false, true, false},
     AcceptedRow{{"--help", "--appearance", "blue"}, "", false, false, true},
-    AcceptedRow{{"-h"}, "", false, false, true}));
+    AcceptedRow{{"-h"}, "", false, false, true},
+    AcceptedRow{{"--background", "--expanded"}, "", true, false, false, true}));
 
 struct RefusedRow {
     std::vector<std::string> arguments;

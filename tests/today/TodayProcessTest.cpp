@@ -33,6 +33,7 @@ protected:
         return {
             {"ZENTARO_GROUP_DIR", folder_.path().string()},
             {"XDG_RUNTIME_DIR", folder_.path().string()},
+            {"XDG_CONFIG_HOME", (folder_ / "config").string()},
             {"QT_QPA_PLATFORM", "offscreen"},
             {"QT_QUICK_BACKEND", "software"},
             {"LC_ALL", locale_},
@@ -259,8 +260,8 @@ TEST_P(TodayRefusals, SayWhyAndShowNothing) {
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, TodayRefusals, ::testing::Values(
     RefusalRow{{"--appearance", "blue"},
-               "vobrel-today: --appearance takes light or dark, not blue\nusage: vobrel-today [--appearance light|dark] [--expanded]\n"},
-    RefusalRow{{"show"}, "vobrel-today: unexpected argument show\nusage: vobrel-today [--appearance light|dark] [--expanded]\n"}));
+               "vobrel-today: --appearance takes light or dark, not blue\nusage: vobrel-today [--appearance light|dark] [--expanded] [--background]\n"},
+    RefusalRow{{"show"}, "vobrel-today: unexpected argument show\nusage: vobrel-today [--appearance light|dark] [--expanded] [--background]\n"}));
 
 TEST_F(TodayProcessTest, AFolderThatCannotBeOpenedStopsThePanelNamingIt) {
     const std::filesystem::path blocked = folder_ / "not-a-folder";

@@ -29,6 +29,11 @@ TEST(HostCommandLine, ReadsEachCommand) {
     const HostCommandLine remove = parsed({"remove", "controls"});
     EXPECT_EQ(remove.action, Action::remove);
     EXPECT_EQ(remove.placeable, widgetui::Placeable::controls);
+    for (const char* choice : {"on", "off", "status"}) {
+        const HostCommandLine autostart = parsed({"autostart", choice});
+        EXPECT_EQ(autostart.action, Action::autostart);
+        EXPECT_EQ(autostart.autostart, choice);
+    }
 }
 
 TEST(HostCommandLine, ReadsTheAppearanceOfTheHost) {
@@ -38,6 +43,9 @@ TEST(HostCommandLine, ReadsTheAppearanceOfTheHost) {
     EXPECT_TRUE(command.testControl);
     EXPECT_TRUE(parsed({}).showWidgetBackground);
     EXPECT_EQ(parsed({}).renderingMode, "fullColor");
+    // Only a drawing given here holds over the one chosen in a widget's menu.
+    EXPECT_TRUE(command.renderingGiven);
+    EXPECT_FALSE(parsed({}).renderingGiven);
 }
 
 struct BadRow {
@@ -59,6 +67,9 @@ INSTANTIATE_TEST_SUITE_P(Errors, BadHostCommandLine, ::testing::Values(
     BadRow{{"place", "medium"}, "place takes small, large or controls, not medium"},
     BadRow{{"remove", "small", "large"}, "remove takes one of small, large, controls"},
     BadRow{{"list", "all"}, "list takes no argument"},
+    BadRow{{"autostart"}, "autostart takes on, off or status"},
+    BadRow{{"autostart", "yes"}, "autostart takes on, off or status"},
+    BadRow{{"autostart", "on", "off"}, "autostart takes on, off or status"},
     BadRow{{"paint"}, "unknown command paint"},
     BadRow{{"--idiom"}, "--idiom takes phone or tablet"},
     BadRow{{"--idiom", "watch"}, "--idiom takes phone or tablet"},

@@ -73,6 +73,45 @@ TEST_F(HostCommandsTest, ListsAndRemovesPlacements) {
     EXPECT_EQ(err_.str(), "vobrel-widgets: no small is placed\n");
 }
 
+TEST_F(HostCommandsTest, ListsWhereEachPlacementSitsOnceShown) {
+    ASSERT_EQ(place(Placeable::large), 0);
+    ASSERT_EQ(place(Placeable::large), 0);
+    ASSERT_EQ(place(Placeable::controls), 0);
+    ASSERT_TRUE(placements_.positions().store("large 2", {"HDMI-1", 1200, -40}));
+    ASSERT_TRUE(placements_.positions().store("controls 1", {"", 24, 24}));
+    out_.str("");
+    EXPECT_EQ(listWidgets(placements_, out_, err_), 0);
+    EXPECT_EQ(out_.str(), "large\nlarge\t1200,-40 on HDMI-1\ncontrols\t24,24\n");
+}
+
+TEST_F(HostCommandsTest, StartingAtLoginFollowsThePlacementsUntilChosen) {
+    platform::AutostartEntry entry(folder_ / "autostart", {"vobrel-widgets", "Zentaro Widgets", "", "/usr/bin/vobrel-widgets", ""});
+    const auto status = [&] {
+        out_.str("");
+        EXPECT_EQ(autostartCommand(entry, "status", out_, err_), 0);
+        return out_.str();
+    };
+    EXPECT_EQ(status(), "off (until a widget is placed)\n");
+    ASSERT_EQ(place(Placeable::controls), 0);
+    autostartFollows(entry, placements_, err_);
+    EXPECT_EQ(status(), "on (while widgets are placed)\n");
+    ASSERT_EQ(removeWidget(placements_, Placeable::controls, out_, err_), 0);
+    autostartFollows(entry, placements_, err_);
+    EXPECT_EQ(status(), "off (until a widget is placed)\n");
+
+    out_.str("");
+    EXPECT_EQ(autostartCommand(entry, "off", out_, err_), 0);
+    EXPECT_EQ(out_.str(), "starting at login: off\n");
+    ASSERT_EQ(place(Placeable::large), 0);
+    autostartFollows(entry, placements_, err_);
+    EXPECT_EQ(status(), "off (chosen)\n");
+    EXPECT_EQ(autostartCommand(entry, "on", out_, err_), 0);
+    ASSERT_EQ(removeWidget(placements_, Placeable::large, out_, err_), 0);
+    autostartFollows(entry, placements_, err_);
+    EXPECT_EQ(status(), "on (chosen)\n");
+    EXPECT_EQ(err_.str(), "");
+}
+
 TEST_F(HostCommandsTest, ReloadRaisesTheGeneration) {
     const auto before = center_.reloadGeneration();
     EXPECT_EQ(requestReload(center_, err_), 0);

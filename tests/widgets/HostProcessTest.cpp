@@ -4,10 +4,12 @@
 #include "tests/support/TemporaryFolder.h"
 
 #include <QStringList>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -25,6 +27,7 @@ protected:
         std::map<std::string, std::string> variables{
             {"ZENTARO_GROUP_DIR", folder_.path().string()},
             {"XDG_RUNTIME_DIR", folder_.path().string()},
+            {"XDG_CONFIG_HOME", (folder_ / "config").string()},
             {"QT_QPA_PLATFORM", "offscreen"},
             {"QT_QUICK_BACKEND", "software"},
             {"LC_ALL", locale_},
@@ -141,6 +144,67 @@ TEST_F(HostProcessTest, PlacementsChangedByTheCommandLineReachTheRunningHost) {
     ASSERT_EQ(widgets({"remove", "small"}).exitCode, 0);
     EXPECT_EQ(askUntil("windows", ""), "");
     EXPECT_EQ(widgets({"list"}).out, "");
+}
+
+// A widget lives on the desktop layer, opens where it was left, is removed from its own menu, and the host
+// starts at login exactly while something is placed.
+TEST_F(HostProcessTest, AMovedWidgetOpensWhereItWasLeftAndStartsAtLoginWhilePlaced) {
+    const std::filesystem::path autostart = folder_ / "config" / "autostart" / "vobrel-widgets.desktop";
+    ASSERT_EQ(widgets({"place", "large", "--idiom", "phone"}).exitCode, 0);
+    EXPECT_TRUE(std::filesystem::exists(autostart));
+    EXPECT_EQ(widgets({"autostart", "status"}).out, "on (while widgets are placed)\n");
+
+    startHost();
+    ASSERT_EQ(ask("windows"), "large");
+    EXPECT_EQ(ask("flags 0"), "frameless tool below nofocus");
+    EXPECT_EQ(ask("position 0"), "24,24");
+    ASSERT_EQ(ask("move 0 300 200"), "ok");
+    const auto listed = [this](const std::string& expected) {
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            const std::string out = widgets({"list"}).out;
+            if (out == expected) return out;
+            QThread::msleep(100);
+        }
+        return widgets({"list"}).out;
+    };
+    // The offscreen screen has no name; a named one follows the position ("300,200 on HDMI-1").
+    EXPECT_EQ(listed("large\t300,200\n"), "large\t300,200\n");
+
+    host_.reset();
+    startHost();
+    EXPECT_EQ(ask("position 0"), "300,200");
+
+    // Chosen in its menu, the drawing holds for the next start too.
+    ASSERT_EQ(ask("menu 0 Vibrant"), "ok");
+    EXPECT_EQ(ask("rendering 0"), "vibrant");
+    host_.reset();
+    startHost();
+    EXPECT_EQ(ask("rendering 0"), "vibrant");
+
+    ASSERT_EQ(ask("menu 0 Remove Widget"), "ok");
+    EXPECT_EQ(askUntil("windows", ""), "");
+    EXPECT_EQ(widgets({"list"}).out, "");
+    EXPECT_FALSE(std::filesystem::exists(autostart));
+}
+
+TEST_F(HostProcessTest, AWidgetLeftOffEveryScreenComesBackOntoOne) {
+    ASSERT_EQ(widgets({"place", "large", "--idiom", "phone"}).exitCode, 0);
+    std::filesystem::create_directories(folder_ / "widgethost");
+    std::ofstream(folder_ / "widgethost" / "positions") << "large 1\tHDMI-2\t5000\t-900\n";
+    startHost();
+    // The offscreen screen is 800 by 600: the large widget (364 by 382) in its top right corner.
+    EXPECT_EQ(ask("position 0"), "436,0");
+}
+
+TEST_F(HostProcessTest, TheUsersChoiceOfStartingAtLoginStays) {
+    const std::filesystem::path autostart = folder_ / "config" / "autostart" / "vobrel-widgets.desktop";
+    ASSERT_EQ(widgets({"autostart", "off"}).out, "starting at login: off\n");
+    ASSERT_EQ(widgets({"place", "small", "--idiom", "phone"}).exitCode, 0);
+    EXPECT_EQ(widgets({"autostart", "status"}).out, "off (chosen)\n");
+    ASSERT_EQ(widgets({"autostart", "on"}).exitCode, 0);
+    ASSERT_EQ(widgets({"remove", "small"}).exitCode, 0);
+    EXPECT_EQ(widgets({"autostart", "status"}).out, "on (chosen)\n");
+    EXPECT_TRUE(std::filesystem::exists(autostart));
 }
 
 TEST_F(HostProcessTest, TheDecimalKeySendsTheSeparatorOfTheLocale) {

@@ -15,6 +15,9 @@ Window {
     readonly property alias modeSwitch: modeSwitch
     readonly property real headerHeight: 40
     readonly property real platterRadius: 13
+    // Behind a status icon the panel hides when it loses the focus, unless pinned open.
+    property bool inTray: false
+    property bool pinned: false
 
     flags: Qt.Window
     color: "transparent"
@@ -76,6 +79,41 @@ Window {
             font.pixelSize: 13
             font.weight: Font.DemiBold
             font.letterSpacing: 0.5
+        }
+        // Keeps the panel open when it loses the focus: a pin, upright and filled while pinned.
+        Item {
+            id: pin
+            objectName: "pin"
+            visible: window.inTray
+            anchors { right: modeSwitch.visible ? modeSwitch.left : parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
+            width: 16
+            height: 16
+            rotation: window.pinned ? 0 : 45
+            Accessible.role: Accessible.CheckBox
+            Accessible.name: qsTr("Keep Open")
+            Accessible.checked: window.pinned
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 1
+                width: 9
+                height: 9
+                radius: 4.5
+                color: window.pinned ? TodayAppearance.secondaryLabelColor : "transparent"
+                border.color: TodayAppearance.secondaryLabelColor
+                border.width: 1.5
+            }
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 10
+                width: 1.5
+                height: 6
+                color: TodayAppearance.secondaryLabelColor
+            }
+            MouseArea {
+                anchors.fill: parent
+                anchors.margins: -6
+                onClicked: window.pinned = !window.pinned
+            }
         }
         Text {
             id: modeSwitch

@@ -5,7 +5,8 @@ import Zentaro.Widgets
 // One placed widget in a frameless window of its own: the host's container (rounded, black or, in the
 // tinted modes, the host's tinted material) when the background is shown, the content inside the host's
 // margins. Without the background the content stands on the host's dark surface, as on a stand-by screen.
-// Drag with the right button to move it.
+// Drag it by its container, outside the keys, with the left button to move it; the right button opens its
+// menu. The host that shows it (when one does) removes it and changes the drawing of all.
 Window {
     id: window
 
@@ -13,6 +14,8 @@ Window {
     property string kind: "small"
     property bool showWidgetBackground: true
     property string renderingMode: "fullColor"
+    property QtObject host: null
+    property int placementIndex: -1
 
     readonly property bool tinted: renderingMode !== "fullColor"
     readonly property color containerColor: tinted ? "#1d2a3a" : "black"
@@ -45,6 +48,66 @@ Window {
     readonly property bool drawsTintedCopy: tinted && kind !== "controls"
     // Whether the window shows its content yet: a tinted copy is taken a frame after the content is drawn.
     readonly property bool drawn: !drawsTintedCopy || tintedCopy.hasImage
+
+    // Under the content, so that a press on a key stays the key's (and a drag from a key moves nothing):
+    // what reaches here is a press on the container, which moves the window or asks for the menu. An item,
+    // not a pointer handler: handlers below a key would see the key's presses too.
+    MouseArea {
+        id: moveArea
+        objectName: "moveArea"
+        anchors.fill: parent
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+
+        property point pressPoint
+        property bool moving: false
+        // The window manager moves the window where it can; elsewhere the window follows the pointer itself.
+        property bool movesItself: false
+
+        onPressed: (mouse) => {
+            pressPoint = Qt.point(mouse.x, mouse.y)
+            moving = false
+        }
+        onPositionChanged: (mouse) => {
+            if (!(mouse.buttons & Qt.LeftButton))
+                return
+            const dx = mouse.x - pressPoint.x
+            const dy = mouse.y - pressPoint.y
+            if (!moving) {
+                if (Math.abs(dx) < Qt.styleHints.startDragDistance && Math.abs(dy) < Qt.styleHints.startDragDistance)
+                    return
+                moving = true
+                movesItself = !window.startSystemMove()
+            }
+            if (movesItself) {
+                window.x += Math.round(dx)
+                window.y += Math.round(dy)
+            }
+        }
+        onClicked: (mouse) => {
+            if (mouse.button === Qt.RightButton)
+                window.openMenu(Qt.point(mouse.x, mouse.y))
+        }
+    }
+
+    function openMenu(scenePosition) {
+        const menu = menuComponent.createObject(null, { renderingMode: window.renderingMode })
+        menu.removeChosen.connect(function() { if (window.host) window.host.removePlacement(window.placementIndex) })
+        menu.renderingChosen.connect(function(mode) {
+            if (window.host)
+                window.host.chooseRenderingMode(mode)
+            else
+                window.renderingMode = mode
+        })
+        menu.closing.connect(function() { menu.destroy() })
+        menu.visibleChanged.connect(function() { if (!menu.visible) menu.destroy() })
+        menu.openAt(window.x + scenePosition.x, window.y + scenePosition.y)
+        return menu
+    }
+
+    Component {
+        id: menuComponent
+        WidgetMenu {}
+    }
 
     // The whole window's face, since the layouts may draw past the host's margins.
     Item {
@@ -114,11 +177,5 @@ Window {
     Component {
         id: controls
         ControlsPanelView { shown: window.visible }
-    }
-
-    DragHandler {
-        acceptedButtons: Qt.RightButton
-        target: null
-        onActiveChanged: if (active) window.startSystemMove()
     }
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/AutostartEntry.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QSystemTrayIcon>
+
+namespace zentaro::todayhost {
+
+// The Today panel behind a status icon in the notification area (StatusNotifierItem over D-Bus where a
+// watcher runs, else the XEmbed tray): a click on the icon shows the panel next to it and hides it again, and
+// the panel hides when it loses the focus unless pinned. Its menu shows the panel, opens the app, starts the
+// panel at login and quits. Hidden, the panel keeps running.
+class TodayTray : public QObject {
+    Q_OBJECT
+public:
+    explicit TodayTray(QQuickWindow& panel, QObject* parent = nullptr);
+
+    // Whether the desktop has a notification area to show the icon in.
+    static bool available();
+
+    void showPanel();
+    void togglePanel();
+    bool iconVisible() const { return icon_.isVisible(); }
+    // The menu's entries, for tests and screenshots.
+    QMenu& menu() { return menu_; }
+
+private:
+    void placePanel();
+    void panelActiveChanged();
+    void updateStartAtLogin();
+
+    QQuickWindow& panel_;
+    QSystemTrayIcon icon_;
+    QMenu menu_;
+    QAction* startAtLogin_ = nullptr;
+    platform::AutostartEntry autostart_;
+    bool wasActive_ = false;
+    // A click on the icon takes the focus from the panel first: that hide is the click's toggle already.
+    QElapsedTimer hiddenOnFocusLoss_;
+};
+
+}  // namespace zentaro::todayhost

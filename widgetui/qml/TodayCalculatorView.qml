@@ -13,8 +13,6 @@ Item {
     property string result: "0"
     property int decimals: 10
     property string decimalSeparator: "."
-    // Behind the view: the expression line fades its cut head into it.
-    property color backdrop: TodayAppearance.materialColor
     readonly property color labelColor: TodayAppearance.labelColor
     readonly property string topLine: result === "Error" ? "Error" : ""
 
@@ -88,7 +86,6 @@ Item {
                     operatorColor: Accent.accentLight
                     fontSize: 20
                     fontWeight: Font.Medium
-                    background: view.backdrop
                     MouseArea { anchors.fill: parent; onClicked: WidgetLinks.open("vobrel://") }
                 }
             }

@@ -147,6 +147,14 @@ TestCase {
         tryVerify(() => line.truncated, 2000, "the head is cut")
         harness.click(window, ["7"])
         verify(line.plainText.endsWith(" + 4,444,444,447"), line.plainText)
+        // Cut at a whole character: the ellipsis and what is left stand side by side, the end in full.
+        const shown = findChild(line, "shownSegments"), ellipsis = findChild(line, "ellipsis")
+        tryVerify(() => ellipsis.visible && ellipsis.width + shown.width <= line.width, 2000,
+                  ellipsis.width + " + " + shown.width + " within " + line.width)
+        let text = ""
+        for (let i = 0; i < shown.children.length; ++i)
+            text += shown.children[i].text ?? ""
+        compare(text, Array.from(line.plainText).slice(line.cutCharacters).join(""))
     }
 
     function test_phoneSizeTable_data() {

@@ -15,6 +15,8 @@ Item {
     property string decimalSeparator: "."
     readonly property color labelColor: TodayAppearance.labelColor
     readonly property string topLine: result === "Error" ? "Error" : ""
+    // The compact panel has room for the header only: the keypad is left out rather than cut in half.
+    property bool showsKeypad: true
 
     readonly property alias topLineText: topLineText
     readonly property alias display: display
@@ -83,7 +85,7 @@ Item {
                     Layout.fillWidth: true
                     equation: view.equation
                     textColor: view.labelColor
-                    operatorColor: Accent.accentLight
+                    operatorColor: TodayAppearance.operatorColor
                     fontSize: 20
                     fontWeight: Font.Medium
                     MouseArea { anchors.fill: parent; onClicked: WidgetLinks.open("vobrel://") }
@@ -91,8 +93,15 @@ Item {
             }
         }
 
+        // Keeps the header at the top while the keypad is left out.
+        Item {
+            visible: !keypad.visible
+            Layout.fillHeight: true
+        }
+
         NumberView {
             id: keypad
+            visible: view.showsKeypad
             Layout.fillWidth: true
             Layout.fillHeight: true
             spacing: 10

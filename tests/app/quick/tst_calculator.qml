@@ -117,6 +117,10 @@ TestCase {
         mouseClick(display)
         tryVerify(() => display.menu.opened)
         compare(harness.visibleMenuTexts(display.menu), ["Copy Result", "Copy Expression", "divider", "Paste"])
+        compare(harness.visibleMenuSymbols(display.menu), ["doc.on.doc", "doc.on.doc", "divider", "doc.on.clipboard"])
+        // Drawn as the app draws its menus: a dark panel, white entries.
+        verify(display.menu.background.color.r < 0.3, "a dark menu")
+        compare(display.menu.itemAt(0).tint, Qt.color("white"))
         display.menu.close()
 
         Pasteboard.copy("1,234.5")

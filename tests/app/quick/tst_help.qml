@@ -358,6 +358,7 @@ TestCase {
             tryVerify(() => help.alert.opened)
             compare(help.alert.title, "How To Fix")
             compare(childNamed(help.alert.contentItem, "alertMessage").text, "Please restart your iPhone or iPad.\nThis usually resolves issues.")
+            compare(help.alert.header.horizontalAlignment, Text.AlignHCenter)
             compare(window.app.selector.selectedIndex, 1)
             verify(!help.showingHomeInstructions && !help.showingStandByInstructions && !help.showingControlInstructions)
             help.alert.accept()
@@ -365,6 +366,12 @@ TestCase {
             verify(!help.isShowingAlert)
         }
         compare(childNamed(help, "fix widget list").text, "Zentaro doesn't show in the widget list")
+        // On a phone the longer row wraps onto a second line instead of losing its end, and grows to hold it.
+        const widgetList = childNamed(help, "fix widget list")
+        const rowText = findChild(widgetList.contentItem, "rowText")
+        tryVerify(() => rowText.lineCount === 2, 2000, "two lines: " + rowText.lineCount)
+        verify(!rowText.truncated)
+        verify(widgetList.height >= rowText.contentHeight + 20, widgetList.height + " holds " + rowText.contentHeight)
         compare(childNamed(help, "fix empty widget").text, "Empty widget (black/white)")
     }
 
@@ -384,6 +391,12 @@ TestCase {
         const picker = openInstructions(window, data.index)
         for (const kind of ["small", "large", "controls"])
             compare(childNamed(picker.page, "place " + kind) !== null, data.buttons.includes(kind), kind)
+        // Secondary actions: side by side on one line, on a faint tint rather than the selected page's pill.
+        const buttons = data.buttons.map(kind => childNamed(picker.page, "place " + kind))
+        for (const shown of buttons) {
+            compare(shown.y, buttons[0].y)
+            verify(shown.background.color.a < 0.5, "a faint tint: " + shown.background.color)
+        }
         const button = childNamed(picker.page, "place " + data.press)
         const placer = button.parent.parent.placer
         const before = placer.placements().filter(kind => kind === data.press).length

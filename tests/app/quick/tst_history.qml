@@ -93,6 +93,9 @@ TestCase {
         tryVerify(() => older.display.menu.opened)
         compare(harness.visibleMenuTexts(older.display.menu),
                 ["Copy Result", "Copy Expression", "divider", "Insert Result", "Insert Expression", "divider", "Delete"])
+        compare(harness.visibleMenuSymbols(older.display.menu),
+                ["doc.on.doc", "doc.on.doc", "divider", "doc.badge.plus", "doc.badge.plus", "divider", "xmark.circle.fill"])
+        verify(older.display.menu.itemAt(7).destructive, "Delete is the destructive entry")
         older.display.menu.itemAt(7).triggered()
         tryCompare(view.records, "count", 3, 5000)
         compare(HistoryRecords.ids(), [ids.todayNewer, ids.yesterday, ids.old])
@@ -110,10 +113,14 @@ TestCase {
         const older = entry(view, ids.todayOlder)
         mouseClick(older.display)
         tryVerify(() => older.display.menu.opened)
-        older.display.menu.itemAt(4).triggered()
+        // Choosing an entry closes the menu, which keeps the calculator from taps while it is open.
+        mouseClick(older.display.menu.itemAt(4))
+        tryVerify(() => !older.display.menu.visible)
         tryCompare(window.calculator, "equation", "15", 5000)
         harness.click(window, ["+"])
-        older.display.menu.itemAt(5).triggered()
+        mouseClick(older.display)
+        tryVerify(() => older.display.menu.opened)
+        mouseClick(older.display.menu.itemAt(5))
         tryCompare(window.calculator, "equation", "15+12+3", 5000)
         compare(view.records.count, 4, "inserting records nothing")
     }

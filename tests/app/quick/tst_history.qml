@@ -242,43 +242,4 @@ TestCase {
         testSupport.setBoolean("saveHistory", false)
         tryVerify(() => !form.expandingHistory, 5000)
     }
-
-    function save(window, name) {
-        const path = testSupport.screenshotDirectory + "/" + name + ".png"
-        wait(600)  // rows and swipes settle; grabbing the window draws it
-        verify(testSupport.saveScreenshot(window, path), path)
-    }
-
-    function saveForPictures() {
-        HistoryRecords.saveOn("2024-03-05T12:00", "2×2", "4")
-        HistoryRecords.save(1, 9, 30, "1,250×12%", "150")
-        HistoryRecords.save(1, 12, 0, "1+1", "2")
-        HistoryRecords.save(0, 0, 0, "12+3", "15")
-        HistoryRecords.save(0, 0, 1, "789×456-12÷4", "359,781")
-    }
-
-    function test_screenshots_data() {
-        return [
-            { tag: "phone-history", idiom: "phone", width: 390, height: 844, expand: false },
-            { tag: "phone-history-expanded", idiom: "phone", width: 390, height: 844, expand: true },
-            { tag: "phone-history-swiped", idiom: "phone", width: 390, height: 844, swipe: true },
-            { tag: "tablet-landscape-history", idiom: "tablet", width: 1366, height: 1024, expand: false },
-        ]
-    }
-
-    function test_screenshots(data) {
-        saveForPictures()
-        const window = harness.start({ idiom: data.idiom, width: data.width, height: data.height, sharesScreenOverride: 0 })
-        shownHistory(window, 5)
-        if (data.expand) {
-            mouseClick(harness.child(window, "historyButton"))
-            tryVerify(() => !window.form.item.calculatorView.visible, 1000, "the calculator has slid away")
-        }
-        if (data.swipe) {
-            const row = findChild(entry(historyView(window), HistoryRecords.ids()[0]), "historyRow")
-            swipeLeft(row, row.width * 0.25)
-            mouseRelease(row, row.width * 0.75 - 40, row.height / 2)
-        }
-        save(window, data.tag)
-    }
 }

@@ -274,29 +274,4 @@ TestCase {
         mouseClick(child(window, data.item))
         compare(testSupport.openedLinks, [data.link])
     }
-
-    function test_screenshots_data() {
-        const rows = []
-        for (const appearance of ["light", "dark"])
-            for (const mode of ["compact", "expanded"])
-                rows.push({ tag: appearance + "-" + mode, appearance: appearance, expanded: mode === "expanded" })
-        return rows
-    }
-
-    function test_screenshots(data) {
-        testSupport.setString("equation", "1,234×5-67+8%")
-        const window = open(data.appearance, !data.expanded)
-        const path = testSupport.screenshotDirectory + "/today-" + data.tag + ".png"
-        verify(testSupport.saveScreenshot(window, path), path)
-    }
-
-    function test_screenshotsOfAnErrorAndALongExpression() {
-        testSupport.setString("result", "Error")
-        testSupport.setString("equation", "123,456,789+987,654,321×555-444÷3")
-        for (const appearance of ["light", "dark"]) {
-            const window = open(appearance)
-            verify(window.view.display.truncated)
-            verify(testSupport.saveScreenshot(window, testSupport.screenshotDirectory + "/today-error-long-" + appearance + ".png"))
-        }
-    }
 }

@@ -1,6 +1,6 @@
 #include "app/CalculatorSizes.h"
 
-#include <algorithm>
+#include "app/DeviceForm.h"
 
 namespace zentaro::app {
 
@@ -10,14 +10,16 @@ KeySizes CalculatorSizes::sizes() const {
                           screenHeight_, sharesScreen_, screenIsWiderThanTall_);
 }
 
-bool CalculatorSizes::isTabletForm(qreal width, qreal height, const QString& idiom) {
-    if (idiom == QLatin1String("tablet")) return true;
-    if (idiom == QLatin1String("phone")) return false;
-    return std::min(width, height) >= tabletShorterSide;
+bool CalculatorSizes::isTabletDevice(qreal screenWidth, qreal screenHeight, const QString& idiom) {
+    return deviceForm(screenWidth, screenHeight, 0, 0, idiom.toStdString()).tabletDevice;
 }
 
-bool CalculatorSizes::isSideBySide(qreal width, qreal height, bool sharesScreen) {
-    return tabletLayout(width, height, sharesScreen) == TabletLayout::landscapeSideBySide;
+bool CalculatorSizes::isTabletForm(qreal width, qreal height, const QString& idiom) {
+    return deviceForm(0, 0, width, height, idiom.toStdString()).tabletForm;
+}
+
+bool CalculatorSizes::isSideBySide(qreal width, qreal height) {
+    return tabletLayout(width, height) == TabletLayout::landscapeSideBySide;
 }
 
 }  // namespace zentaro::app

@@ -31,10 +31,12 @@ public:
     qreal buttonFontSize() const { return sizes().buttonFontSize; }
     qreal resultFontSize() const { return sizes().resultFontSize; }
 
-    // Tablet when the shorter side reaches tabletShorterSide, unless `idiom` ("phone", "tablet") says.
+    // The device, from the screen's size (see deviceForm).
+    Q_INVOKABLE static bool isTabletDevice(qreal screenWidth, qreal screenHeight, const QString& idiom);
+    // The layout form, from the window's size (see deviceForm).
     Q_INVOKABLE static bool isTabletForm(qreal width, qreal height, const QString& idiom);
     // The tablet's side-by-side layout (see tabletLayout).
-    Q_INVOKABLE static bool isSideBySide(qreal width, qreal height, bool sharesScreen);
+    Q_INVOKABLE static bool isSideBySide(qreal width, qreal height);
 
 signals:
     void inputChanged();

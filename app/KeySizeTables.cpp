@@ -11,8 +11,12 @@ KeySizes phoneKeySizes(double screenHeight) {
     return {10, 55, 17, 30, 40};
 }
 
-TabletLayout tabletLayout(double areaWidth, double areaHeight, bool sharesScreen) {
-    return (areaHeight >= areaWidth || sharesScreen) ? TabletLayout::portrait : TabletLayout::landscapeSideBySide;
+TabletLayout tabletLayout(double areaWidth, double areaHeight) {
+    // Beside the history: the padding of 20 on both sides, the gap of 40 before the divider line of 1, the gap
+    // of 50 after it, and the calculator, as wide as the area is high less 40.
+    const double historyWidth = areaWidth - (20 + 40 + 1 + 50 + 20) - (areaHeight - 40);
+    return (areaWidth > areaHeight && historyWidth >= minimumSideHistoryWidth) ? TabletLayout::landscapeSideBySide
+                                                                                : TabletLayout::portrait;
 }
 
 KeySizes tabletKeySizes(TabletLayout layout, double availableHeight, double screenHeight, bool sharesScreen,

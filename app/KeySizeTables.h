@@ -18,14 +18,20 @@ KeySizes phoneKeySizes(double screenHeight);
 
 enum class TabletLayout { portrait, landscapeSideBySide };
 
-// Portrait when the area is at least as tall as wide, or while the app shares the screen.
-TabletLayout tabletLayout(double areaWidth, double areaHeight, bool sharesScreen);
+// The narrowest history the side-by-side layout puts beside the calculator.
+inline constexpr double minimumSideHistoryWidth = 160;
+
+// Side by side when the area is wider than tall and, beside a calculator as wide as the area is high less
+// 40, the history keeps at least minimumSideHistoryWidth; portrait otherwise. A window that shares the screen
+// (every window on a desktop) follows the same rule.
+TabletLayout tabletLayout(double areaWidth, double areaHeight);
 
 // Tablets: key height from the layout and the height available to it; never below zero.
 KeySizes tabletKeySizes(TabletLayout layout, double availableHeight, double screenHeight, bool sharesScreen,
                         bool screenIsWiderThanTall);
 
-// The form the window takes: tablet when its shorter side is at least this many logical pixels.
+// Tablet when the shorter side (of the screen for the device, of the window for the layout form) is at
+// least this many logical pixels.
 inline constexpr double tabletShorterSide = 600;
 
 }  // namespace zentaro::app

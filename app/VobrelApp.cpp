@@ -67,6 +67,12 @@ void VobrelApp::setIsTablet(bool tablet) {
     emit isTabletChanged();
 }
 
+void VobrelApp::setTabletForm(bool tablet) {
+    if (tablet == tabletForm_) return;
+    tabletForm_ = tablet;
+    emit tabletFormChanged();
+}
+
 void VobrelApp::setSystemMajorVersion(int version) {
     if (version == systemMajorVersion_) return;
     systemMajorVersion_ = version;

@@ -26,7 +26,9 @@ class VobrelApp : public QObject {
     Q_PROPERTY(bool showingInstructions READ showingInstructions WRITE setShowingInstructions NOTIFY showingInstructionsChanged)
     Q_PROPERTY(bool showingAlert READ showingAlert WRITE setShowingAlert NOTIFY showingAlertChanged)
     Q_PROPERTY(bool openFromWidget READ openFromWidget NOTIFY openFromWidgetChanged)
+    // The device (from the screen) and the layout form of the window, which may differ on a desktop.
     Q_PROPERTY(bool isTablet READ isTablet WRITE setIsTablet NOTIFY isTabletChanged)
+    Q_PROPERTY(bool tabletForm READ tabletForm WRITE setTabletForm NOTIFY tabletFormChanged)
     Q_PROPERTY(int systemMajorVersion READ systemMajorVersion WRITE setSystemMajorVersion NOTIFY systemMajorVersionChanged)
     Q_PROPERTY(bool saveHistory READ saveHistory NOTIFY saveHistoryChanged)
     Q_PROPERTY(int reviewRequests READ reviewRequests NOTIFY reviewRequestsChanged)
@@ -54,6 +56,8 @@ public:
     bool openFromWidget() const { return openFromWidget_; }
     bool isTablet() const { return isTablet_; }
     void setIsTablet(bool tablet);
+    bool tabletForm() const { return tabletForm_; }
+    void setTabletForm(bool tablet);
     int systemMajorVersion() const { return systemMajorVersion_; }
     void setSystemMajorVersion(int version);
     bool saveHistory() const;
@@ -80,6 +84,7 @@ signals:
     void showingAlertChanged();
     void openFromWidgetChanged();
     void isTabletChanged();
+    void tabletFormChanged();
     void systemMajorVersionChanged();
     void saveHistoryChanged();
     void reviewRequestsChanged();
@@ -101,6 +106,7 @@ private:
     bool showingAlert_ = false;
     bool openFromWidget_ = false;
     bool isTablet_ = false;
+    bool tabletForm_ = false;
     bool saveHistory_ = true;
     int systemMajorVersion_;
     int reviewRequests_ = 0;

@@ -8,6 +8,8 @@ T.AbstractButton {
     id: key
 
     property color color
+    // What the label is drawn as (see drawnLabel); the label itself by default.
+    property string glyph: text
     property color fontColor: "white"
     property real fontSize: 30
     property real cornerRadius: 17
@@ -26,7 +28,7 @@ T.AbstractButton {
     }
 
     contentItem: Text {
-        text: key.text
+        text: key.glyph
         color: key.fontColor
         font.pixelSize: key.fontSize
         font.weight: Font.Medium

@@ -1,8 +1,9 @@
 import QtQuick
 import Zentaro.Keypad
 
-// The styled expression on one line, right-aligned. When it is wider than the line its head is cut and an
-// ellipsis stands at the start, so the latest characters stay visible.
+// The styled expression on one line, right-aligned. When it is wider than the line its head is cut at a
+// character and an ellipsis stands at the start, so the latest characters stay visible and no part of a
+// cut character shows beside the ellipsis.
 Item {
     id: line
 
@@ -11,9 +12,10 @@ Item {
     property color textColor: "gray"
     property real fontSize: 25
     property int fontWeight: Font.Medium
-    property color background: "black"
     readonly property string plainText: styled.plainText
-    readonly property bool truncated: segments.width > width
+    // How many characters of the head are left out.
+    readonly property int cutCharacters: fitting.cut
+    readonly property bool truncated: cutCharacters > 0
 
     implicitHeight: metrics.height
     clip: true
@@ -31,13 +33,76 @@ Item {
         font.weight: line.fontWeight
     }
 
+    TextMetrics {
+        id: measure
+        font: metrics.font
+    }
+
+    // The fewest characters to leave out so that the ellipsis and the rest fit: each segment is drawn by a
+    // text of its own, which may round its width up by a pixel.
+    QtObject {
+        id: fitting
+        property int cut: 0
+
+        function widthOf(characters) {
+            measure.text = characters.join("")
+            return measure.advanceWidth
+        }
+
+        function refit() {
+            const characters = Array.from(styled.plainText)
+            const room = line.width - styled.segments.length
+            if (line.width <= 0 || widthOf(characters) <= line.width) {
+                cut = 0
+                return
+            }
+            const available = room - ellipsis.implicitWidth
+            let fewest = 1
+            let most = characters.length
+            while (fewest < most) {
+                const middle = Math.floor((fewest + most) / 2)
+                if (widthOf(characters.slice(middle)) <= available)
+                    most = middle
+                else
+                    fewest = middle + 1
+            }
+            cut = fewest
+        }
+    }
+
+    onWidthChanged: fitting.refit()
+    Connections {
+        target: styled
+        function onSegmentsChanged() { fitting.refit() }
+    }
+    Component.onCompleted: fitting.refit()
+    onFontSizeChanged: fitting.refit()
+    onFontWeightChanged: fitting.refit()
+
+    // The segments without the characters left out of the head.
+    function shownSegments(segments, cut) {
+        const shown = []
+        let left = cut
+        for (const segment of segments) {
+            const characters = Array.from(segment.text)
+            if (left >= characters.length) {
+                left -= characters.length
+                continue
+            }
+            shown.push({ text: characters.slice(left).join(""), color: segment.color })
+            left = 0
+        }
+        return shown
+    }
+
     Row {
         id: segments
+        objectName: "shownSegments"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
 
         Repeater {
-            model: styled.segments
+            model: line.shownSegments(styled.segments, line.cutCharacters)
             Text {
                 required property var modelData
                 text: modelData.text
@@ -49,28 +114,15 @@ Item {
         }
     }
 
-    // The patch behind the ellipsis fades out over about one character, so a glyph cut at the head vanishes
-    // into it instead of showing a sliver.
-    Rectangle {
+    Text {
+        id: ellipsis
+        objectName: "ellipsis"
         visible: line.truncated
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
-        width: ellipsis.width + metrics.averageCharacterWidth
-        height: parent.height
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0.0; color: line.background }
-            GradientStop { position: ellipsis.width / Math.max(1, ellipsis.width + metrics.averageCharacterWidth); color: line.background }
-            GradientStop { position: 1.0; color: Qt.rgba(line.background.r, line.background.g, line.background.b, 0) }
-        }
-
-        Text {
-            id: ellipsis
-            text: "\u2026"
-            color: line.textColor
-            font.pixelSize: line.fontSize
-            font.weight: line.fontWeight
-            anchors.verticalCenter: parent.verticalCenter
-        }
+        text: "\u2026"
+        color: line.textColor
+        font.pixelSize: line.fontSize
+        font.weight: line.fontWeight
     }
 }

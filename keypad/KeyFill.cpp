@@ -1,12 +1,10 @@
 #include "keypad/KeyFill.h"
 
 #include "keypad/Accent.h"
+#include "keypad/ContinuousCorners.h"
 
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
-
-#include <algorithm>
 
 namespace zentaro::keypad {
 
@@ -30,9 +28,7 @@ bool KeyFill::showsGradient() const { return Accent::isEqualsMarker(color_); }
 
 void KeyFill::paint(QPainter* painter) {
     const QRectF bounds(0, 0, width(), height());
-    const qreal corner = std::clamp(radius_, 0.0, std::min(bounds.width(), bounds.height()) / 2);
-    QPainterPath shape;
-    shape.addRoundedRect(bounds, corner, corner);
+    const QPainterPath shape = continuousRoundedRect(bounds, radius_);
     painter->setRenderHint(QPainter::Antialiasing);
     if (showsGradient()) {
         QLinearGradient gradient(bounds.topLeft(), bounds.bottomRight());

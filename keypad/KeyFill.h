@@ -6,7 +6,7 @@
 
 namespace zentaro::keypad {
 
-// A key's background: a rounded rectangle in a flat colour, or in accentGradient (accentLight at the top
+// A key's background: a rectangle with continuous rounded corners in a flat colour, or in accentGradient (accentLight at the top
 // leading corner to accentDark at the bottom trailing corner) when the colour is the system orange.
 class KeyFill : public QQuickPaintedItem {
     Q_OBJECT

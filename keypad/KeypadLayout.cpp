@@ -36,4 +36,6 @@ KeypadRows keypadRows(const std::string& clearButton, const std::string& decimal
     }};
 }
 
+std::string drawnLabel(const std::string& label) { return label == "\u2013" ? "\u2212" : label; }
+
 }  // namespace zentaro::keypad

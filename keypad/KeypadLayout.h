@@ -24,6 +24,11 @@ using KeypadRows = std::array<std::array<KeySpec, 4>, 5>;
 // The five rows of four keys every keypad shows. The minus key shows an en dash and sends "-".
 KeypadRows keypadRows(const std::string& clearButton, const std::string& decimalSeparator);
 
+// The text a key draws for its label. The minus key's en dash sits thinner and lower than "+" and "×" in
+// the desktop's sans-serif fonts, so it is drawn as the minus sign, which those fonts shape to match the
+// plus; every other label is drawn as it is.
+std::string drawnLabel(const std::string& label);
+
 // White at these opacities; the "=" colour comes from the host.
 inline constexpr double functionKeyOpacity = 0.1;
 inline constexpr double digitKeyOpacity = 0.15;

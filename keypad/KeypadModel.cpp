@@ -36,6 +36,7 @@ void KeypadModel::rebuild() {
             if (key.background == KeyBackground::function) color = QColor::fromRgbF(1, 1, 1, functionKeyOpacity);
             if (key.background == KeyBackground::digit) color = QColor::fromRgbF(1, 1, 1, digitKeyOpacity);
             keys.append(QVariantMap{{QStringLiteral("label"), QString::fromStdString(key.label)},
+                                    {QStringLiteral("glyph"), QString::fromStdString(drawnLabel(key.label))},
                                     {QStringLiteral("identifier"), QString::fromStdString(key.identifier)},
                                     {QStringLiteral("color"), color},
                                     {QStringLiteral("accessibleName"), QString::fromStdString(key.accessibleName)}});

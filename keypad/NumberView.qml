@@ -71,6 +71,7 @@ Item {
 
                     objectName: "key " + modelData.identifier
                     text: modelData.label
+                    glyph: modelData.glyph
                     color: modelData.color
                     fontColor: keypad.fontColor
                     fontSize: keypad.buttonFontSize

@@ -1,5 +1,7 @@
 #include "keypad/SymbolIcon.h"
 
+#include "keypad/SymbolNames.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
@@ -8,32 +10,22 @@
 #include <QtMath>
 
 #include <algorithm>
-#include <utility>
 
 namespace zentaro::keypad {
-namespace {
-
-// System symbol names and the freedesktop icons that stand for them.
-constexpr std::pair<const char*, const char*> themeNames[] = {
-    {"gearshape", "emblem-system-symbolic"},
-    {"clock", "document-open-recent-symbolic"},
-    {"questionmark.circle", "help-about-symbolic"},
-    {"xmark", "window-close-symbolic"},
-    {"doc.on.doc", "edit-copy-symbolic"},
-    {"doc.on.clipboard", "edit-paste-symbolic"},
-    {"doc.badge.plus", "list-add-symbolic"},
-    {"xmark.circle.fill", "edit-delete-symbolic"},
-};
-
-}  // namespace
 
 SymbolIcon::SymbolIcon(QQuickItem* parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
 
 QString SymbolIcon::themeIconName(const QString& symbolName) {
-    for (const auto& [symbol, theme] : themeNames) {
-        if (symbolName == QLatin1String(symbol)) return QString::fromLatin1(theme);
-    }
-    return {};
+    const QByteArray symbol = symbolName.toUtf8();
+    const QByteArray theme = QIcon::themeName().toUtf8();
+    const std::string_view icon = keypad::themeIconName({symbol.constData(), static_cast<size_t>(symbol.size())},
+                                                        {theme.constData(), static_cast<size_t>(theme.size())});
+    return QString::fromUtf8(icon.data(), static_cast<qsizetype>(icon.size()));
+}
+
+QString SymbolIcon::drawnThemeIcon() const {
+    const QString themeName = themeIconName(name_);
+    return !themeName.isEmpty() && QIcon::hasThemeIcon(themeName) ? themeName : QString();
 }
 
 void SymbolIcon::setName(const QString& name) {
@@ -58,8 +50,8 @@ void SymbolIcon::paint(QPainter* painter) {
 }
 
 bool SymbolIcon::paintThemeIcon(QPainter* painter, const QRectF& box) {
-    const QString themeName = themeIconName(name_);
-    if (themeName.isEmpty() || !QIcon::hasThemeIcon(themeName)) return false;
+    const QString themeName = drawnThemeIcon();
+    if (themeName.isEmpty()) return false;
     const qreal scale = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const QSize pixels = (box.size() * scale).toSize();
     QImage image = QIcon::fromTheme(themeName).pixmap(pixels).toImage();
@@ -114,6 +106,65 @@ void SymbolIcon::paintFallback(QPainter* painter, const QRectF& box) {
         const qreal arm = side * 0.3;
         painter->drawLine(centre + QPointF(-arm, -arm), centre + QPointF(arm, arm));
         painter->drawLine(centre + QPointF(-arm, arm), centre + QPointF(arm, -arm));
+    } else if (name_ == QLatin1String("xmark.circle.fill")) {
+        // A disc with the x cut out of it.
+        QPainterPath disc;
+        disc.addEllipse(centre, radius, radius);
+        QPainterPath cross;
+        const qreal arm = radius * 0.42;
+        cross.moveTo(centre + QPointF(-arm, -arm));
+        cross.lineTo(centre + QPointF(arm, arm));
+        cross.moveTo(centre + QPointF(-arm, arm));
+        cross.lineTo(centre + QPointF(arm, -arm));
+        QPainterPathStroker stroker;
+        stroker.setWidth(std::max(1.0, side * 0.1));
+        stroker.setCapStyle(Qt::RoundCap);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(color_);
+        painter->drawPath(disc.subtracted(stroker.createStroke(cross)));
+    } else if (name_ == QLatin1String("doc.on.doc")) {
+        // Two sheets, the front one lower right.
+        const qreal page = side * 0.56;
+        const qreal corner = side * 0.1;
+        const QRectF front(box.right() - side * 0.12 - page, box.bottom() - side * 0.08 - page, page, page * 1.08);
+        painter->drawRoundedRect(front.adjusted(0, -page * 0.08, 0, -page * 0.08), corner, corner);
+        QPainterPath back;
+        const QRectF behind = front.translated(-side * 0.2, -side * 0.2).adjusted(0, -page * 0.08, 0, -page * 0.08);
+        back.moveTo(behind.left() + behind.width() * 0.35, behind.bottom());
+        back.lineTo(behind.left() + corner, behind.bottom());
+        back.quadTo(behind.bottomLeft(), QPointF(behind.left(), behind.bottom() - corner));
+        back.lineTo(behind.left(), behind.top() + corner);
+        back.quadTo(behind.topLeft(), QPointF(behind.left() + corner, behind.top()));
+        back.lineTo(behind.right() - corner, behind.top());
+        back.quadTo(behind.topRight(), QPointF(behind.right(), behind.top() + corner));
+        back.lineTo(behind.right(), behind.top() + behind.height() * 0.35);
+        painter->drawPath(back);
+    } else if (name_ == QLatin1String("doc.on.clipboard")) {
+        // A board with its clip on the top edge.
+        const QRectF board(centre.x() - side * 0.3, centre.y() - side * 0.33, side * 0.6, side * 0.74);
+        painter->drawRoundedRect(board, side * 0.09, side * 0.09);
+        const QRectF clip(centre.x() - side * 0.14, board.top() - side * 0.06, side * 0.28, side * 0.14);
+        painter->setBrush(color_);
+        painter->drawRoundedRect(clip, side * 0.04, side * 0.04);
+    } else if (name_ == QLatin1String("doc.badge.plus")) {
+        // A sheet with a folded corner and a plus at its lower right.
+        const qreal left = centre.x() - side * 0.32;
+        const qreal top = centre.y() - side * 0.4;
+        const qreal right = centre.x() + side * 0.26;
+        const qreal bottom = centre.y() + side * 0.4;
+        const qreal fold = side * 0.18;
+        QPainterPath sheet;
+        sheet.moveTo(left + (right - left) * 0.45, bottom);
+        sheet.lineTo(left, bottom);
+        sheet.lineTo(left, top);
+        sheet.lineTo(right - fold, top);
+        sheet.lineTo(right, top + fold);
+        sheet.lineTo(right, centre.y() - side * 0.02);
+        painter->drawPath(sheet);
+        const QPointF badge(centre.x() + side * 0.22, centre.y() + side * 0.26);
+        const qreal arm = side * 0.16;
+        painter->drawLine(badge - QPointF(arm, 0), badge + QPointF(arm, 0));
+        painter->drawLine(badge - QPointF(0, arm), badge + QPointF(0, arm));
     } else {
         painter->drawEllipse(centre, radius * 0.5, radius * 0.5);
     }

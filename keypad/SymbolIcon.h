@@ -15,12 +15,16 @@ class SymbolIcon : public QQuickPaintedItem {
     QML_ELEMENT
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    // The theme icon drawn for the symbol; empty while our own drawing stands for it.
+    Q_PROPERTY(QString drawnThemeIcon READ drawnThemeIcon NOTIFY nameChanged)
 public:
     explicit SymbolIcon(QQuickItem* parent = nullptr);
 
-    // The freedesktop icon name standing for a system symbol; empty for names without one.
+    // The freedesktop icon standing for a system symbol in the current icon theme; empty where our own
+    // drawing stands for it.
     static QString themeIconName(const QString& symbolName);
 
+    QString drawnThemeIcon() const;
     QString name() const { return name_; }
     void setName(const QString& name);
     QColor color() const { return color_; }

@@ -1,5 +1,8 @@
 #include "widgetui/TodayAppearance.h"
 
+#include "keypad/Accent.h"
+#include "widgetui/TodayColours.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusReply>
@@ -92,14 +95,14 @@ bool TodayAppearance::update() {
     return true;
 }
 
-QColor TodayAppearance::labelColor() const { return dark() ? QColor(Qt::white) : QColor(Qt::black); }
+QColor TodayAppearance::labelColor() const { return keypad::toQColor(todayColours(appearance_).label); }
 
 QColor TodayAppearance::secondaryLabelColor() const {
-    return dark() ? QColor::fromRgbF(0.92f, 0.92f, 0.96f, 0.6f) : QColor::fromRgbF(0.24f, 0.24f, 0.26f, 0.6f);
+    return keypad::toQColor(todayColours(appearance_).secondaryLabel);
 }
 
-QColor TodayAppearance::materialColor() const {
-    return dark() ? QColor::fromRgbF(0.13f, 0.13f, 0.14f) : QColor::fromRgbF(0.80f, 0.80f, 0.83f);
-}
+QColor TodayAppearance::materialColor() const { return keypad::toQColor(todayColours(appearance_).material); }
+
+QColor TodayAppearance::operatorColor() const { return keypad::toQColor(todayColours(appearance_).operatorColor); }
 
 }  // namespace zentaro::widgetui

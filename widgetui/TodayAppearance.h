@@ -29,6 +29,7 @@ class TodayAppearance : public QObject {
     Q_PROPERTY(QColor labelColor READ labelColor NOTIFY changed)
     Q_PROPERTY(QColor materialColor READ materialColor NOTIFY changed)
     Q_PROPERTY(QColor secondaryLabelColor READ secondaryLabelColor NOTIFY changed)
+    Q_PROPERTY(QColor operatorColor READ operatorColor NOTIFY changed)
 public:
     static TodayAppearance& instance();
     static TodayAppearance* create(QQmlEngine*, QJSEngine*);
@@ -42,6 +43,8 @@ public:
     QColor secondaryLabelColor() const;
     // The panel's own backdrop, standing in for the blurred material of a notification area.
     QColor materialColor() const;
+    // The expression line's operators, at least 3:1 against the backdrop in either appearance.
+    QColor operatorColor() const;
 
 signals:
     void changed();

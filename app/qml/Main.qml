@@ -10,14 +10,17 @@ ApplicationWindow {
 
     // The link the app was started with ("" for none).
     property string startLink: ""
-    // "phone" or "tablet" to force a form; otherwise the window's shorter side decides.
+    // "phone" or "tablet" to force the device and the form; otherwise the screen's shorter side decides the
+    // device and the window's the form.
     property string idiom: ""
     // 1 or 0 forces whether the app counts as sharing the screen; -1 reads the window and its screen.
     property int sharesScreenOverride: -1
     // 1 or 0 forces whether the screen counts as wider than tall; -1 reads the window's screen.
     property int screenWiderOverride: -1
 
-    readonly property bool isTablet: sizing.isTabletForm(width, height, idiom)
+    readonly property bool isTablet: screen ? sizing.isTabletDevice(screen.width, screen.height, idiom)
+                                            : sizing.isTabletForm(width, height, idiom)
+    readonly property bool isTabletForm: sizing.isTabletForm(width, height, idiom)
     readonly property bool sharesScreen: sharesScreenOverride >= 0 ? sharesScreenOverride === 1
         : (visibility !== Window.Maximized && visibility !== Window.FullScreen
            && screen !== null && (width < screen.width || height < screen.height) && screen.height >= height)
@@ -52,6 +55,7 @@ ApplicationWindow {
     VobrelApp {
         id: vobrelApp
         isTablet: window.isTablet
+        tabletForm: window.isTabletForm
     }
 
     CalculatorModel { id: calculatorModel }
@@ -80,7 +84,7 @@ ApplicationWindow {
         Loader {
             id: formLoader
             anchors.fill: parent
-            sourceComponent: window.isTablet ? tabletForm : phoneForm
+            sourceComponent: window.isTabletForm ? tabletForm : phoneForm
         }
     }
 
@@ -96,6 +100,7 @@ ApplicationWindow {
     Component {
         id: phoneForm
         IPhoneCalculatorView {
+            objectName: "phoneForm"
             app: vobrelApp
             calculator: calculatorModel
             screenHeight: window.height
@@ -105,6 +110,7 @@ ApplicationWindow {
     Component {
         id: tabletForm
         IPadCalculatorView {
+            objectName: "tabletForm"
             app: vobrelApp
             calculator: calculatorModel
             sharesScreen: window.sharesScreen

@@ -21,11 +21,29 @@ INSTANTIATE_TEST_SUITE_P(Heights, PhoneSizes,
                                            PhoneRow{844, {17, 65, 20, 31, 50}}, PhoneRow{812, {14.85, 65, 19, 31, 50}},
                                            PhoneRow{811, {10, 55, 17, 30, 40}}, PhoneRow{0, {10, 55, 17, 30, 40}}));
 
-TEST(TabletLayouts, PortraitWhenTallOrSharingTheScreen) {
-    EXPECT_EQ(tabletLayout(1024, 1366, false), TabletLayout::portrait);
-    EXPECT_EQ(tabletLayout(1000, 1000, false), TabletLayout::portrait);
-    EXPECT_EQ(tabletLayout(1366, 1024, false), TabletLayout::landscapeSideBySide);
-    EXPECT_EQ(tabletLayout(1366, 1024, true), TabletLayout::portrait);
+struct LayoutRow {
+    double width;
+    double height;
+    TabletLayout layout;
+};
+
+TEST(TabletLayouts, SideBySideWhenLandscapeAndWideEnoughForTheHistory) {
+    const LayoutRow rows[] = {
+        {1024, 1366, TabletLayout::portrait},
+        {1000, 1000, TabletLayout::portrait},
+        {1366, 1024, TabletLayout::landscapeSideBySide},
+        // The smallest tablet screens in landscape leave a history of 165 and 179.
+        {1024, 768, TabletLayout::landscapeSideBySide},
+        {1080, 810, TabletLayout::landscapeSideBySide},
+        // A desktop window, however it shares the screen, by its own size: 160 is just enough history.
+        {1200, 800, TabletLayout::landscapeSideBySide},
+        {1051, 800, TabletLayout::landscapeSideBySide},
+        {1050, 800, TabletLayout::portrait},
+        {1100, 1000, TabletLayout::portrait},
+    };
+    for (const LayoutRow& row : rows) {
+        EXPECT_EQ(tabletLayout(row.width, row.height), row.layout) << row.width << "x" << row.height;
+    }
 }
 
 struct TabletRow {

@@ -22,6 +22,18 @@ TEST(KeypadLayout, HasFiveRowsOfFourKeysInTheFixedOrder) {
               "AC % \u232B \u00F7 | 7 8 9 \u00D7 | 4 5 6 \u2013 | 1 2 3 + | +/- 0 . = | ");
 }
 
+TEST(KeypadLayout, OnlyTheMinusKeyIsDrawnAsAnotherCharacter) {
+    struct Row {
+        const char* label;
+        const char* drawn;
+    };
+    const Row rows[] = {
+        {"\u2013", "\u2212"}, {"+", "+"}, {"\u00D7", "\u00D7"}, {"\u00F7", "\u00F7"},
+        {"-", "-"},           {"7", "7"}, {"+/-", "+/-"},         {"\u232B", "\u232B"},
+    };
+    for (const Row& row : rows) EXPECT_EQ(drawnLabel(row.label), row.drawn) << row.label;
+}
+
 TEST(KeypadLayout, MinusShowsAnEnDashAndSendsHyphenMinus) {
     const KeySpec minus = keypadRows("AC", ".")[2][3];
     EXPECT_EQ(minus.label, "\u2013");

@@ -14,7 +14,7 @@ Item {
     property string equation: "0"
     property string result: "0"
     property string decimalSeparator: "."
-    // What lies behind the content, for the ellipsis of a cut line.
+    // What lies behind the content, the large layout's background.
     property color surfaceColor: "black"
 
     readonly property alias layout: layout
@@ -52,7 +52,6 @@ Item {
             topPadding: layout.topPadding
             equation: view.equation
             decimalSeparator: view.decimalSeparator
-            surfaceColor: view.surfaceColor
         }
     }
 

@@ -91,7 +91,6 @@ Item {
                         operatorColor: Accent.operatorColor
                         fontSize: 20
                         fontWeight: Font.Medium
-                        background: view.background
                         MouseArea { anchors.fill: parent; onClicked: WidgetLinks.open("vobrel://") }
                     }
                 }

@@ -16,8 +16,6 @@ Item {
     property real topPadding: -7
     property string equation
     property string decimalSeparator: "."
-    // What lies behind the text, for the ellipsis of a cut expression.
-    property color surfaceColor: "black"
 
     readonly property alias display: display
     readonly property alias keypad: keypad
@@ -40,7 +38,6 @@ Item {
             operatorColor: Accent.operatorColor
             fontSize: 20
             fontWeight: Font.Medium
-            background: view.surfaceColor
 
             MouseArea { anchors.fill: parent; onClicked: WidgetLinks.open("vobrel://") }
         }

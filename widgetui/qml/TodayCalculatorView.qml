@@ -13,10 +13,10 @@ Item {
     property string result: "0"
     property int decimals: 10
     property string decimalSeparator: "."
-    // Behind the view: the expression line fades its cut head into it.
-    property color backdrop: TodayAppearance.materialColor
     readonly property color labelColor: TodayAppearance.labelColor
     readonly property string topLine: result === "Error" ? "Error" : ""
+    // The compact panel has room for the header only: the keypad is left out rather than cut in half.
+    property bool showsKeypad: true
 
     readonly property alias topLineText: topLineText
     readonly property alias display: display
@@ -85,17 +85,23 @@ Item {
                     Layout.fillWidth: true
                     equation: view.equation
                     textColor: view.labelColor
-                    operatorColor: Accent.accentLight
+                    operatorColor: TodayAppearance.operatorColor
                     fontSize: 20
                     fontWeight: Font.Medium
-                    background: view.backdrop
                     MouseArea { anchors.fill: parent; onClicked: WidgetLinks.open("vobrel://") }
                 }
             }
         }
 
+        // Keeps the header at the top while the keypad is left out.
+        Item {
+            visible: !keypad.visible
+            Layout.fillHeight: true
+        }
+
         NumberView {
             id: keypad
+            visible: view.showsKeypad
             Layout.fillWidth: true
             Layout.fillHeight: true
             spacing: 10

@@ -4,7 +4,8 @@ import Zentaro.Widgets
 
 // The Today panel: a platter with the panel's header ("ZENTARO" and the Show More / Show Less switch)
 // over the content area, whose size the controller gives for each mode. The calculator hangs from the
-// content's top, inset 10 from the left and right and 330 tall; the compact area shows only its head.
+// content's top, inset 10 from the left and right and 330 tall; the compact area shows its header whole and
+// leaves the keypad out.
 Window {
     id: window
 
@@ -21,12 +22,24 @@ Window {
 
     flags: Qt.Window
     color: "transparent"
+    readonly property real panelHeight: headerHeight + controller.contentHeight
+
     width: controller.contentWidth
-    height: headerHeight + controller.contentHeight
+    height: panelHeight
     minimumWidth: width
     maximumWidth: width
-    minimumHeight: height
-    maximumHeight: height
+    minimumHeight: panelHeight
+    maximumHeight: panelHeight
+
+    // A window manager holds a window to its size limits: they are widened before the size changes, or
+    // the panel would stay compact when it expands.
+    onPanelHeightChanged: {
+        minimumHeight = Math.min(minimumHeight, panelHeight)
+        maximumHeight = Math.max(maximumHeight, panelHeight)
+        height = panelHeight
+        minimumHeight = panelHeight
+        maximumHeight = panelHeight
+    }
     title: qsTr("Zentaro Today")
 
     TodayPanelController { id: controller }
@@ -162,6 +175,7 @@ Window {
             y: 0
             width: content.width - 2 * controller.horizontalInset
             height: controller.hostedHeight
+            showsKeypad: controller.expanded
             equation: model.equation
             result: model.result
             decimals: model.decimals

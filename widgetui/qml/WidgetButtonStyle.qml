@@ -12,6 +12,8 @@ T.AbstractButton {
     spacing: 10
     property real cornerRadius: 10
     property color color
+    // What the label is drawn as (see drawnLabel); the label itself by default.
+    property string glyph: text
     property color fontColor: "white"
     property real fontSize: 20
 
@@ -35,7 +37,7 @@ T.AbstractButton {
     }
 
     contentItem: Text {
-        text: key.text
+        text: key.glyph
         color: key.fontColor
         font.pixelSize: key.fontSize
         font.weight: Font.Medium

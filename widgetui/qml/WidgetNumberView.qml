@@ -51,6 +51,7 @@ Item {
 
                         objectName: "key " + modelData.identifier
                         text: modelData.label
+                        glyph: modelData.glyph
                         color: modelData.color
                         spacing: keypad.spacing
                         cornerRadius: keypad.buttonCornerRadius

@@ -66,43 +66,46 @@ Item {
         onClicked: (mouse) => menu.popup(mouse.x, mouse.y)
     }
 
-    Menu {
+    AppMenu {
         id: menu
-        MenuItem {
+        objectName: "displayMenu"
+        AppMenuItem {
             text: "Copy Result"
+            symbol: "doc.on.doc"
             onTriggered: Pasteboard.copy(display.result)
         }
-        MenuItem {
+        AppMenuItem {
             text: "Copy Expression"
+            symbol: "doc.on.doc"
             onTriggered: Pasteboard.copy(display.expressionText)
         }
-        MenuSeparator {}
-        MenuItem {
+        AppMenuSeparator {}
+        AppMenuItem {
             text: "Paste"
+            symbol: "doc.on.clipboard"
             visible: !display.isHistory
-            height: visible ? implicitHeight : 0
             onTriggered: display.pasteRequested()
         }
-        MenuItem {
+        AppMenuItem {
             text: "Insert Result"
+            symbol: "doc.badge.plus"
             visible: display.isHistory
-            height: visible ? implicitHeight : 0
             onTriggered: KeyPress.press(display.result, true)
         }
-        MenuItem {
+        AppMenuItem {
             text: "Insert Expression"
+            symbol: "doc.badge.plus"
             visible: display.isHistory
-            height: visible ? implicitHeight : 0
             onTriggered: KeyPress.press(display.equation, true)
         }
-        MenuSeparator {
+        AppMenuSeparator {
             visible: display.isHistory
-            height: visible ? implicitHeight : 0
         }
-        MenuItem {
+        AppMenuItem {
             text: "Delete"
+            symbol: "xmark.circle.fill"
+            destructive: true
             visible: display.isHistory
-            height: visible ? implicitHeight : 0
             onTriggered: if (display.deleteAction) display.deleteAction()
         }
     }

@@ -16,6 +16,7 @@ ColumnLayout {
     readonly property alias display: display
     readonly property alias keypad: keypad
 
+    objectName: "calculatorView"
     Layout.fillWidth: true
     Layout.fillHeight: false
     spacing: 10

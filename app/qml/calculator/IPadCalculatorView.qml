@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Zentaro.App
 
-// The tablet form: history above the calculator in portrait or while sharing the screen, history beside
-// it otherwise.
+// The tablet form: history beside the calculator when the window is landscape and wide enough for both,
+// above it otherwise.
 Item {
     id: tablet
 
@@ -14,7 +14,7 @@ Item {
     property bool saveHistory: app.saveHistory
     property bool expandingHistory: false
     readonly property alias topView: topView
-    readonly property bool sideBySide: sizes.isSideBySide(width, height, sharesScreen)
+    readonly property bool sideBySide: sizes.isSideBySide(width, height)
     readonly property alias sizes: sizes
 
     onSaveHistoryChanged: if (!saveHistory) expandingHistory = false

@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
 
-// A row of the help sheet, tappable over its whole width and 60 high: an optional symbol, its text, then
-// space; a divider of height 1 above it unless it is the first.
+// A row of the help sheet, tappable over its whole width and 60 high, taller when its text wraps on a
+// narrow screen: an optional symbol, its text, then space; a divider of height 1 above it unless it is the
+// first.
 T.AbstractButton {
     id: row
 
@@ -11,7 +12,7 @@ T.AbstractButton {
     property bool divided: false
 
     Layout.fillWidth: true
-    implicitHeight: 60
+    implicitHeight: Math.max(60, implicitContentHeight + 20)
     rightPadding: 15
     focusPolicy: Qt.NoFocus
     Accessible.role: Accessible.Button
@@ -42,7 +43,7 @@ T.AbstractButton {
             text: row.text
             color: "white"
             font.pixelSize: 17
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
             Layout.fillWidth: true
         }
     }

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Zentaro.App
 
 // The help sheet's body: "How To Install" rows that open the widget instructions on their page, "How To
@@ -86,32 +85,13 @@ ColumnLayout {
         }
     }
 
-    Dialog {
+    AppAlert {
         id: alert
         objectName: "howToFixAlert"
-        parent: T.Overlay.overlay
-        anchors.centerIn: parent
-        width: Math.min(300, parent ? parent.width - 40 : 300)
-        modal: true
         visible: help.isShowingAlert
         onClosed: help.isShowingAlert = false
         title: "How To Fix"
-        standardButtons: Dialog.Ok
-        palette.window: Qt.rgba(0.17, 0.17, 0.18, 1)
-        palette.windowText: "white"
-        palette.button: Qt.rgba(0.23, 0.23, 0.24, 1)
-        palette.buttonText: Qt.rgba(0.855, 0.427, 0.0, 1.0)
-        background: Rectangle {
-            color: Qt.rgba(0.17, 0.17, 0.18, 1)
-            radius: 14
-        }
-        Label {
-            objectName: "alertMessage"
-            width: parent.width
-            color: "white"
-            wrapMode: Text.WordWrap
-            text: "Please restart your iPhone or iPad.\nThis usually resolves issues."
-        }
+        message: "Please restart your iPhone or iPad.\nThis usually resolves issues."
     }
 
     // One sheet per "How To Install" row, each showing the instructions on the page its row chose.
@@ -119,7 +99,7 @@ ColumnLayout {
         id: homeSheet
         objectName: "homeInstructionsSheet"
         shown: help.showingHomeInstructions
-        isTablet: help.isIpad
+        isTablet: help.app.tabletForm
         onDismissed: help.showingHomeInstructions = false
         InstructionsView {
             anchors.fill: parent
@@ -131,7 +111,7 @@ ColumnLayout {
         id: standBySheet
         objectName: "standByInstructionsSheet"
         shown: help.showingStandByInstructions
-        isTablet: help.isIpad
+        isTablet: help.app.tabletForm
         onDismissed: help.showingStandByInstructions = false
         InstructionsView {
             anchors.fill: parent
@@ -143,7 +123,7 @@ ColumnLayout {
         id: controlSheet
         objectName: "controlInstructionsSheet"
         shown: help.showingControlInstructions
-        isTablet: help.isIpad
+        isTablet: help.app.tabletForm
         onDismissed: help.showingControlInstructions = false
         InstructionsView {
             anchors.fill: parent

@@ -41,19 +41,28 @@ Column {
                     : modelData === "large" ? "Place Large Widget" : "Place Controls Panel"
                 Accessible.name: text
                 onClicked: placer.place(modelData)
-                padding: 12
+                // A secondary action beside the page's steps: accent text on a faint accent tint, unlike
+                // the filled pill of the selected page; side by side even on a phone.
+                width: Math.min(implicitWidth, (row.width - (row.offered.length - 1) * 10) / row.offered.length)
+                topPadding: 8
+                bottomPadding: 8
+                leftPadding: 14
+                rightPadding: 14
                 contentItem: Text {
                     text: placeButton.text
-                    color: "black"
-                    font.pixelSize: 16
-                    font.weight: Font.DemiBold
+                    color: Accent.accentLight
+                    font.pixelSize: 15
+                    font.weight: Font.Medium
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 11
+                    elide: Text.ElideRight
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }
                 background: Rectangle {
-                    radius: 11
-                    color: Accent.accentLight
-                    opacity: placeButton.down ? 0.7 : 1.0
+                    radius: 8
+                    color: Qt.rgba(Accent.accentLight.r, Accent.accentLight.g, Accent.accentLight.b,
+                                   placeButton.down ? 0.25 : 0.14)
                 }
             }
         }

@@ -112,7 +112,7 @@ ColumnLayout {
         id: helpSheet
         objectName: "helpSheet"
         shown: settings.isPresentingHelp
-        isTablet: settings.isiPad
+        isTablet: settings.app ? settings.app.tabletForm : settings.isiPad
         onDismissed: settings.isPresentingHelp = false
         Loader {
             id: helpLoader

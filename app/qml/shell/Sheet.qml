@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 
-// A sheet over the window, on the grey of white level 0.05: nearly the whole window on phones, a page in
-// the middle on tablets. Opened and closed through `shown`; closing it by hand says `dismissed`.
+// A sheet over the window, on the grey of white level 0.05: the whole window on phones, a page in the middle
+// of the dimmed calculator on tablets. Opened and closed through `shown`; closing it by hand says `dismissed`.
 Popup {
     id: sheet
 
@@ -19,7 +19,7 @@ Popup {
     padding: 0
     closePolicy: Popup.CloseOnEscape
     width: parent ? (isTablet ? Math.min(parent.width - 80, pageSized ? 700 : 540) : parent.width) : 0
-    height: parent ? (isTablet ? Math.min(parent.height - 80, pageSized ? 900 : 620) : parent.height - 12) : 0
+    height: parent ? (isTablet ? Math.min(parent.height - 80, pageSized ? 900 : 620) : parent.height) : 0
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? (isTablet ? (parent.height - height) / 2 : parent.height - height) : 0
 
@@ -29,7 +29,8 @@ Popup {
 
     background: Rectangle {
         color: Qt.rgba(0.05, 0.05, 0.05, 1.0)
-        radius: 12
+        radius: sheet.isTablet ? 12 : 0
     }
-    T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.5) }
+    // Dark enough that the calculator's orange stays in the background.
+    T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.72) }
 }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Templates as T
 import QtQuick.Layouts
 import Zentaro.App
 import Zentaro.Keypad
@@ -55,7 +54,7 @@ Item {
         id: settingsSheet
         objectName: "settingsSheet"
         shown: bar.app.showingSettings
-        isTablet: bar.app.isTablet
+        isTablet: bar.app.tabletForm
         pageSized: settingsView.presentationSizing.pageSized
         onDismissed: bar.app.showingSettings = false
         SettingsView {
@@ -71,7 +70,7 @@ Item {
         id: instructionsSheet
         objectName: "instructionsSheet"
         shown: bar.app.showingInstructions
-        isTablet: bar.app.isTablet
+        isTablet: bar.app.tabletForm
         onDismissed: bar.app.showingInstructions = false
         InstructionsView {
             anchors.fill: parent
@@ -80,31 +79,12 @@ Item {
         }
     }
 
-    Dialog {
+    AppAlert {
         id: alert
         objectName: "featureUnavailableAlert"
-        parent: T.Overlay.overlay
-        anchors.centerIn: parent
-        width: Math.min(300, parent ? parent.width - 40 : 300)
-        modal: true
         visible: bar.app.showingAlert
         onClosed: bar.app.showingAlert = false
         title: "Feature Unavailable"
-        standardButtons: Dialog.Ok
-        // A dark alert, its button in the alert tint.
-        palette.window: Qt.rgba(0.17, 0.17, 0.18, 1)
-        palette.windowText: "white"
-        palette.button: Qt.rgba(0.23, 0.23, 0.24, 1)
-        palette.buttonText: Qt.rgba(0.855, 0.427, 0.0, 1.0)
-        background: Rectangle {
-            color: Qt.rgba(0.17, 0.17, 0.18, 1)
-            radius: 14
-        }
-        Label {
-            width: parent.width
-            color: "white"
-            wrapMode: Text.WordWrap
-            text: "This feature is available on iOS 18 and above. Please update your device to use the Control Center widget."
-        }
+        message: "This feature is available on iOS 18 and above. Please update your device to use the Control Center widget."
     }
 }

@@ -56,4 +56,15 @@ QtObject {
         }
         return texts
     }
+
+    // The symbols of the visible entries, "divider" for a separator.
+    function visibleMenuSymbols(menu) {
+        const symbols = []
+        for (let i = 0; i < menu.count; ++i) {
+            const item = menu.itemAt(i)
+            if (item.visible)
+                symbols.push(item.symbol === undefined ? "divider" : item.symbol)
+        }
+        return symbols
+    }
 }

@@ -117,6 +117,10 @@ TestCase {
         mouseClick(display)
         tryVerify(() => display.menu.opened)
         compare(harness.visibleMenuTexts(display.menu), ["Copy Result", "Copy Expression", "divider", "Paste"])
+        compare(harness.visibleMenuSymbols(display.menu), ["doc.on.doc", "doc.on.doc", "divider", "doc.on.clipboard"])
+        // Drawn as the app draws its menus: a dark panel, white entries.
+        verify(display.menu.background.color.r < 0.3, "a dark menu")
+        compare(display.menu.itemAt(0).tint, Qt.color("white"))
         display.menu.close()
 
         Pasteboard.copy("1,234.5")
@@ -147,6 +151,14 @@ TestCase {
         tryVerify(() => line.truncated, 2000, "the head is cut")
         harness.click(window, ["7"])
         verify(line.plainText.endsWith(" + 4,444,444,447"), line.plainText)
+        // Cut at a whole character: the ellipsis and what is left stand side by side, the end in full.
+        const shown = findChild(line, "shownSegments"), ellipsis = findChild(line, "ellipsis")
+        tryVerify(() => ellipsis.visible && ellipsis.width + shown.width <= line.width, 2000,
+                  ellipsis.width + " + " + shown.width + " within " + line.width)
+        let text = ""
+        for (let i = 0; i < shown.children.length; ++i)
+            text += shown.children[i].text ?? ""
+        compare(text, Array.from(line.plainText).slice(line.cutCharacters).join(""))
     }
 
     function test_phoneSizeTable_data() {

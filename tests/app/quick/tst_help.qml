@@ -4,7 +4,7 @@ import Zentaro.App
 
 // The help sheet and the widget instructions: which pages each device and system version has, their
 // texts letter for letter, the switcher, the pictures drawn from the real widget views, and placing a
-// widget from a page. Screenshots of every page land in the build tree.
+// widget from a page.
 TestCase {
     id: test
     name: "Help"
@@ -358,6 +358,7 @@ TestCase {
             tryVerify(() => help.alert.opened)
             compare(help.alert.title, "How To Fix")
             compare(childNamed(help.alert.contentItem, "alertMessage").text, "Please restart your iPhone or iPad.\nThis usually resolves issues.")
+            compare(help.alert.header.horizontalAlignment, Text.AlignHCenter)
             compare(window.app.selector.selectedIndex, 1)
             verify(!help.showingHomeInstructions && !help.showingStandByInstructions && !help.showingControlInstructions)
             help.alert.accept()
@@ -365,6 +366,12 @@ TestCase {
             verify(!help.isShowingAlert)
         }
         compare(childNamed(help, "fix widget list").text, "Zentaro doesn't show in the widget list")
+        // On a phone the longer row wraps onto a second line instead of losing its end, and grows to hold it.
+        const widgetList = childNamed(help, "fix widget list")
+        const rowText = findChild(widgetList.contentItem, "rowText")
+        tryVerify(() => rowText.lineCount === 2, 2000, "two lines: " + rowText.lineCount)
+        verify(!rowText.truncated)
+        verify(widgetList.height >= rowText.contentHeight + 20, widgetList.height + " holds " + rowText.contentHeight)
         compare(childNamed(help, "fix empty widget").text, "Empty widget (black/white)")
     }
 
@@ -384,6 +391,12 @@ TestCase {
         const picker = openInstructions(window, data.index)
         for (const kind of ["small", "large", "controls"])
             compare(childNamed(picker.page, "place " + kind) !== null, data.buttons.includes(kind), kind)
+        // Secondary actions: side by side on one line, on a faint tint rather than the selected page's pill.
+        const buttons = data.buttons.map(kind => childNamed(picker.page, "place " + kind))
+        for (const shown of buttons) {
+            compare(shown.y, buttons[0].y)
+            verify(shown.background.color.a < 0.5, "a faint tint: " + shown.background.color)
+        }
         const button = childNamed(picker.page, "place " + data.press)
         const placer = button.parent.parent.placer
         const before = placer.placements().filter(kind => kind === data.press).length
@@ -393,48 +406,5 @@ TestCase {
         const after = placer.placements()
         // Widgets may be placed again and again; the panel is placed once.
         compare(after.filter(kind => kind === data.press).length, data.press === "controls" ? 1 : before + 1)
-    }
-
-    function savePage(window, picker, name) {
-        const path = testSupport.screenshotDirectory + "/" + name
-        wait(400)  // the sheet's opening transition and the page's fade
-        waitForRendering(window.contentItem)
-        verify(testSupport.saveScreenshot(window, path + ".png"), path)
-        // The whole page, beyond what the sheet shows at once.
-        const page = picker.pageContent
-        const done = { saved: false }
-        verify(page.grabToImage(result => { done.saved = result.saveToFile(path + "-page.png") }))
-        tryVerify(() => done.saved, 5000, path + "-page.png")
-    }
-
-    function test_screenshots_data() {
-        return [
-            { tag: "help-phone-home", idiom: "phone", version: 18, index: 0 },
-            { tag: "help-phone-standby", idiom: "phone", version: 18, index: 1 },
-            { tag: "help-phone-controlcenter", idiom: "phone", version: 18, index: 2 },
-            { tag: "help-phone17-home", idiom: "phone", version: 17, index: 0 },
-            { tag: "help-tablet-home", idiom: "tablet", version: 18, index: 0 },
-            { tag: "help-tablet-controlcenter", idiom: "tablet", version: 18, index: 1 },
-            { tag: "help-tablet17-home", idiom: "tablet", version: 17, index: 0 },
-        ]
-    }
-
-    function test_screenshots(data) {
-        testSupport.setString("equation", "1,234×5-67+8%")
-        const window = startOn(data.idiom, data.version)
-        const picker = openInstructions(window, data.index)
-        savePage(window, picker, data.tag)
-    }
-
-    function test_helpScreenshots_data() {
-        return [ { tag: "help-phone", idiom: "phone" }, { tag: "help-tablet", idiom: "tablet" } ]
-    }
-
-    function test_helpScreenshots(data) {
-        const window = startOn(data.idiom, 18)
-        openHelp(window, data.idiom === "tablet")
-        wait(400)  // the sheet's opening transition
-        waitForRendering(window.contentItem)
-        verify(testSupport.saveScreenshot(window, testSupport.screenshotDirectory + "/" + data.tag + ".png"))
     }
 }

@@ -93,6 +93,9 @@ TestCase {
         tryVerify(() => older.display.menu.opened)
         compare(harness.visibleMenuTexts(older.display.menu),
                 ["Copy Result", "Copy Expression", "divider", "Insert Result", "Insert Expression", "divider", "Delete"])
+        compare(harness.visibleMenuSymbols(older.display.menu),
+                ["doc.on.doc", "doc.on.doc", "divider", "doc.badge.plus", "doc.badge.plus", "divider", "xmark.circle.fill"])
+        verify(older.display.menu.itemAt(7).destructive, "Delete is the destructive entry")
         older.display.menu.itemAt(7).triggered()
         tryCompare(view.records, "count", 3, 5000)
         compare(HistoryRecords.ids(), [ids.todayNewer, ids.yesterday, ids.old])
@@ -110,10 +113,14 @@ TestCase {
         const older = entry(view, ids.todayOlder)
         mouseClick(older.display)
         tryVerify(() => older.display.menu.opened)
-        older.display.menu.itemAt(4).triggered()
+        // Choosing an entry closes the menu, which keeps the calculator from taps while it is open.
+        mouseClick(older.display.menu.itemAt(4))
+        tryVerify(() => !older.display.menu.visible)
         tryCompare(window.calculator, "equation", "15", 5000)
         harness.click(window, ["+"])
-        older.display.menu.itemAt(5).triggered()
+        mouseClick(older.display)
+        tryVerify(() => older.display.menu.opened)
+        mouseClick(older.display.menu.itemAt(5))
         tryCompare(window.calculator, "equation", "15+12+3", 5000)
         compare(view.records.count, 4, "inserting records nothing")
     }
@@ -234,44 +241,5 @@ TestCase {
         verify(form.expandingHistory)
         testSupport.setBoolean("saveHistory", false)
         tryVerify(() => !form.expandingHistory, 5000)
-    }
-
-    function save(window, name) {
-        const path = testSupport.screenshotDirectory + "/" + name + ".png"
-        wait(600)  // rows and swipes settle; grabbing the window draws it
-        verify(testSupport.saveScreenshot(window, path), path)
-    }
-
-    function saveForPictures() {
-        HistoryRecords.saveOn("2024-03-05T12:00", "2×2", "4")
-        HistoryRecords.save(1, 9, 30, "1,250×12%", "150")
-        HistoryRecords.save(1, 12, 0, "1+1", "2")
-        HistoryRecords.save(0, 0, 0, "12+3", "15")
-        HistoryRecords.save(0, 0, 1, "789×456-12÷4", "359,781")
-    }
-
-    function test_screenshots_data() {
-        return [
-            { tag: "phone-history", idiom: "phone", width: 390, height: 844, expand: false },
-            { tag: "phone-history-expanded", idiom: "phone", width: 390, height: 844, expand: true },
-            { tag: "phone-history-swiped", idiom: "phone", width: 390, height: 844, swipe: true },
-            { tag: "tablet-landscape-history", idiom: "tablet", width: 1366, height: 1024, expand: false },
-        ]
-    }
-
-    function test_screenshots(data) {
-        saveForPictures()
-        const window = harness.start({ idiom: data.idiom, width: data.width, height: data.height, sharesScreenOverride: 0 })
-        shownHistory(window, 5)
-        if (data.expand) {
-            mouseClick(harness.child(window, "historyButton"))
-            tryVerify(() => !window.form.item.calculatorView.visible, 1000, "the calculator has slid away")
-        }
-        if (data.swipe) {
-            const row = findChild(entry(historyView(window), HistoryRecords.ids()[0]), "historyRow")
-            swipeLeft(row, row.width * 0.25)
-            mouseRelease(row, row.width * 0.75 - 40, row.height / 2)
-        }
-        save(window, data.tag)
     }
 }

@@ -245,32 +245,4 @@ TestCase {
         verify(!settings.view.isPresentingHelp)
         verify(settings.sheet.opened, "the settings stay open")
     }
-
-    function save(window, name) {
-        const path = testSupport.screenshotDirectory + "/" + name + ".png"
-        waitForRendering(window.contentItem)
-        verify(testSupport.saveScreenshot(window, path), path)
-    }
-
-    function test_screenshots() {
-        testSupport.setBoolean("hapticFeedbackWidget", false)
-        testSupport.setBoolean("buttonSoundApp", false)
-        const phone = openSettings({ width: 390, height: 844 })
-        wait(350)
-        save(phone.window, "settings-phone")
-        mouseClick(row(phone, "soundsPicker").button)
-        tryVerify(() => row(phone, "soundsPicker").menu.opened)
-        wait(250)
-        save(phone.window, "settings-phone-menu")
-        row(phone, "soundsPicker").menu.close()
-        mouseClick(row(phone, "deleteAllHistoryButton"))
-        tryVerify(() => phone.view.historySection.confirmation.opened)
-        wait(350)
-        save(phone.window, "settings-alert")
-        phone.window.close()
-
-        const tablet = openSettings({ idiom: "tablet", width: 1024, height: 1366, sharesScreenOverride: 0 })
-        wait(350)
-        save(tablet.window, "settings-tablet")
-    }
 }

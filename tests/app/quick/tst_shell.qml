@@ -43,6 +43,11 @@ TestCase {
             const alert = window.form.item.topView.alert
             tryVerify(() => alert.opened)
             compare(alert.title, "Feature Unavailable")
+            compare(alert.message, "This feature is available on iOS 18 and above. Please update your device to use the Control Center widget.")
+            // The app's own alert: centred title, one button that closes it.
+            compare(alert.header.horizontalAlignment, Text.AlignHCenter)
+            mouseClick(findChild(alert.footer, "okButton"))
+            tryVerify(() => !window.app.showingAlert)
         } else {
             compare(window.app.selector.selectedIndex, data.page)
             tryVerify(() => sheet(window, "instructionsSheet").opened)
@@ -141,20 +146,25 @@ TestCase {
         compare(phone.calculatorView.height, fullHeight)
     }
 
-    function test_theFormFollowsTheWindowOrTheIdiom_data() {
+    // The device follows the screen (the offscreen one is 800 by 600, a tablet's), the form the window.
+    function test_theFormFollowsTheWindowAndTheDeviceTheScreen_data() {
+        const screenIsTablet = Math.min(Screen.width, Screen.height) >= 600
         return [
-            { tag: "narrow", idiom: "", width: 390, height: 844, tablet: false },
-            { tag: "599 wide", idiom: "", width: 599, height: 900, tablet: false },
-            { tag: "600 wide", idiom: "", width: 600, height: 900, tablet: true },
-            { tag: "forced phone", idiom: "phone", width: 1024, height: 1366, tablet: false },
-            { tag: "forced tablet", idiom: "tablet", width: 390, height: 844, tablet: true },
+            { tag: "narrow", idiom: "", width: 390, height: 844, form: false, device: screenIsTablet },
+            { tag: "599 wide", idiom: "", width: 599, height: 900, form: false, device: screenIsTablet },
+            { tag: "600 wide", idiom: "", width: 600, height: 900, form: true, device: screenIsTablet },
+            { tag: "forced phone", idiom: "phone", width: 1024, height: 1366, form: false, device: false },
+            { tag: "forced tablet", idiom: "tablet", width: 390, height: 844, form: true, device: true },
         ]
     }
 
-    function test_theFormFollowsTheWindowOrTheIdiom(data) {
+    function test_theFormFollowsTheWindowAndTheDeviceTheScreen(data) {
         const window = harness.start({ idiom: data.idiom, width: data.width, height: data.height })
-        compare(window.isTablet, data.tablet)
-        compare(window.app.isTablet, data.tablet)
+        compare(window.isTabletForm, data.form)
+        compare(window.app.tabletForm, data.form)
+        compare(window.form.item.objectName, data.form ? "tabletForm" : "phoneForm")
+        compare(window.isTablet, data.device)
+        compare(window.app.isTablet, data.device)
     }
 
     function test_tabletLayouts_data() {
@@ -162,7 +172,10 @@ TestCase {
             { tag: "portrait 1366", width: 1024, height: 1366, shares: 0, sideBySide: false, button: 90, historyButton: true },
             { tag: "portrait 1180", width: 820, height: 1180, shares: 0, sideBySide: false, button: 80, historyButton: true },
             { tag: "landscape", width: 1366, height: 1024, shares: 0, sideBySide: true, button: (1024 * 0.5 - 20) / 5, historyButton: false },
-            { tag: "landscape sharing", width: 1366, height: 1024, shares: 1, sideBySide: false, button: (1024 * 0.5 - 20) / 5, historyButton: true },
+            // However it shares the screen, a landscape window wide enough for both shows them side by side.
+            { tag: "landscape sharing", width: 1366, height: 1024, shares: 1, sideBySide: true, button: (1024 * 0.5 - 20) / 5, historyButton: false },
+            { tag: "desktop window", width: 1200, height: 800, shares: 1, sideBySide: true, button: (800 * 0.5 - 20) / 5, historyButton: false },
+            { tag: "landscape too narrow", width: 1040, height: 800, shares: 1, sideBySide: false, button: (800 * 0.5 - 20) / 5, historyButton: true },
         ]
     }
 

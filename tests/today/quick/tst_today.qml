@@ -73,7 +73,8 @@ TestCase {
         compare(display.fontSize, 20)
         compare(display.fontWeight, Font.Medium)
         compare(display.opacity, 1.0)
-        verify(Qt.colorEqual(display.operatorColor, Accent.accentLight), "operators in accentLight at full opacity")
+        verify(Qt.colorEqual(display.operatorColor, TodayAppearance.operatorColor), "operators in the panel's accent")
+        compare(display.operatorColor.a, 1.0)
         verify(Qt.colorEqual(display.textColor, "black"), "text in the label colour")
     }
 
@@ -140,8 +141,9 @@ TestCase {
 
     function test_colours_data() {
         return [
-            { tag: "light", label: "black", material: [0.80, 0.80, 0.83] },
-            { tag: "dark", label: "white", material: [0.13, 0.13, 0.14] },
+            // accentLight on the dark backdrop; on the light one a deeper orange that keeps 3:1.
+            { tag: "light", label: "black", material: [0.80, 0.80, 0.83], operators: Qt.rgba(0.72, 0.30, 0.0, 1.0) },
+            { tag: "dark", label: "white", material: [0.13, 0.13, 0.14], operators: Accent.accentLight },
         ]
     }
 
@@ -153,6 +155,7 @@ TestCase {
         verify(Qt.colorEqual(key(window, "7").fontColor, data.label), "key labels")
         verify(Qt.colorEqual(window.view.display.textColor, data.label), "expression text")
         verify(Qt.colorEqual(child(window, "settingsLink").color, data.label), "symbols")
+        verify(Qt.colorEqual(window.view.display.operatorColor, data.operators), "operators " + window.view.display.operatorColor)
 
         // "=" is always the orange gradient, between accentLight and accentDark.
         const equals = key(window, "=")
@@ -199,9 +202,17 @@ TestCase {
         compare(view.y, content.y)
         compare(view.height, 330)
         verify(window.content.clip, "the compact area cuts the calculator off")
-        // Its last row ends inside the calculator's 330 points.
-        const equals = rect(key(window, "="))
-        verify(equals.y + equals.height <= view.y + 330 + 0.5, "keypad inside the calculator")
+        // Expanded, its last row ends inside the calculator's 330 points; compact shows the header rows whole
+        // and no part of a key.
+        compare(key(window, "=").visible, data.expanded)
+        if (data.expanded) {
+            const equals = rect(key(window, "="))
+            verify(equals.y + equals.height <= view.y + 330 + 0.5, "keypad inside the calculator")
+        }
+        for (const name of ["settingsLink", "topLine", "historyLink", "display"]) {
+            const part = rect(child(window, name))
+            verify(part.y >= content.y && part.y + part.height <= content.y + content.height + 0.5, name + " whole")
+        }
         if (!data.expanded) {
             mouseClick(window.modeSwitch)
             compare(window.controller.expanded, true)
@@ -262,30 +273,5 @@ TestCase {
         const window = open()
         mouseClick(child(window, data.item))
         compare(testSupport.openedLinks, [data.link])
-    }
-
-    function test_screenshots_data() {
-        const rows = []
-        for (const appearance of ["light", "dark"])
-            for (const mode of ["compact", "expanded"])
-                rows.push({ tag: appearance + "-" + mode, appearance: appearance, expanded: mode === "expanded" })
-        return rows
-    }
-
-    function test_screenshots(data) {
-        testSupport.setString("equation", "1,234×5-67+8%")
-        const window = open(data.appearance, !data.expanded)
-        const path = testSupport.screenshotDirectory + "/today-" + data.tag + ".png"
-        verify(testSupport.saveScreenshot(window, path), path)
-    }
-
-    function test_screenshotsOfAnErrorAndALongExpression() {
-        testSupport.setString("result", "Error")
-        testSupport.setString("equation", "123,456,789+987,654,321×555-444÷3")
-        for (const appearance of ["light", "dark"]) {
-            const window = open(appearance)
-            verify(window.view.display.truncated)
-            verify(testSupport.saveScreenshot(window, testSupport.screenshotDirectory + "/today-error-long-" + appearance + ".png"))
-        }
     }
 }

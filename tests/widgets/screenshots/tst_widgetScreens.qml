@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Zentaro.Widgets
+import "../quick"
 
 // Pictures of the widgets in every host state and of the controls panel, for people to look at; they
 // land in the build tree.

@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Zentaro.Keypad
+
+// An entry of AppMenu: its text on the left and its symbol on the right, in white, or in red when it
+// destroys something; lit while pressed or hovered. A hidden entry takes no room.
+MenuItem {
+    id: item
+
+    // The system symbol drawn beside the text ("doc.on.doc", ...).
+    property string symbol
+    property bool destructive: false
+    readonly property color tint: destructive ? Qt.rgba(1.0, 0.27, 0.23, 1) : "white"
+
+    height: visible ? implicitHeight : 0
+    implicitHeight: 44
+    implicitWidth: leftPadding + label.implicitWidth + 24 + icon.width + rightPadding
+    leftPadding: 16
+    rightPadding: 16
+    Accessible.name: text
+
+    contentItem: Item {
+        Text {
+            id: label
+            anchors.left: parent.left
+            anchors.right: icon.left
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            text: item.text
+            color: item.tint
+            font.pixelSize: 17
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+        }
+        SymbolIcon {
+            id: icon
+            objectName: "menuSymbol"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: 19
+            height: 19
+            name: item.symbol
+            color: item.tint
+        }
+    }
+
+    background: Rectangle {
+        color: item.down || item.highlighted ? Qt.rgba(1, 1, 1, 0.1) : "transparent"
+    }
+}

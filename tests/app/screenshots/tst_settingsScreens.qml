@@ -1,0 +1,70 @@
+import QtQuick
+import QtTest
+import Zentaro.App
+import "../quick"
+
+// Pictures of the settings sheet, its picker's menu and the "Delete All History" alert, for people to look
+// at; they land in the build tree.
+TestCase {
+    id: test
+    name: "SettingsScreens"
+    when: windowShown
+
+    AppHarness { id: harness; test: test }
+
+    function init() {
+        harness.resetStore()
+        for (const key of ["hapticFeedbackApp", "hapticFeedbackWidget", "buttonSoundApp", "buttonSoundWidget"])
+            testSupport.removeKey(key)
+    }
+
+    function cleanupTestCase() { init() }
+
+    // A start of the app with its settings sheet open; gives the sheet's body.
+    function openSettings(properties) {
+        const window = harness.start(Object.assign({ startLink: "vobrel://settings" }, properties || {}))
+        const sheet = window.form.item.topView.settingsSheet
+        tryVerify(() => sheet.opened)
+        const view = findChild(sheet.contentItem, "settingsView")
+        verify(view.model !== undefined, "the settings view")
+        return { window: window, sheet: sheet, view: view }
+    }
+
+    function row(settings, name) {
+        const found = findChild(settings.sheet.contentItem, name)
+        verify(found, name)
+        return found
+    }
+
+    function save(window, name) {
+        const path = testSupport.screenshotDirectory + "/" + name + ".png"
+        waitForRendering(window.contentItem)
+        verify(testSupport.saveScreenshot(window, path), path)
+    }
+
+    function test_screenshots() {
+        testSupport.setBoolean("hapticFeedbackWidget", false)
+        testSupport.setBoolean("buttonSoundApp", false)
+        const phone = openSettings({ width: 390, height: 844 })
+        wait(350)
+        save(phone.window, "settings-phone")
+        mouseClick(row(phone, "soundsPicker").button)
+        tryVerify(() => row(phone, "soundsPicker").menu.opened)
+        wait(250)
+        save(phone.window, "settings-phone-menu")
+        row(phone, "soundsPicker").menu.close()
+        mouseClick(row(phone, "deleteAllHistoryButton"))
+        tryVerify(() => phone.view.historySection.confirmation.opened)
+        wait(350)
+        save(phone.window, "settings-alert")
+        phone.window.close()
+
+        const tablet = openSettings({ idiom: "tablet", width: 1024, height: 1366, sharesScreenOverride: 0 })
+        wait(350)
+        save(tablet.window, "settings-tablet")
+        mouseClick(row(tablet, "deleteAllHistoryButton"))
+        tryVerify(() => tablet.view.historySection.confirmation.opened)
+        wait(350)
+        save(tablet.window, "settings-tablet-alert")
+    }
+}

@@ -2,7 +2,8 @@
 
 namespace zentaro::todayhost {
 
-const char* const todayUsage = "usage: vobrel-today [--appearance light|dark] [--expanded] [--background]\n";
+const char* const todayUsage =
+    "usage: vobrel-today [--appearance light|dark] [--expanded] [--background] [--graphics auto|cpu|gpu]\n";
 
 std::variant<TodayCommandLine, CommandLineError> parseTodayCommandLine(const std::vector<std::string>& arguments) {
     TodayCommandLine command;
@@ -13,6 +14,13 @@ std::variant<TodayCommandLine, CommandLineError> parseTodayCommandLine(const std
             const std::string& value = arguments[++i];
             if (value != "light" && value != "dark") return CommandLineError{"--appearance takes light or dark, not " + value};
             command.appearance = value;
+        } else if (argument == "--graphics") {
+            if (i + 1 >= arguments.size()) return CommandLineError{"--graphics takes auto, cpu or gpu"};
+            const std::string& value = arguments[++i];
+            if (value != "auto" && value != "cpu" && value != "gpu") {
+                return CommandLineError{"--graphics takes auto, cpu or gpu, not " + value};
+            }
+            command.graphics = value;
         } else if (argument == "--expanded") {
             command.expanded = true;
         } else if (argument == "--background") {

@@ -6,6 +6,7 @@
 #include "deliverables/vobrel-today/TodayTestControl.h"
 #include "deliverables/vobrel-today/TodayTray.h"
 #include "platform/GroupContainer.h"
+#include "platform/qt/RendererChoice.h"
 #include "platform/qt/SingleInstance.h"
 #include "widgetui/TodayAppearance.h"
 
@@ -35,6 +36,7 @@ int showPanel(const TodayCommandLine& command, int& argc, char* argv[]) {
     QQuickWindow::setDefaultAlphaBuffer(true);
     // A status icon needs QApplication (its menu is a widget menu).
     QApplication application(argc, argv);
+    platform::applyRendererChoice(QString::fromStdString(command.graphics), platform::WindowUse::alwaysOn);
     QGuiApplication::setApplicationName(QStringLiteral("vobrel-today"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Zentaro"));
     QGuiApplication::setDesktopFileName(QStringLiteral("vobrel-today"));

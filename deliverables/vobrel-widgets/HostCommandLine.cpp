@@ -4,6 +4,7 @@ namespace zentaro::widgethost {
 
 const char* const hostUsage =
     "usage: vobrel-widgets [--idiom phone|tablet] [--rendering fullColor|accented|vibrant] [--no-background]\n"
+    "                      [--graphics auto|cpu|gpu]\n"
     "       vobrel-widgets place small|large|controls [--idiom phone|tablet]\n"
     "       vobrel-widgets remove small|large|controls\n"
     "       vobrel-widgets list\n"
@@ -31,6 +32,12 @@ std::variant<HostCommandLine, CommandLineError> parseHostCommandLine(const std::
             }
             command.renderingMode = *mode;
             command.renderingGiven = true;
+        } else if (argument == "--graphics") {
+            const auto graphics = value();
+            if (!graphics || (*graphics != "auto" && *graphics != "cpu" && *graphics != "gpu")) {
+                return CommandLineError{"--graphics takes auto, cpu or gpu"};
+            }
+            command.graphics = *graphics;
         } else if (argument == "--no-background") {
             command.showWidgetBackground = false;
         } else if (argument == "--test-control") {

@@ -19,6 +19,7 @@ struct HostCommandLine {
     std::string renderingMode = "fullColor";
     bool renderingGiven = false;  // --rendering was given; else the choice made in a widget's menu holds
     bool showWidgetBackground = true;
+    std::string graphics;      // "", "auto", "cpu" or "gpu": "" leaves it to $ZENTARO_GRAPHICS, else automatic
     bool testControl = false;  // read test commands on standard input
 };
 

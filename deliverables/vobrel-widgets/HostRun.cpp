@@ -9,6 +9,7 @@
 #include "deliverables/vobrel-widgets/WidgetHost.h"
 #include "platform/GroupContainer.h"
 #include "platform/SystemInfo.h"
+#include "platform/qt/RendererChoice.h"
 #include "platform/qt/SingleInstance.h"
 #include "widgetui/DeviceIdiom.h"
 
@@ -75,6 +76,7 @@ int show(const HostCommandLine& command, platform::WidgetCenter& center, widgetu
     // The widgets' rounded corners need windows that can be transparent.
     QQuickWindow::setDefaultAlphaBuffer(true);
     auto application = makeApplication(argc, argv);
+    platform::applyRendererChoice(QString::fromStdString(command.graphics), platform::WindowUse::alwaysOn);
     QGuiApplication::setQuitOnLastWindowClosed(false);  // a host with nothing placed waits for placements
 
     platform::SingleInstance instance(platform::SingleInstance::socketPathFor(platform::groupContainerPath()) +

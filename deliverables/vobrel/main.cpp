@@ -2,6 +2,7 @@
 #include "core/SharedInstances.h"
 #include "deliverables/vobrel/AppTestControl.h"
 #include "platform/GroupContainer.h"
+#include "platform/qt/RendererChoice.h"
 #include "platform/qt/SingleInstance.h"
 
 #include <QCommandLineParser>
@@ -28,6 +29,10 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption idiom(QStringLiteral("idiom"), QStringLiteral("Force the phone or tablet form."),
                                    QStringLiteral("phone|tablet"));
     parser.addOption(idiom);
+    const QCommandLineOption graphics(QStringLiteral("graphics"),
+                                      QStringLiteral("Draw with the CPU or the GPU renderer, or choose for this session."),
+                                      QStringLiteral("auto|cpu|gpu"));
+    parser.addOption(graphics);
     // Tests drive the running app through its standard input (typing, switching away).
     QCommandLineOption testControl(QStringLiteral("test-control"), QStringLiteral("Read test commands on standard input."));
     testControl.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -39,6 +44,11 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "vobrel: --idiom takes phone or tablet, not %s\n", qUtf8Printable(form));
         return 2;
     }
+    if (parser.isSet(graphics) && !zentaro::platform::rendererNamed(parser.value(graphics))) {
+        std::fprintf(stderr, "vobrel: --graphics takes auto, cpu or gpu, not %s\n", qUtf8Printable(parser.value(graphics)));
+        return 2;
+    }
+    zentaro::platform::applyRendererChoice(parser.value(graphics), zentaro::platform::WindowUse::interactive);
     const QStringList links = parser.positionalArguments();
     if (links.size() > 1) {
         std::fprintf(stderr, "vobrel: one link at most\n");

@@ -2,9 +2,12 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
+
+#include <cstdio>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -59,13 +62,25 @@ bool sessionHasHardwareDriver() {
 
 std::optional<Renderer> chooseRenderer(const QString& optionValue, WindowUse use) {
     const QString name = !optionValue.isEmpty() ? optionValue
-                                                : qEnvironmentVariable("ZENTARO_RENDERER", QStringLiteral("auto"));
+                                                : qEnvironmentVariable("ZENTARO_GRAPHICS", QStringLiteral("auto"));
     const std::optional<Renderer> requested = rendererNamed(name);
     if (!requested) return std::nullopt;
     // Only the automatic choice needs to look at the session.
     if (*requested != Renderer::automatic) return requested;
     const bool hardware = use == WindowUse::interactive && sessionHasHardwareDriver();
     return resolveRenderer(*requested, use, hardware);
+}
+
+Renderer applyRendererChoice(const QString& optionValue, WindowUse use) {
+    std::optional<Renderer> renderer = chooseRenderer(optionValue, use);
+    if (!renderer) {
+        std::fprintf(stderr, "%s: ZENTARO_GRAPHICS takes auto, cpu or gpu; drawing as with auto\n",
+                     qUtf8Printable(QCoreApplication::applicationName()));
+        renderer = chooseRenderer(QStringLiteral("auto"), use);
+    }
+    // Left alone, Qt Quick draws through OpenGL (or whatever QT_QUICK_BACKEND names).
+    if (*renderer == Renderer::cpu) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    return *renderer;
 }
 
 }  // namespace zentaro::platform

@@ -18,7 +18,7 @@ std::optional<Renderer> rendererNamed(const QString& name);
 // renderer wherever there is a choice; the app draws with the GPU where a hardware driver runs.
 enum class WindowUse { alwaysOn, interactive };
 
-// The renderer to use, given what the user asked for (a command-line option, else $ZENTARO_RENDERER, else
+// The renderer to use, given what the user asked for (the --graphics option, else $ZENTARO_GRAPHICS, else
 // automatic) and whether this session can reach a hardware GPU driver. Only the renderers themselves decide
 // `automatic`, so the result is never `automatic`.
 Renderer resolveRenderer(Renderer requested, WindowUse use, bool hardwareDriver);
@@ -27,9 +27,14 @@ Renderer resolveRenderer(Renderer requested, WindowUse use, bool hardwareDriver)
 // that hands buffers to it (DRI3), which virtual servers such as Xvfb lack. Call after the application exists.
 bool sessionHasHardwareDriver();
 
-// The renderer for this program's windows: the option's value when given, else $ZENTARO_RENDERER, resolved
+// The renderer for this program's windows: the option's value when given, else $ZENTARO_GRAPHICS, resolved
 // for this session. Nothing for an unknown name. Call after the application is constructed; the program applies
 // it before its first window is created.
 std::optional<Renderer> chooseRenderer(const QString& optionValue, WindowUse use);
+
+// Chooses as above and sets it for every Qt Quick window of the program: call after the application is
+// constructed and before the first window. An unknown name in the environment is reported on standard error
+// and the automatic choice taken.
+Renderer applyRendererChoice(const QString& optionValue, WindowUse use);
 
 }  // namespace zentaro::platform

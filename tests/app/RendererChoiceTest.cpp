@@ -45,15 +45,15 @@ TEST(RendererNames, ReadTheThreeChoicesAndRefuseOthers) {
 
 // The offscreen platform of the tests has no hardware driver, so only a request gives the GPU renderer.
 TEST(RendererChoice, TheOptionBeatsTheEnvironmentWhichBeatsTheAutomaticChoice) {
-    qunsetenv("ZENTARO_RENDERER");
+    qunsetenv("ZENTARO_GRAPHICS");
     EXPECT_EQ(chooseRenderer("", WindowUse::interactive), Renderer::cpu);
-    qputenv("ZENTARO_RENDERER", "gpu");
+    qputenv("ZENTARO_GRAPHICS", "gpu");
     EXPECT_EQ(chooseRenderer("", WindowUse::alwaysOn), Renderer::gpu);
     EXPECT_EQ(chooseRenderer("cpu", WindowUse::interactive), Renderer::cpu);
-    qputenv("ZENTARO_RENDERER", "vulkan");
+    qputenv("ZENTARO_GRAPHICS", "vulkan");
     EXPECT_EQ(chooseRenderer("", WindowUse::interactive), std::nullopt);
     EXPECT_EQ(chooseRenderer("auto", WindowUse::interactive), Renderer::cpu);
-    qunsetenv("ZENTARO_RENDERER");
+    qunsetenv("ZENTARO_GRAPHICS");
 }
 
 }  // namespace

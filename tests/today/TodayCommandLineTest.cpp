@@ -19,6 +19,7 @@ struct AcceptedRow {
     bool testControl;
     bool help;
     bool background = false;
+    std::string graphics{};
 };
 
 class AcceptedCommandLines : public ::testing::TestWithParam<AcceptedRow> {};
@@ -33,6 +34,7 @@ TEST_P(AcceptedCommandLines, SayWhatToShow) {
     EXPECT_EQ(command.testControl, row.testControl);
     EXPECT_EQ(command.help, row.help);
     EXPECT_EQ(command.background, row.background);
+    EXPECT_EQ(command.graphics, row.graphics);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, AcceptedCommandLines, ::testing::Values(
@@ -42,7 +44,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, AcceptedCommandLines, ::testing::Values(
     AcceptedRow{{"--test-control", "--appearance", "dark", "--appearance", "light"}, "light", false, true, false},
     AcceptedRow{{"--help", "--appearance", "blue"}, "", false, false, true},
     AcceptedRow{{"-h"}, "", false, false, true},
-    AcceptedRow{{"--background", "--expanded"}, "", true, false, false, true}));
+    AcceptedRow{{"--background", "--expanded"}, "", true, false, false, true},
+    AcceptedRow{{"--graphics", "gpu"}, "", false, false, false, false, "gpu"},
+    AcceptedRow{{"--graphics", "cpu", "--graphics", "auto"}, "", false, false, false, false, "auto"}));
 
 struct RefusedRow {
     std::vector<std::string> arguments;
@@ -61,6 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, RefusedCommandLines, ::testing::Values(
     RefusedRow{{"--appearance"}, "--appearance takes light or dark"},
     RefusedRow{{"--appearance", "blue"}, "--appearance takes light or dark, not blue"},
     RefusedRow{{"--appearance", "Dark"}, "--appearance takes light or dark, not Dark"},
+    RefusedRow{{"--graphics"}, "--graphics takes auto, cpu or gpu"},
+    RefusedRow{{"--graphics", "vulkan"}, "--graphics takes auto, cpu or gpu, not vulkan"},
     RefusedRow{{"--compact"}, "unknown option --compact"},
     RefusedRow{{"show"}, "unexpected argument show"}));
 

@@ -260,8 +260,8 @@ TEST_P(TodayRefusals, SayWhyAndShowNothing) {
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, TodayRefusals, ::testing::Values(
     RefusalRow{{"--appearance", "blue"},
-               "vobrel-today: --appearance takes light or dark, not blue\nusage: vobrel-today [--appearance light|dark] [--expanded] [--background]\n"},
-    RefusalRow{{"show"}, "vobrel-today: unexpected argument show\nusage: vobrel-today [--appearance light|dark] [--expanded] [--background]\n"}));
+               "vobrel-today: --appearance takes light or dark, not blue\nusage: vobrel-today [--appearance light|dark] [--expanded] [--background] [--graphics auto|cpu|gpu]\n"},
+    RefusalRow{{"show"}, "vobrel-today: unexpected argument show\nusage: vobrel-today [--appearance light|dark] [--expanded] [--background] [--graphics auto|cpu|gpu]\n"}));
 
 TEST_F(TodayProcessTest, AFolderThatCannotBeOpenedStopsThePanelNamingIt) {
     const std::filesystem::path blocked = folder_ / "not-a-folder";

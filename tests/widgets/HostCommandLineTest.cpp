@@ -46,6 +46,9 @@ TEST(HostCommandLine, ReadsTheAppearanceOfTheHost) {
     // Only a drawing given here holds over the one chosen in a widget's menu.
     EXPECT_TRUE(command.renderingGiven);
     EXPECT_FALSE(parsed({}).renderingGiven);
+    // Which renderer draws is another matter than how the widgets are drawn.
+    EXPECT_EQ(parsed({"--graphics", "cpu"}).graphics, "cpu");
+    EXPECT_EQ(parsed({"--rendering", "vibrant"}).graphics, "");
 }
 
 struct BadRow {
@@ -74,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Errors, BadHostCommandLine, ::testing::Values(
     BadRow{{"--idiom"}, "--idiom takes phone or tablet"},
     BadRow{{"--idiom", "watch"}, "--idiom takes phone or tablet"},
     BadRow{{"--rendering", "sepia"}, "--rendering takes fullColor, accented or vibrant"},
+    BadRow{{"--graphics", "software"}, "--graphics takes auto, cpu or gpu"},
     BadRow{{"--frameless"}, "unknown option --frameless"}));
 
 }  // namespace

@@ -16,7 +16,8 @@ Item {
     // Behind the view: the expression line fades its cut head into it.
     property color backdrop: TodayAppearance.materialColor
     readonly property color labelColor: TodayAppearance.labelColor
-    readonly property string topLine: result === "Error" ? "Error" : ""
+    // "Error" when the calculation failed, else empty: the model's rule.
+    property string topLine
 
     readonly property alias topLineText: topLineText
     readonly property alias display: display

@@ -126,6 +126,7 @@ Window {
             height: controller.hostedHeight
             equation: model.equation
             result: model.result
+            topLine: model.topLine
             decimals: model.decimals
             decimalSeparator: model.decimalSeparator
         }

@@ -114,7 +114,7 @@ TEST(ControlsPanelModel, DisplayControlsShowTheCalculationOnlyWhileActive) {
     // Touching one changes nothing but what calculate normalises.
     QSignalSpy written(&keypad::KeyPress::instance(), &keypad::KeyPress::pressed);
     model.touchDisplayControl(0);
-    ASSERT_TRUE(written.wait(5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return written.count() == 1; }, 5000));
     EXPECT_EQ(stored(core::keys::equation), "12+3");
 
     storeEquation("2×4");

@@ -5,7 +5,6 @@
 #include "keypad/KeyPress.h"
 #include "widgetui/TimelineReloads.h"
 
-#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -57,10 +56,12 @@ TEST(WidgetEntryModel, RedrawsAfterEveryKeyPressedOnAWidget) {
     keypad::KeyPress::instance().press(QStringLiteral("6"), true);
     EXPECT_TRUE(shows(model, "7×6", "42"));
     // A key of the app's own keypad is not a widget intent: no new timeline is asked for. The test hears of
-    // the press after the model has.
-    QSignalSpy written(&keypad::KeyPress::instance(), &keypad::KeyPress::pressed);
+    // the press on the interface thread after the model has.
+    QObject listener;
+    int heard = 0;
+    QObject::connect(&keypad::KeyPress::instance(), &keypad::KeyPress::pressed, &listener, [&] { ++heard; });
     keypad::KeyPress::instance().press(QStringLiteral("1"), false);
-    ASSERT_TRUE(written.wait(5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard == 1; }, 5000));
     EXPECT_EQ(core::sharedUserDefaults().string(core::keys::equation), "7×61");
     EXPECT_EQ(model.equation(), "7×6");
     EXPECT_FALSE(model.calculating());

@@ -23,6 +23,15 @@ QString AppTestControl::answer(const QString& line) {
         if (!shown) return QStringLiteral("error: no calculator");
         return shown->property("equation").toString() + QLatin1Char('\t') + shown->property("result").toString();
     }
+    if (verb == QLatin1String("display-end")) {
+        const QObject* shown = calculator();
+        bool isNumber = false;
+        const int length = rest.toInt(&isNumber);
+        if (!isNumber || length < 0) return QStringLiteral("error: display-end needs a length");
+        if (!shown) return QStringLiteral("error: no calculator");
+        return shown->property("equation").toString().right(length) + QLatin1Char('\t') +
+               shown->property("result").toString();
+    }
     if (verb == QLatin1String("calculating")) {
         const QObject* shown = calculator();
         if (!shown) return QStringLiteral("error: no calculator");

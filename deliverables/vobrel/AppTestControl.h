@@ -15,6 +15,7 @@ namespace zentaro::vobrel {
 //   type TEXT     types each character of TEXT on the keyboard into the app's window
 //   key NAME      presses the named keyboard key (Escape, Backspace, Return) in the app's window
 //   display       what the calculator shows: expression, a tab, result
+//   display-end N as display, with only the last N characters of the expression
 //   calculating   "yes" while the calculator waits for a reading of the calculation, else "no"
 //   deactivate    another window takes the focus, as when the user switches away
 //   activate      the app's window takes the focus back

@@ -44,15 +44,14 @@ TEST_F(AppProcessTest, KeysReachTheScreenWhileAHugeStoredExpressionIsEvaluated) 
     ASSERT_TRUE(app.started());
     ASSERT_EQ(app.ask("calculating"), "yes");  // the sum is being evaluated
 
-    // The last "1" goes: the shorter expression is on screen with the result stored before, so the press
-    // was written while the sum was still evaluated (its result is never stored, since the text it read
-    // has changed), and the reading the press asked for still waits behind that evaluation.
-    ASSERT_EQ(app.ask("key Backspace"), "ok");
-    EXPECT_EQ(app.askUntil("display-end 4", "1+1+\t0"), "1+1+\t0");
-    EXPECT_EQ(app.ask("calculating"), "yes");
-
+    // A clear and a digit are on screen, with the result the clear left, while the reading the sum started
+    // still holds up the one they asked for: only once the sum's evaluation has ended does "5" get its
+    // result.
     ASSERT_EQ(app.ask("key Escape"), "ok");
     ASSERT_EQ(app.ask("type 5"), "ok");
+    EXPECT_EQ(app.askUntil("display-end 4", "5\t0"), "5\t0");
+    EXPECT_EQ(app.ask("calculating"), "yes");
+
     EXPECT_EQ(app.askUntil("display-end 4", "5\t5"), "5\t5");
     EXPECT_EQ(app.stop(), 0);
 }

@@ -4,68 +4,41 @@
 #include "app/Paste.h"
 #include "core/Calculator.h"
 #include "core/SharedInstances.h"
-#include "core/StoredCalculation.h"
-#include "core/UserDefaultsController.h"
-#include "keypad/EquationHighlighter.h"
+#include "intents/KeyIntents.h"
 #include "keypad/KeyboardKeys.h"
 #include "keypad/KeyPress.h"
 #include "platform/qt/Clipboard.h"
-#include "platform/qt/StoreWatcher.h"
-
-#include <exception>
 
 namespace zentaro::app {
 
-CalculatorModel::CalculatorModel(QObject* parent) : QObject(parent) {
+CalculatorModel::CalculatorModel(QObject* parent)
+    : CalculatorModel(core::sharedUserDefaults(), core::sharedCalculator(), parent) {}
+
+CalculatorModel::CalculatorModel(core::UserDefaults& userDefaults, core::Calculator& calculator, QObject* parent)
+    : CalculationDisplay(keypad::calculatedDisplayReading(userDefaults, keypad::storedCalculation(userDefaults, calculator)),
+                         QString::fromStdString(calculator.decimalSeparator()), parent),
+      calculator_(calculator) {
     keypad::KeyPress::setModelContext(&appHistoryContext());
-    connect(&keypad::KeyPress::instance(), &keypad::KeyPress::pressed, this, [this] {
-        appHistoryContext().save();  // saving after every press stands in for automatic saving
-        refresh();
-    });
-    watcher_ = std::make_unique<platform::StoreWatcher>(core::sharedUserDefaults().database().path());
-    connect(watcher_.get(), &platform::StoreWatcher::changed, this, &CalculatorModel::refresh);
+    followPresses(false, true);
+    followStore(userDefaults.database().path());
     refresh();
 }
 
-CalculatorModel::~CalculatorModel() = default;
+void CalculatorModel::copyResult() const { platform::Clipboard::system().setText(result()); }
 
-QString CalculatorModel::decimalSeparator() const {
-    return QString::fromStdString(core::sharedCalculator().decimalSeparator());
-}
-
-void CalculatorModel::refresh() {
-    core::Calculation calculation;
-    std::string storedResult;
-    try {
-        calculation = core::calculateStored(core::sharedUserDefaults(), core::sharedCalculator());
-        storedResult = core::sharedUserDefaults().string(core::keys::result).value_or("0");
-    } catch (const std::exception& error) {
-        qWarning("the calculation could not be read: %s", error.what());
-        return;
-    }
-    std::string pending;
-    keypad::StyledText styled;
-    keypad::highlightEquation(calculation.equation, {}, pending, {}, styled);
-    styled.push_back({std::move(pending), {}});
-
-    result_ = storedResult == "Error" ? QStringLiteral("Error") : QString::fromStdString(calculation.result);
-    equation_ = QString::fromStdString(calculation.equation);
-    expressionText_ = QString::fromStdString(keypad::plainText(styled));
-    ++redraws_;
-    emit changed();
-}
-
-void CalculatorModel::copyResult() const { platform::Clipboard::system().setText(result_); }
-
-void CalculatorModel::copyExpression() const { platform::Clipboard::system().setText(expressionText_); }
+void CalculatorModel::copyExpression() const { platform::Clipboard::system().setText(expressionText()); }
 
 bool CalculatorModel::paste() {
     const std::optional<QString> text = platform::Clipboard::system().text();
     if (!text) return false;
-    const std::optional<std::string> key = pastedKeyText(text->toStdString(), core::sharedCalculator());
-    if (!key) return false;
-    // As a widget key, without a history context: what the key-press intent does.
-    keypad::KeyPress::instance().press(QString::fromStdString(*key), true);
+    // Whether the text evaluates is found out on the press thread, in turn with the keys pressed before.
+    keypad::KeyPress::instance().run(QString(), true, [clipboardText = text->toStdString(), &calculator = calculator_] {
+        const std::optional<std::string> key = pastedKeyText(clipboardText, calculator);
+        if (!key) return false;
+        // As a widget key, without a history context: what the key-press intent does.
+        intents::CAppIntent(*key, true).perform();
+        return true;
+    });
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "app/StoreLinks.h"
 #include "core/SharedInstances.h"
 #include "core/UserDefaultsController.h"
+#include "keypad/KeyPress.h"
 #include "platform/SystemInfo.h"
 #include "platform/WidgetCenter.h"
 #include "platform/qt/LinkOpener.h"
@@ -124,9 +125,12 @@ void VobrelApp::showHelp() {
 }
 
 void VobrelApp::sceneBecameInactive() {
-    if (!platform::WidgetCenter::shared().reloadAllTimelines()) return;
-    ++timelineReloads_;
-    emit timelineReloadsChanged();
+    // After the keys typed so far are written, so that the widgets read them.
+    keypad::KeyPress::instance().afterPresses([] { return platform::WidgetCenter::shared().reloadAllTimelines(); },
+                                              this, [this] {
+                                                  ++timelineReloads_;
+                                                  emit timelineReloadsChanged();
+                                              });
 }
 
 void VobrelApp::setLaunchOutcome(const QString& outcome) {

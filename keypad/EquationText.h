@@ -8,8 +8,8 @@
 
 namespace zentaro::keypad {
 
-// The highlighter for QML: the expression line as segments ({text, color} maps, the pending tail last in
-// `textColor`) and as plain text.
+// The highlighter for QML: the end of the expression that a line can show as segments ({text, color} maps,
+// the pending tail last in `textColor`), and the whole expression as plain text.
 class EquationText : public QObject {
     Q_OBJECT
     QML_ELEMENT

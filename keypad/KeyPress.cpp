@@ -1,9 +1,15 @@
 #include "keypad/KeyPress.h"
 
+#include "core/Calculator.h"
+#include "core/SharedInstances.h"
 #include "core/UserDefaultsController.h"
 #include "intents/KeyIntents.h"
+#include "keypad/DisplayNormaliser.h"
+#include "keypad/WorkerThread.h"
 
+#include <QCoreApplication>
 #include <QJSEngine>
+#include <QPointer>
 
 #include <atomic>
 #include <exception>
@@ -14,6 +20,12 @@ namespace {
 std::atomic<core::HistoryContext*> modelContext{nullptr};
 
 }  // namespace
+
+KeyPress::KeyPress() : pressThread_(std::make_unique<WorkerThread>(QStringLiteral("key presses"))) {
+    qAddPostRoutine(&KeyPress::finishPresses);
+}
+
+KeyPress::~KeyPress() = default;
 
 KeyPress& KeyPress::instance() {
     static KeyPress* const keyPress = new KeyPress;  // lives as long as the process, like the handler
@@ -28,20 +40,82 @@ KeyPress* KeyPress::create(QQmlEngine*, QJSEngine*) {
 
 void KeyPress::setModelContext(core::HistoryContext* context) { modelContext = context; }
 
+void KeyPress::finishPresses() {
+    if (auto& thread = instance().pressThread_) {
+        thread->finish();
+        thread.reset();
+    }
+}
+
 void KeyPress::press(const QString& key, bool isWidget) {
     const std::string identifier = key.toStdString();
-    try {
+    run(key, isWidget, [identifier, isWidget] {
         if (isWidget) {
             intents::CAppIntent(identifier, true).perform();
         } else {
-            core::UserDefaultsController::shared().handleButton(identifier, false, modelContext.load());
+            core::HistoryContext* context = modelContext.load();
+            core::UserDefaultsController::shared().handleButton(identifier, false, context);
+            if (context != nullptr) context->save();  // saving after every press stands in for automatic saving
         }
+        return true;
+    });
+}
+
+void KeyPress::run(const QString& key, bool isWidget, std::function<bool()> intent) {
+    if (!pressThread_) {
+        qWarning("key %s not handled: the application has ended", qUtf8Printable(key));
+        return;
+    }
+    pressThread_->post([this, key, isWidget, intent = std::move(intent)] { write(key, isWidget, intent); });
+}
+
+void KeyPress::afterPresses(std::function<bool()> job, QObject* context, std::function<void()> done) {
+    if (!pressThread_) return;
+    pressThread_->post([this, job = std::move(job), context = QPointer<QObject>(context), done = std::move(done)] {
+        try {
+            if (!job() || !done) return;
+        } catch (const std::exception& error) {
+            qWarning("%s", error.what());
+            return;
+        }
+        QMetaObject::invokeMethod(
+            this, [context, done] { if (context) done(); }, Qt::QueuedConnection);
+    });
+}
+
+// Every surface used to calculate after each press, which stored the expression normalised before the next
+// key; presses no longer wait for that, so the press stores it itself. Normalising runs outside the write
+// lock, and the text is stored only if no other key changed it meanwhile.
+DisplayState KeyPress::storeNormalised() {
+    core::UserDefaults& store = core::sharedUserDefaults();
+    if (!normaliser_) normaliser_ = std::make_unique<DisplayNormaliser>(core::sharedCalculator().localeName());
+    const std::string equation = store.string(core::keys::equation).value_or("0");
+    const std::int64_t decimals = store.integer(core::keys::decimals);
+    std::string normalised = normaliser_->normalised(equation, decimals);
+    // Spaces only: shown cleared, and left for the calculation to clear.
+    const bool onlySpaces = normalised.empty();
+    if (!onlySpaces && normalised != equation) {
+        auto transaction = store.transaction();
+        if (store.string(core::keys::equation) == equation) store.set(core::keys::equation, normalised);
+        transaction.commit();
+    }
+    std::string result = store.string(core::keys::result).value_or("0");
+    std::string storedResult = result;
+    return makeDisplayState(onlySpaces ? std::string(1, '0') : std::move(normalised), std::move(result),
+                            std::move(storedResult), decimals);
+}
+
+void KeyPress::write(const QString& key, bool isWidget, const std::function<bool()>& intent) {
+    DisplayState state;
+    try {
+        if (!intent()) return;
+        state = storeNormalised();
     } catch (const std::exception& error) {
         // A store that stays locked or fails keeps the calculation as it was; the window stays usable.
         qWarning("key %s not handled: %s", qUtf8Printable(key), error.what());
         return;
     }
-    emit pressed(key, isWidget);
+    emit pressed(key, isWidget, state);
 }
 
 }  // namespace zentaro::keypad

@@ -5,10 +5,17 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
+namespace zentaro::keypad {
+class CalculationDisplay;
+}
+
 namespace zentaro::widgetui {
 
 // The controls panel: the twenty key controls (off toggles that press their key) and the two display
-// controls, whose action labels show the calculation while the panel is shown.
+// controls, whose action labels show the calculation while the panel is shown. The labels are calculated
+// on a worker thread and the keys written on the press thread.
 class ControlsPanelModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -20,6 +27,7 @@ class ControlsPanelModel : public QObject {
     Q_PROPERTY(int redraws READ redraws NOTIFY displayControlsChanged)
 public:
     explicit ControlsPanelModel(QObject* parent = nullptr);
+    ~ControlsPanelModel() override;
 
     QVariantList keyControls() const { return keyControls_; }
     QVariantList displayControls() const { return displayControls_; }
@@ -31,7 +39,7 @@ public:
     Q_INVOKABLE void switchKeyControl(int index);
     // Touches display control `index`: the empty key's feedback, nothing else.
     Q_INVOKABLE void touchDisplayControl(int index);
-    // Draws the display controls again from the shared calculation.
+    // Draws the display controls again from the shared calculation, once it is calculated.
     Q_INVOKABLE void refresh();
 
 signals:
@@ -40,10 +48,13 @@ signals:
     void keyControlSwitched(const QString& button);
 
 private:
+    void drawDisplayControls();
+
     QVariantList keyControls_;
     QVariantList displayControls_;
     bool active_ = false;
     int redraws_ = 0;
+    std::unique_ptr<keypad::CalculationDisplay> calculation_;
 };
 
 }  // namespace zentaro::widgetui

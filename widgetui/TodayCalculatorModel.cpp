@@ -3,39 +3,47 @@
 #include "core/Calculator.h"
 #include "core/SharedInstances.h"
 #include "core/UserDefaultsController.h"
-#include "intents/TodayController.h"
 #include "keypad/KeyPress.h"
 #include "keypad/KeyboardKeys.h"
-#include "platform/qt/StoreWatcher.h"
 
-#include <algorithm>
-#include <climits>
-#include <cstdint>
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 namespace zentaro::widgetui {
+namespace {
 
-TodayCalculatorModel::TodayCalculatorModel(QObject* parent) : QObject(parent) {
+// The panel stays up when the store cannot be opened: it shows "0" and each reading says why in the log.
+keypad::DisplayReading todayReading() {
     try {
-        core::UserDefaultsController::shared();  // registers the defaults the three values fall back to
-        watcher_ = std::make_unique<platform::StoreWatcher>(core::sharedUserDefaults().database().path());
-        connect(watcher_.get(), &platform::StoreWatcher::changed, this, &TodayCalculatorModel::refresh);
+        core::UserDefaultsController::shared();  // registers the defaults the values fall back to
+        return keypad::storedDisplayReading(core::sharedUserDefaults(), core::sharedCalculator().localeName());
     } catch (const std::exception& error) {
         qWarning("the shared store is not available: %s", error.what());
+        return [message = std::string(error.what())]() -> keypad::DisplayState { throw std::runtime_error(message); };
     }
-    connect(&keypad::KeyPress::instance(), &keypad::KeyPress::pressed, this, &TodayCalculatorModel::refresh);
-    refresh();
 }
 
-TodayCalculatorModel::~TodayCalculatorModel() = default;
-
-QString TodayCalculatorModel::decimalSeparator() const {
+QString todayDecimalSeparator() {
     try {
         return QString::fromStdString(core::sharedCalculator().decimalSeparator());
-    } catch (const std::exception& error) {
-        qWarning("the calculator is not available: %s", error.what());
+    } catch (const std::exception&) {
         return QStringLiteral(".");
     }
+}
+
+}  // namespace
+
+TodayCalculatorModel::TodayCalculatorModel(QObject* parent)
+    : CalculationDisplay(todayReading(), todayDecimalSeparator(), parent) {
+    try {
+        followStore(core::sharedUserDefaults().database().path());
+    } catch (const std::exception& error) {
+        qWarning("the shared store is not watched: %s", error.what());
+    }
+    // A press shows its normalised expression at once; nothing is evaluated.
+    followPresses(false, false);
+    refresh();
 }
 
 bool TodayCalculatorModel::typeKey(int key, const QString& text, int modifiers) {
@@ -43,23 +51,6 @@ bool TodayCalculatorModel::typeKey(int key, const QString& text, int modifiers) 
     if (identifier.isEmpty()) return false;
     keypad::KeyPress::instance().press(identifier, true);
     return true;
-}
-
-void TodayCalculatorModel::refresh() {
-    try {
-        core::UserDefaults& store = core::sharedUserDefaults();
-        const std::string result = store.string(core::keys::result).value_or("0");
-        equation_ = QString::fromStdString(store.string(core::keys::equation).value_or("0"));
-        result_ = QString::fromStdString(result);
-        decimals_ = static_cast<int>(std::clamp<std::int64_t>(store.integer(core::keys::decimals), INT_MIN, INT_MAX));
-        topLine_ = QString::fromStdString(intents::TodayViewController::topLine(result));
-    } catch (const std::exception& error) {
-        // A store that stays locked keeps the last values on screen until the next change.
-        qWarning("the calculation could not be read: %s", error.what());
-        return;
-    }
-    ++redraws_;
-    emit changed();
 }
 
 }  // namespace zentaro::widgetui

@@ -9,12 +9,16 @@
 namespace zentaro::widgetui {
 namespace {
 
+// After the keys typed in the panel are written, so that the widgets read them.
 void reloadAllTimelines() {
-    try {
-        if (!platform::WidgetCenter::shared().reloadAllTimelines()) qWarning("the widgets could not be asked to reload");
-    } catch (const std::exception& error) {
-        qWarning("the widgets could not be asked to reload: %s", error.what());
-    }
+    keypad::KeyPress::instance().afterPresses([] {
+        try {
+            if (!platform::WidgetCenter::shared().reloadAllTimelines()) qWarning("the widgets could not be asked to reload");
+        } catch (const std::exception& error) {
+            qWarning("the widgets could not be asked to reload: %s", error.what());
+        }
+        return true;
+    });
 }
 
 }  // namespace

@@ -2,28 +2,39 @@
 
 #include "core/Calculator.h"
 #include "core/SharedInstances.h"
+#include "core/UserDefaultsController.h"
 #include "intents/CalculatorTimeline.h"
-#include "keypad/KeyPress.h"
 #include "widgetui/TimelineReloads.h"
 
 #include <exception>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace zentaro::widgetui {
 namespace {
 
 intents::Provider provider() { return intents::Provider(core::sharedUserDefaults(), core::sharedCalculator()); }
 
-}  // namespace
-
-WidgetEntryModel::WidgetEntryModel(QObject* parent) : QObject(parent) {
-    connect(&TimelineReloads::instance(), &TimelineReloads::reloadRequested, this, &WidgetEntryModel::reload);
-    // The host asks for a new timeline after every key intent a widget runs.
-    connect(&keypad::KeyPress::instance(), &keypad::KeyPress::pressed, this, [this](const QString&, bool isWidget) {
-        if (isWidget) reload();
-    });
+keypad::DisplayState entryState(const intents::CalculatorTimelineEntry& entry) {
+    return keypad::makeDisplayState(entry.equation, entry.result, entry.result, 10);
 }
 
-QString WidgetEntryModel::decimalSeparator() const {
+// The provider's timeline. A store that cannot be opened is said in the log at each reading, and the widget
+// keeps its entry.
+keypad::DisplayReading timelineReading() {
+    try {
+        return keypad::calculatedDisplayReading(core::sharedUserDefaults(), [] {
+            const auto timeline = provider().timeline();
+            if (timeline.empty()) throw std::logic_error("the timeline has no entry");
+            return std::pair(timeline.front().equation, timeline.front().result);
+        });
+    } catch (const std::exception& error) {
+        return [message = std::string(error.what())]() -> keypad::DisplayState { throw std::runtime_error(message); };
+    }
+}
+
+QString widgetDecimalSeparator() {
     try {
         return QString::fromStdString(core::sharedCalculator().decimalSeparator());
     } catch (const std::exception& error) {
@@ -32,39 +43,25 @@ QString WidgetEntryModel::decimalSeparator() const {
     }
 }
 
-void WidgetEntryModel::reload() {
-    try {
-        const auto timeline = provider().timeline();
-        if (!timeline.empty()) show(timeline.front().equation, timeline.front().result);
-    } catch (const std::exception& error) {
-        // A store that stays locked keeps the last entry on screen until the next reload.
-        qWarning("the widget timeline could not be read: %s", error.what());
-    }
+}  // namespace
+
+WidgetEntryModel::WidgetEntryModel(QObject* parent)
+    : CalculationDisplay(timelineReading(), widgetDecimalSeparator(), parent) {
+    connect(&TimelineReloads::instance(), &TimelineReloads::reloadRequested, this, &WidgetEntryModel::reload);
+    // The host asks for a new timeline after every key intent a widget runs.
+    followPresses(true, true);
 }
 
 void WidgetEntryModel::showSnapshot() {
-    try {
-        const auto entry = provider().snapshot();
-        show(entry.equation, entry.result);
-    } catch (const std::exception& error) {
-        qWarning("the widget preview could not be made: %s", error.what());
-    }
+    refreshWith([] { return entryState(provider().snapshot()); });
 }
 
 void WidgetEntryModel::showPlaceholder() {
     try {
-        const auto entry = provider().placeholder();
-        show(entry.equation, entry.result);
+        show(entryState(provider().placeholder()));
     } catch (const std::exception& error) {
         qWarning("the widget placeholder could not be made: %s", error.what());
     }
-}
-
-void WidgetEntryModel::show(const std::string& equation, const std::string& result) {
-    equation_ = QString::fromStdString(equation);
-    result_ = QString::fromStdString(result);
-    ++redraws_;
-    emit entryChanged();
 }
 
 }  // namespace zentaro::widgetui

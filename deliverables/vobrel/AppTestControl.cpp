@@ -5,6 +5,8 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 
+#include <map>
+
 namespace zentaro::vobrel {
 
 AppTestControl::AppTestControl(QWindow& window, QObject* parent)
@@ -15,11 +17,25 @@ QString AppTestControl::answer(const QString& line) {
     const QString verb = space < 0 ? line : line.left(space);
     const QString rest = space < 0 ? QString() : line.mid(space + 1);
     if (verb == QLatin1String("type")) return type(rest);
+    if (verb == QLatin1String("key")) return pressKey(rest);
     if (verb == QLatin1String("display")) {
-        const QObject* calculator = window_.property("calculator").value<QObject*>();
-        if (!calculator) return QStringLiteral("error: no calculator");
-        return calculator->property("equation").toString() + QLatin1Char('\t') +
-               calculator->property("result").toString();
+        const QObject* shown = calculator();
+        if (!shown) return QStringLiteral("error: no calculator");
+        return shown->property("equation").toString() + QLatin1Char('\t') + shown->property("result").toString();
+    }
+    if (verb == QLatin1String("display-end")) {
+        const QObject* shown = calculator();
+        bool isNumber = false;
+        const int length = rest.toInt(&isNumber);
+        if (!isNumber || length < 0) return QStringLiteral("error: display-end needs a length");
+        if (!shown) return QStringLiteral("error: no calculator");
+        return shown->property("equation").toString().right(length) + QLatin1Char('\t') +
+               shown->property("result").toString();
+    }
+    if (verb == QLatin1String("calculating")) {
+        const QObject* shown = calculator();
+        if (!shown) return QStringLiteral("error: no calculator");
+        return shown->property("calculating").toBool() ? QStringLiteral("yes") : QStringLiteral("no");
     }
     if (verb == QLatin1String("deactivate")) {
         if (!elsewhere_) {
@@ -53,6 +69,26 @@ QString AppTestControl::type(const QString& text) {
     QCoreApplication::processEvents();
     return QStringLiteral("ok");
 }
+
+QString AppTestControl::pressKey(const QString& name) {
+    static const std::map<QString, int> namedKeys = {
+        {QStringLiteral("Escape"), Qt::Key_Escape},
+        {QStringLiteral("Backspace"), Qt::Key_Backspace},
+        {QStringLiteral("Return"), Qt::Key_Return},
+    };
+    const auto named = namedKeys.find(name);
+    if (named == namedKeys.end()) return QStringLiteral("error: no key %1").arg(name);
+    if (QString active = waitUntilActive(true); active != QLatin1String("ok")) return active;
+    const int key = named->second;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window_, &press);
+    QCoreApplication::sendEvent(&window_, &release);
+    QCoreApplication::processEvents();
+    return QStringLiteral("ok");
+}
+
+const QObject* AppTestControl::calculator() const { return window_.property("calculator").value<QObject*>(); }
 
 QString AppTestControl::waitUntilActive(bool active) {
     const QDeadlineTimer deadline(5000);

@@ -13,7 +13,10 @@ namespace zentaro::vobrel {
 // Lets a test drive the running app as a user would, through standard input, one command a line, each
 // answered with one line ("error: ..." when it cannot be done):
 //   type TEXT     types each character of TEXT on the keyboard into the app's window
+//   key NAME      presses the named keyboard key (Escape, Backspace, Return) in the app's window
 //   display       what the calculator shows: expression, a tab, result
+//   display-end N as display, with only the last N characters of the expression
+//   calculating   "yes" while the calculator waits for a reading of the calculation, else "no"
 //   deactivate    another window takes the focus, as when the user switches away
 //   activate      the app's window takes the focus back
 class AppTestControl : public QObject {
@@ -25,6 +28,8 @@ public:
 
 private:
     QString type(const QString& text);
+    QString pressKey(const QString& name);
+    const QObject* calculator() const;
     QString waitUntilActive(bool active);
 
     QWindow& window_;

@@ -28,6 +28,18 @@ void press(std::initializer_list<const char*> keys) {
     for (const char* key : keys) keypad::KeyPress::instance().press(QString::fromUtf8(key), false);
 }
 
+// Waits until the model shows this expression and result (any result when none is given) with nothing left
+// to calculate.
+bool shows(const CalculatorModel& model, const char* equation, const char* result) {
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            return !model.calculating() && model.equation() == equation && (!result || model.result() == result);
+        },
+        5000);
+    if (!shown) ADD_FAILURE() << model.equation().toStdString() << " / " << model.result().toStdString();
+    return shown;
+}
+
 testing::ProcessResult zentaro(const std::vector<std::string>& arguments) {
     return testing::runProcess(ZENTARO_CLI_PATH, arguments,
                                {{"ZENTARO_GROUP_DIR", platform::groupContainerPath().string()}, {"LC_ALL", "en_US.UTF-8"}});
@@ -35,13 +47,12 @@ testing::ProcessResult zentaro(const std::vector<std::string>& arguments) {
 
 TEST(CalculatorModel, KeysPressedInTheAppCalculateAndRecordTheHistory) {
     CalculatorModel model;
-    EXPECT_EQ(model.result(), "0");
+    EXPECT_TRUE(shows(model, "0", "0"));
     press({"1", "2", "+", "3"});
-    EXPECT_EQ(model.equation(), "12+3");
+    EXPECT_TRUE(shows(model, "12+3", "15"));
     EXPECT_EQ(model.expressionText(), "12 + 3");
-    EXPECT_EQ(model.result(), "15");
     press({"="});
-    EXPECT_EQ(model.equation(), "15");
+    EXPECT_TRUE(shows(model, "15", "15"));
     // The app's own history context is saved after the press.
     const auto records = core::sharedHistoryStore().fetchNewestFirst();
     ASSERT_EQ(records.size(), 1U);
@@ -52,21 +63,23 @@ TEST(CalculatorModel, KeysPressedInTheAppCalculateAndRecordTheHistory) {
 TEST(CalculatorModel, FollowsPressesFromTheCommandLineInTheSameStore) {
     CalculatorModel model;
     press({"7", "\u00D7"});
+    // Only the newest text is calculated: "7" alone may never have been.
+    ASSERT_TRUE(shows(model, "7\u00D7", nullptr));
     const testing::ProcessResult pressed = zentaro({"press", "6"});
     ASSERT_EQ(pressed.exitCode, 0) << pressed.err;
     EXPECT_EQ(pressed.out, "7\u00D76\t42\n");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return model.result() == "42"; }, 5000)) << model.result().toStdString();
-    EXPECT_EQ(model.equation(), "7\u00D76");
+    EXPECT_TRUE(shows(model, "7\u00D76", "42"));
 }
 
 TEST(CalculatorModel, FormatsWithTheUsersDecimalsAndShowsErrorLiterally) {
     ASSERT_EQ(zentaro({"set", "decimals", "2"}).exitCode, 0);
     CalculatorModel model;
     press({"1", "\u00F7", "3"});
-    EXPECT_EQ(model.result(), "0.33");
+    EXPECT_TRUE(shows(model, "1\u00F73", "0.33"));
     press({"AC", "5", "\u00F7", "0", "="});
-    EXPECT_EQ(model.result(), "Error");
-    EXPECT_EQ(model.equation(), "5\u00F70");
+    EXPECT_TRUE(shows(model, "5\u00F70", "Error"));
+    EXPECT_TRUE(model.isError());
+    EXPECT_EQ(model.topLine(), "Error");
     const std::string state = zentaro({"state"}).out;
     EXPECT_EQ(state.substr(0, state.find('\n')), "equation=5\u00F70");
 }
@@ -75,22 +88,23 @@ TEST(CalculatorModel, PastesOnlyTextThatEvaluates) {
     CalculatorModel model;
     platform::Clipboard::system().setText("1,234.5");
     EXPECT_TRUE(model.paste());
-    EXPECT_EQ(model.equation(), "1234.5");  // without its grouping separator, in place of the "0"
+    EXPECT_TRUE(shows(model, "1234.5", "1,234.5"));  // without its grouping separator, in place of the "0"
     EXPECT_EQ(core::sharedUserDefaults().string(core::keys::equation), "1234.5");
 
+    // Pastes are handled in turn with the keys: what a refused one would have added shows before "+2".
     for (const char* refused : {"hello", "1+", " ", "2\u00D7(3"}) {
         platform::Clipboard::system().setText(QString::fromUtf8(refused));
-        EXPECT_FALSE(model.paste()) << refused;
-        EXPECT_EQ(model.equation(), "1234.5") << refused;
+        EXPECT_TRUE(model.paste()) << refused;
     }
     platform::Clipboard::system().setText("+2");
     EXPECT_TRUE(model.paste());
-    EXPECT_EQ(model.equation(), "1234.5+2");
+    EXPECT_TRUE(shows(model, "1234.5+2", "1,236.5"));
 }
 
 TEST(CalculatorModel, CopiesTheResultAndTheSpacedExpression) {
     CalculatorModel model;
     press({"1", "2", "+", "3"});
+    ASSERT_TRUE(shows(model, "12+3", "15"));
     model.copyExpression();
     EXPECT_EQ(platform::Clipboard::system().text(), QString("12 + 3"));
     model.copyResult();
@@ -102,14 +116,14 @@ TEST(CalculatorModel, TypedKeysPressTheKeypadKeys) {
     EXPECT_TRUE(model.typeKey(Qt::Key_9, "9", 0));
     EXPECT_TRUE(model.typeKey(Qt::Key_Asterisk, "*", 0));
     EXPECT_TRUE(model.typeKey(Qt::Key_2, "2", 0));
-    EXPECT_EQ(model.equation(), "9\u00D72");
+    EXPECT_TRUE(shows(model, "9\u00D72", "18"));
     EXPECT_TRUE(model.typeKey(Qt::Key_Return, "\r", 0));
-    EXPECT_EQ(model.equation(), "18");
+    EXPECT_TRUE(shows(model, "18", "18"));
     EXPECT_TRUE(model.typeKey(Qt::Key_Backspace, "", 0));
-    EXPECT_EQ(model.equation(), "1");
+    EXPECT_TRUE(shows(model, "1", "1"));
     EXPECT_FALSE(model.typeKey(Qt::Key_V, "v", Qt::ControlModifier));
     EXPECT_TRUE(model.typeKey(Qt::Key_Escape, "", 0));
-    EXPECT_EQ(model.equation(), "0");
+    EXPECT_TRUE(shows(model, "0", "0"));
 }
 
 class RecordingLinkOpener final : public platform::LinkOpener {
@@ -206,8 +220,9 @@ TEST(VobrelApp, GoingInactiveAsksEveryHostToReload) {
     const std::uint64_t before = host.reloadGeneration();
     app.sceneBecameInactive();
     app.sceneBecameInactive();
+    // Asked for on the press thread, after the keys typed before.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app.timelineReloads() == 2; }, 5000)) << app.timelineReloads();
     EXPECT_EQ(host.reloadGeneration(), before + 2);
-    EXPECT_EQ(app.timelineReloads(), 2);
 }
 
 TEST(VobrelApp, TheHelpButtonOpensTheFirstPageWithoutAnimation) {

@@ -6,6 +6,8 @@
 #include "tests/platform/ChildTestRun.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace zentaro::app {
@@ -23,15 +25,17 @@ TEST(CommaLocale, TheDecimalKeyTypesAndSendsTheComma) {
     CalculatorModel model;
     ASSERT_EQ(model.decimalSeparator(), ",");
     for (const char* key : {"1", ",", "5", "+", "1"}) keypad::KeyPress::instance().press(QString::fromUtf8(key), false);
-    EXPECT_EQ(model.equation(), "1,5+1");
-    EXPECT_EQ(model.result(), "2,5");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return model.equation() == "1,5+1" && model.result() == "2,5"; }, 5000))
+        << model.equation().toStdString() << " / " << model.result().toStdString();
     EXPECT_TRUE(model.typeKey(Qt::Key_Comma, ",", 0));
-    EXPECT_EQ(model.equation(), "1,5+1,");  // the typed comma is the decimal separator here
+    // The typed comma is the decimal separator here.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return model.equation() == "1,5+1,"; }, 5000)) << model.equation().toStdString();
     EXPECT_FALSE(model.typeKey(Qt::Key_Period, ".", 0));
 
     platform::Clipboard::system().setText("1.234,5");  // the grouping point goes
     EXPECT_TRUE(model.typeKey(Qt::Key_Escape, "", 0));
     EXPECT_TRUE(model.paste());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return model.equation() == "1234,5"; }, 5000)) << model.equation().toStdString();
     EXPECT_EQ(core::sharedUserDefaults().string("equation"), "1234,5");
 }
 

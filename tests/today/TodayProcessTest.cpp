@@ -70,10 +70,11 @@ TEST_F(TodayProcessTest, KeysPressedInThePanelChangeTheSharedCalculation) {
     auto panel = startPanel({QStringLiteral("--expanded")});
     EXPECT_EQ(panel->ask("display"), "0");
     for (const char* key : {"AC", "1", "2", "+", "3"}) ASSERT_EQ(panel->ask(std::string("press ") + key), "ok");
-    EXPECT_EQ(panel->ask("display"), "012 + 3");
-    // The panel draws no result, so nothing has calculated yet: the leading zero is still there and the
-    // stored result is the old one.
-    EXPECT_EQ(zentaro({"state"}).out, "equation=012+3\nresult=0\ncalculatedEquation=0\n");
+    // The panel shows and stores the expression as every surface does after these keys, without the
+    // leading zero of the cleared calculation.
+    EXPECT_EQ(panel->askUntil("display", "12 + 3"), "12 + 3");
+    // It draws no result, so nothing has been evaluated: the stored result is the old one.
+    EXPECT_EQ(zentaro({"state"}).out, "equation=12+3\nresult=0\ncalculatedEquation=0\n");
 
     // A key typed elsewhere reaches the panel through the store.
     ASSERT_EQ(zentaro({"press", "×", "2"}).exitCode, 0);
@@ -83,7 +84,7 @@ TEST_F(TodayProcessTest, KeysPressedInThePanelChangeTheSharedCalculation) {
 TEST_F(TodayProcessTest, EqualsInThePanelRecordsHistoryThatTheAppLists) {
     auto panel = startPanel({QStringLiteral("--expanded")});
     for (const char* key : {"AC", "1", "2", "+", "3", "="}) ASSERT_EQ(panel->ask(std::string("press ") + key), "ok");
-    EXPECT_EQ(panel->ask("display"), "15");
+    EXPECT_EQ(panel->askUntil("display", "15"), "15");
     // "=" calculated the expression first, then moved the result into it.
     EXPECT_EQ(zentaro({"state"}).out, "equation=15\nresult=15\ncalculatedEquation=12+3\n");
     const ProcessResult history = zentaro({"history"});
@@ -94,7 +95,7 @@ TEST_F(TodayProcessTest, EqualsInThePanelRecordsHistoryThatTheAppLists) {
 
     // Division by zero: the top line says so, and nothing more is recorded.
     for (const char* key : {"÷", "0", "="}) ASSERT_EQ(panel->ask(std::string("press ") + key), "ok");
-    EXPECT_EQ(panel->ask("display"), "15 ÷ 0\tError");
+    EXPECT_EQ(panel->askUntil("display", "15 ÷ 0\tError"), "15 ÷ 0\tError");
     EXPECT_EQ(zentaro({"history"}).out, history.out);
 }
 
@@ -103,7 +104,7 @@ TEST_F(TodayProcessTest, TheDecimalKeySendsTheSeparatorOfTheLocale) {
     auto panel = startPanel({QStringLiteral("--expanded")});
     EXPECT_EQ(panel->ask("press ."), "error: no key .");
     for (const char* key : {"+", "1", ",", "5", "="}) ASSERT_EQ(panel->ask(std::string("press ") + key), "ok");
-    EXPECT_EQ(panel->ask("display"), "1,5");
+    EXPECT_EQ(panel->askUntil("display", "1,5"), "1,5");
     EXPECT_EQ(zentaro({"state"}).out, "equation=1,5\nresult=1,5\ncalculatedEquation=0+1,5\n");
 }
 
@@ -168,7 +169,7 @@ TEST_F(TodayProcessTest, TheAppearanceCanBeChosenAndPictured) {
     for (const std::string appearance : {"light", "dark"}) {
         auto panel = startPanel({QStringLiteral("--appearance"), QString::fromStdString(appearance), QStringLiteral("--expanded")});
         EXPECT_EQ(panel->ask("appearance"), appearance);
-        EXPECT_EQ(panel->ask("display"), "12 + 3");
+        EXPECT_EQ(panel->askUntil("display", "12 + 3"), "12 + 3");
         const std::filesystem::path picture = pictures / ("panel-" + appearance + ".png");
         EXPECT_EQ(panel->ask("grab " + picture.string()), "ok");
         EXPECT_TRUE(std::filesystem::exists(picture));

@@ -3,9 +3,11 @@
 #include "core/SharedInstances.h"
 #include "core/UserDefaultsController.h"
 #include "widgetui/ControlSymbol.h"
+#include "keypad/KeyPress.h"
 #include "widgetui/TimelineReloads.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,24 @@ void storeEquation(const std::string& text) {
 
 QString stored(std::string_view key) {
     return QString::fromStdString(core::sharedUserDefaults().string(key).value_or("?"));
+}
+
+// Waits until the store holds this under the key: keys are written on the press thread.
+bool storeHolds(std::string_view key, const QString& text) {
+    const bool held = QTest::qWaitFor([&] { return stored(key) == text; }, 5000);
+    if (!held) ADD_FAILURE() << stored(key).toStdString();
+    return held;
+}
+
+QString actionLabel(const ControlsPanelModel& model, int display) {
+    return model.displayControls().at(display).toMap().value(QStringLiteral("actionLabel")).toString();
+}
+
+bool labelsRead(const ControlsPanelModel& model, const QString& result, const QString& expression) {
+    const bool read = QTest::qWaitFor(
+        [&] { return actionLabel(model, 0) == result && actionLabel(model, 1) == expression; }, 5000);
+    if (!read) ADD_FAILURE() << actionLabel(model, 0).toStdString() << " / " << actionLabel(model, 1).toStdString();
+    return read;
 }
 
 int controlIndex(const ControlsPanelModel& model, const QString& title) {
@@ -65,13 +85,13 @@ TEST(ControlsPanelModel, SwitchingAKeyControlPressesItsKeyEveryTime) {
     QSignalSpy switched(&model, &ControlsPanelModel::keyControlSwitched);
     model.switchKeyControl(controlIndex(model, QStringLiteral("Seven")));
     model.switchKeyControl(controlIndex(model, QStringLiteral("Seven")));
-    EXPECT_EQ(stored(core::keys::equation), "1277");
+    EXPECT_TRUE(storeHolds(core::keys::equation, "1,277"));  // stored as every surface shows it
     EXPECT_EQ(switched.count(), 2);
     EXPECT_EQ(model.keyControls(), before);  // nothing turns on
     model.switchKeyControl(controlIndex(model, QStringLiteral("Clear")));
-    EXPECT_EQ(stored(core::keys::equation), "0");
+    EXPECT_TRUE(storeHolds(core::keys::equation, "0"));
     model.switchKeyControl(controlIndex(model, QStringLiteral("Decimal Separator")));
-    EXPECT_EQ(stored(core::keys::equation), "0.");
+    EXPECT_TRUE(storeHolds(core::keys::equation, "0."));
     // Indexes outside the panel press nothing.
     model.switchKeyControl(-1);
     model.switchKeyControl(20);
@@ -88,17 +108,18 @@ TEST(ControlsPanelModel, DisplayControlsShowTheCalculationOnlyWhileActive) {
     EXPECT_EQ(stored(core::keys::result), "0");  // an inactive control calculates nothing
 
     model.setActive(true);
-    EXPECT_EQ(model.displayControls().at(0).toMap().value(QStringLiteral("actionLabel")), "15");
-    EXPECT_EQ(model.displayControls().at(1).toMap().value(QStringLiteral("actionLabel")), "12+3");
+    EXPECT_TRUE(labelsRead(model, "15", "12+3"));
     EXPECT_EQ(stored(core::keys::result), "15");
 
     // Touching one changes nothing but what calculate normalises.
+    QSignalSpy written(&keypad::KeyPress::instance(), &keypad::KeyPress::pressed);
     model.touchDisplayControl(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return written.count() == 1; }, 5000));
     EXPECT_EQ(stored(core::keys::equation), "12+3");
 
     storeEquation("2×4");
     TimelineReloads::instance().reloadAll();
-    EXPECT_EQ(model.displayControls().at(0).toMap().value(QStringLiteral("actionLabel")), "8");
+    EXPECT_TRUE(labelsRead(model, "8", "2×4"));
     model.setActive(false);
     EXPECT_FALSE(model.displayControls().at(1).toMap().value(QStringLiteral("hasActionLabel")).toBool());
 }
@@ -111,7 +132,7 @@ TEST(ControlsPanelModel, SendsTheCommaOfACommaLocale) {
     EXPECT_EQ(control.value(QStringLiteral("button")), ",");
     EXPECT_EQ(control.value(QStringLiteral("icon")), "comma");
     model.switchKeyControl(controlIndex(model, QStringLiteral("Decimal Separator")));
-    EXPECT_EQ(stored(core::keys::equation), "0,");
+    EXPECT_TRUE(storeHolds(core::keys::equation, "0,"));
 }
 
 }  // namespace

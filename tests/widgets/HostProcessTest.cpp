@@ -81,7 +81,7 @@ TEST_F(HostProcessTest, AKeyPressedInAWidgetChangesTheSharedCalculation) {
     ASSERT_EQ(ask("windows"), "small");
     EXPECT_EQ(ask("entry 0"), "0\t0");
     for (const char* key : {"7", "+", "8"}) ASSERT_EQ(ask(std::string("press 0 ") + key), "ok");
-    EXPECT_EQ(ask("entry 0"), "7+8\t15");
+    EXPECT_EQ(askUntil("entry 0", "7+8\t15"), "7+8\t15");
     // The host's own drawing of the new entry, for people to look at.
     const std::filesystem::path picture = std::filesystem::path(ZENTARO_SCREENSHOT_DIR) / "host-small.png";
     std::filesystem::create_directories(picture.parent_path());
@@ -98,7 +98,7 @@ TEST_F(HostProcessTest, AKeyTypedElsewhereShowsAfterAReloadRequest) {
     startHost();
     ASSERT_EQ(ask("windows"), "large controls");
     ASSERT_EQ(ask("press 1 Four"), "ok");
-    EXPECT_EQ(ask("entry 0"), "4\t4");
+    EXPECT_EQ(askUntil("entry 0", "4\t4"), "4\t4");
 
     const ProcessResult pressed = zentaro({"press", "×", "2"});
     ASSERT_EQ(pressed.exitCode, 0) << pressed.err;
@@ -120,7 +120,7 @@ TEST_F(HostProcessTest, AKeyTypedInTheAppShowsInTheWidgetsOnceTheAppIsInactive) 
 
     startApp();
     ASSERT_EQ(app_->ask("type 9*6"), "ok");
-    EXPECT_EQ(app_->ask("display"), "9×6\t54");
+    EXPECT_EQ(app_->askUntil("display", "9×6\t54"), "9×6\t54");
     EXPECT_EQ(zentaro({"state"}).out, "equation=9×6\nresult=54\ncalculatedEquation=9×6\n");
     // While the app is in front the widget keeps its entry.
     EXPECT_EQ(ask("entry 0"), "0\t0");
@@ -213,7 +213,7 @@ TEST_F(HostProcessTest, TheDecimalKeySendsTheSeparatorOfTheLocale) {
     startHost();
     for (const char* key : {"1", ",", "5", "+", "1"}) ASSERT_EQ(ask(std::string("press 0 ") + key), "ok");
     EXPECT_EQ(ask("press 0 ."), "error: no key .");
-    EXPECT_EQ(ask("entry 0"), "1,5+1\t2,5");
+    EXPECT_EQ(askUntil("entry 0", "1,5+1\t2,5"), "1,5+1\t2,5");
     EXPECT_EQ(zentaro({"state"}).out, "equation=1,5+1\nresult=2,5\ncalculatedEquation=1,5+1\n");
 }
 

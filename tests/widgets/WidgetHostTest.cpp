@@ -74,7 +74,7 @@ TEST_F(WidgetHostTest, RedrawsEveryWidgetWhenAReloadIsRequested) {
     core::sharedUserDefaults().set(core::keys::equation, std::string("6×7"));  // as another process would
     platform::WidgetCenter(folder_).reloadAllTimelines();
     QTRY_COMPARE_WITH_TIMEOUT(control.answer(QStringLiteral("entry 0")), QStringLiteral("6×7\t42"), 5000);
-    EXPECT_EQ(control.answer(QStringLiteral("entry 1")), "6×7\t42");
+    QTRY_COMPARE_WITH_TIMEOUT(control.answer(QStringLiteral("entry 1")), QStringLiteral("6×7\t42"), 5000);
 }
 
 TEST_F(WidgetHostTest, AnswersTheTestCommands) {
@@ -90,11 +90,11 @@ TEST_F(WidgetHostTest, AnswersTheTestCommands) {
     EXPECT_EQ(control.answer(QStringLiteral("press 1 +")), "ok");
     EXPECT_EQ(control.answer(QStringLiteral("press 2 One")), "ok");
     // Every widget of the host draws the new entry; the small one's clear key reads C, the large one's AC.
-    EXPECT_EQ(control.answer(QStringLiteral("entry 0")), "9+1\t10");
-    EXPECT_EQ(control.answer(QStringLiteral("label 2 Result")), "10");
+    QTRY_COMPARE_WITH_TIMEOUT(control.answer(QStringLiteral("entry 0")), QStringLiteral("9+1\t10"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(control.answer(QStringLiteral("label 2 Result")), QStringLiteral("10"), 5000);
     EXPECT_EQ(control.answer(QStringLiteral("label 2 Equation")), "9+1");
     EXPECT_EQ(control.answer(QStringLiteral("press 0 C")), "ok");
-    EXPECT_EQ(control.answer(QStringLiteral("entry 1")), "0\t0");
+    QTRY_COMPARE_WITH_TIMEOUT(control.answer(QStringLiteral("entry 1")), QStringLiteral("0\t0"), 5000);
     EXPECT_EQ(control.answer(QStringLiteral("press 0 AC")), "error: no key AC");
     EXPECT_EQ(control.answer(QStringLiteral("press 1 AC")), "ok");
     EXPECT_EQ(control.answer(QStringLiteral("entry 7")), "error: no window 7");

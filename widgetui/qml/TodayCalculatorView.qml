@@ -14,7 +14,8 @@ Item {
     property int decimals: 10
     property string decimalSeparator: "."
     readonly property color labelColor: TodayAppearance.labelColor
-    readonly property string topLine: result === "Error" ? "Error" : ""
+    // "Error" when the calculation failed, else empty: the model's rule.
+    property string topLine
     // The compact panel has room for the header only: the keypad is left out rather than cut in half.
     property bool showsKeypad: true
 

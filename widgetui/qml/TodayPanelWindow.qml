@@ -178,6 +178,7 @@ Window {
             showsKeypad: controller.expanded
             equation: model.equation
             result: model.result
+            topLine: model.topLine
             decimals: model.decimals
             decimalSeparator: model.decimalSeparator
         }

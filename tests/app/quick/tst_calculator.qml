@@ -15,11 +15,11 @@ TestCase {
     function test_clickedKeysCalculateInTheSharedStore() {
         const window = harness.start()
         harness.click(window, ["1", "2", "+", "3"])
+        tryCompare(harness.calculatorPart(window, "resultLine"), "text", "15")
         compare(window.calculator.equation, "12+3")
-        compare(harness.calculatorPart(window, "resultLine").text, "15")
         compare(harness.calculatorPart(window, "equationLine").plainText, "12 + 3")
         harness.click(window, ["="])
-        compare(window.calculator.equation, "15")
+        tryCompare(window.calculator, "equation", "15")
         compare(testSupport.zentaro(["state"]).split("\n")[0], "equation=15")
         compare(testSupport.zentaro(["history"]).split("\t").slice(1).join("\t"), "12+3\t15\n")
     }
@@ -27,6 +27,7 @@ TestCase {
     function test_theCommandLineAndTheWindowShareOneCalculation() {
         const window = harness.start()
         harness.click(window, ["7", "×"])
+        tryCompare(window.calculator, "equation", "7×")
         compare(testSupport.zentaro(["press", "6"]), "7×6\t42\n")
         tryCompare(window.calculator, "result", "42", 5000)
         tryCompare(harness.calculatorPart(window, "resultLine"), "text", "42")
@@ -36,9 +37,9 @@ TestCase {
         testSupport.setInteger("decimals", 3)
         const window = harness.start()
         harness.click(window, ["2", "÷", "3"])
-        compare(window.calculator.result, "0.667")
+        tryCompare(window.calculator, "result", "0.667")
         harness.click(window, ["AC", "5", "÷", "0", "="])
-        compare(harness.calculatorPart(window, "resultLine").text, "Error")
+        tryCompare(harness.calculatorPart(window, "resultLine"), "text", "Error")
         compare(window.calculator.equation, "5÷0")
     }
 
@@ -47,7 +48,7 @@ TestCase {
         const minus = harness.key(window, "-")
         compare(minus.text, "\u2013")
         harness.click(window, ["9", "-", "4"])
-        compare(testSupport.string("equation"), "9-4")
+        tryVerify(() => testSupport.string("equation") === "9-4", 5000, testSupport.string("equation"))
     }
 
     function test_decimalKeyShowsTheFormattersSeparator() {
@@ -55,7 +56,7 @@ TestCase {
         const separator = harness.key(window, ".")
         compare(separator.text, window.calculator.decimalSeparator)
         harness.click(window, ["1", ".", "5"])
-        compare(window.calculator.equation, "1.5")
+        tryCompare(window.calculator, "equation", "1.5")
     }
 
     function test_equalsKeyShowsTheGradientAndOnlyOtherKeysDim() {
@@ -91,24 +92,24 @@ TestCase {
         window.requestActivate()
         tryVerify(() => window.active)
         testSupport.typeText(window.contentItem, "12*3")
-        compare(window.calculator.equation, "12×3")
+        tryCompare(window.calculator, "equation", "12×3")
         testSupport.typeKey(window.contentItem, Qt.Key_Backspace)
         testSupport.typeText(window.contentItem, "4/2-1.5")
-        compare(window.calculator.equation, "12×4÷2-1.5")
+        tryCompare(window.calculator, "equation", "12×4÷2-1.5")
         testSupport.typeKey(window.contentItem, Qt.Key_Return)
-        compare(window.calculator.equation, "22.5")
+        tryCompare(window.calculator, "equation", "22.5")
         testSupport.typeText(window.contentItem, "%")
+        tryCompare(window.calculator, "result", "0.225")
         compare(window.calculator.equation, "22.5%")
-        compare(window.calculator.result, "0.225")
         testSupport.typeKey(window.contentItem, Qt.Key_C, Qt.ControlModifier)
         compare(Pasteboard.text(), "0.225")
         testSupport.typeKey(window.contentItem, Qt.Key_Escape)
-        compare(window.calculator.equation, "0")
+        tryCompare(window.calculator, "equation", "0")
         Pasteboard.copy("1,000")
         testSupport.typeKey(window.contentItem, Qt.Key_V, Qt.ControlModifier)
-        compare(window.calculator.equation, "1,000")
+        tryCompare(window.calculator, "equation", "1,000")
         testSupport.typeText(window.contentItem, "=")
-        compare(testSupport.string("equation"), "1,000")
+        tryVerify(() => testSupport.string("equation") === "1,000" && !window.calculator.calculating, 5000)
     }
 
     function test_theDisplayMenuPastesOnlyWhatEvaluates() {
@@ -125,18 +126,22 @@ TestCase {
 
         Pasteboard.copy("1,234.5")
         display.menu.itemAt(3).triggered()
+        tryCompare(window.calculator, "result", "1,234.5")
         compare(testSupport.string("equation"), "1234.5")
-        compare(window.calculator.result, "1,234.5")
 
+        // A paste is handled in turn with the keys: the key after it shows that it added nothing.
         Pasteboard.copy("not an expression")
         display.menu.itemAt(3).triggered()
-        compare(testSupport.string("equation"), "1234.5")
+        harness.click(window, ["+"])
+        tryCompare(window.calculator, "equation", "1234.5+")
+        compare(testSupport.string("equation"), "1234.5+")
         compare(window.calculator.result, "1,234.5")
     }
 
     function test_theDisplayMenuCopiesTheResultAndTheSpacedExpression() {
         const window = harness.start()
         harness.click(window, ["1", "2", "+", "3"])
+        tryCompare(window.calculator, "result", "15")
         const display = window.form.item.calculatorView.display
         display.menu.itemAt(1).triggered()
         compare(Pasteboard.text(), "12 + 3")
@@ -150,7 +155,7 @@ TestCase {
         const line = harness.calculatorPart(window, "equationLine")
         tryVerify(() => line.truncated, 2000, "the head is cut")
         harness.click(window, ["7"])
-        verify(line.plainText.endsWith(" + 4,444,444,447"), line.plainText)
+        tryVerify(() => line.plainText.endsWith(" + 4,444,444,447"), 5000, line.plainText)
         // Cut at a whole character: the ellipsis and what is left stand side by side, the end in full.
         const shown = findChild(line, "shownSegments"), ellipsis = findChild(line, "ellipsis")
         tryVerify(() => ellipsis.visible && ellipsis.width + shown.width <= line.width, 2000,

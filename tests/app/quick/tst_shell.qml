@@ -121,7 +121,7 @@ TestCase {
         window.requestActivate()
         tryVerify(() => window.active)
         testSupport.typeText(window.contentItem, "42")
-        compare(window.calculator.equation, "42")  // typing reaches the calculator again
+        tryCompare(window.calculator, "equation", "42")  // typing reaches the calculator again
 
         window.app.selector.selectedIndex = 2
         mouseClick(harness.child(window, "helpButton"))

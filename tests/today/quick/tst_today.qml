@@ -80,29 +80,30 @@ TestCase {
 
     function test_storeChangedElsewhereRedraws() {
         const window = open()
-        const before = window.model.redraws
         testSupport.setString("equation", "12+3")
-        tryVerify(() => window.model.redraws > before, 5000, "the store watcher saw the change")
-        compare(window.view.display.plainText, "12 + 3")
+        tryCompare(window.view.display, "plainText", "12 + 3", 5000, "the store watcher saw the change")
     }
 
     function test_keysChangeTheSharedCalculation() {
         const window = open()
         compare(window.view.keypad.clearButton, "AC")
         verify(window.view.keypad.isWidget)
-        // The panel draws no result, so nothing calculates: the leading zero stays until "=".
+        // The panel draws no result, so nothing is evaluated until "=", but each key leaves the expression
+        // as every surface does: "7", never "07".
         for (const identifier of ["7", "+", "8"])
             mouseClick(key(window, identifier))
-        compare(testSupport.string("equation"), "07+8")
-        compare(window.view.display.plainText, "07 + 8")
+        tryVerify(() => testSupport.string("equation") === "7+8", 5000, testSupport.string("equation"))
+        tryCompare(window.view.display, "plainText", "7 + 8")
+        compare(testSupport.string("result"), "0")
         // The minus key shows an en dash and sends a hyphen-minus.
         compare(key(window, "-").text, "\u2013")
         mouseClick(key(window, "-"))
-        compare(testSupport.string("equation"), "07+8-")
+        tryVerify(() => testSupport.string("equation") === "7+8-", 5000, testSupport.string("equation"))
         mouseClick(key(window, "\u232B"))
         mouseClick(key(window, "="))
-        compare(testSupport.string("equation"), "15")
+        tryVerify(() => testSupport.string("equation") === "15", 5000, testSupport.string("equation"))
         compare(testSupport.string("result"), "15")
+        tryCompare(window.view.display, "plainText", "15")
         compare(window.view.topLineText.text, "")
     }
 
@@ -114,29 +115,30 @@ TestCase {
         tryVerify(() => window.active, 2000, "the panel is the active window")
         keyClick(Qt.Key_2)
         keyClick(Qt.Key_Asterisk, Qt.NoModifier)
-        compare(testSupport.string("equation"), "12×")
+        tryVerify(() => testSupport.string("equation") === "12×", 5000, testSupport.string("equation"))
         mouseClick(key(window, "3"))
         keyClick(Qt.Key_4)
-        compare(testSupport.string("equation"), "12×34")
-        compare(window.view.display.plainText, "12 × 34")
+        tryVerify(() => testSupport.string("equation") === "12×34", 5000, testSupport.string("equation"))
+        tryCompare(window.view.display, "plainText", "12 × 34")
         keyClick(Qt.Key_Backspace)
         keyClick(Qt.Key_Return)
-        compare(testSupport.string("result"), "36")
-        // Shortcuts type nothing.
+        tryVerify(() => testSupport.string("result") === "36", 5000, testSupport.string("result"))
+        // Shortcuts type nothing: the key pressed after it is the next one written.
         keyClick(Qt.Key_5, Qt.ControlModifier)
-        compare(testSupport.string("equation"), "36")
+        keyClick(Qt.Key_Plus)
+        tryVerify(() => testSupport.string("equation") === "36+", 5000, testSupport.string("equation"))
     }
 
     function test_divisionByZeroShowsError() {
         const window = open()
         for (const identifier of ["8", "\u00F7", "0", "="])
             mouseClick(key(window, identifier))
-        compare(testSupport.string("result"), "Error")
-        compare(window.view.topLineText.text, "Error")
+        tryVerify(() => testSupport.string("result") === "Error", 5000, testSupport.string("result"))
+        tryCompare(window.view.topLineText, "text", "Error")
         // "AC" clears the whole calculation, the stored "Error" with it.
         mouseClick(key(window, "AC"))
-        compare(window.view.topLineText.text, "")
-        compare(window.view.display.plainText, "0")
+        tryCompare(window.view.topLineText, "text", "")
+        tryCompare(window.view.display, "plainText", "0")
     }
 
     function test_colours_data() {
@@ -227,7 +229,8 @@ TestCase {
         // The window reports its new state from the event loop.
         window.hide()
         tryCompare(window.controller, "reloadsRequested", 1)
-        compare(testSupport.reloadGeneration(), generation + 1)
+        // Asked for once the keys typed before are written.
+        tryVerify(() => testSupport.reloadGeneration() === generation + 1, 5000)
         window.hide()
         wait(50)
         compare(testSupport.reloadGeneration(), generation + 1, "hidden twice is one disappearance")
@@ -235,7 +238,7 @@ TestCase {
         tryCompare(window.controller, "presented", true)
         window.showMinimized()
         tryCompare(window.controller, "reloadsRequested", 2)
-        compare(testSupport.reloadGeneration(), generation + 2)
+        tryVerify(() => testSupport.reloadGeneration() === generation + 2, 5000)
     }
 
     Component { id: otherWindow; Window { width: 100; height: 100 } }
@@ -250,14 +253,15 @@ TestCase {
         other.requestActivate()
         tryCompare(window, "active", false)
         tryCompare(window.controller, "reloadsRequested", 1)
-        compare(testSupport.reloadGeneration(), generation + 1)
+        // Asked for once the keys typed before are written.
+        tryVerify(() => testSupport.reloadGeneration() === generation + 1, 5000)
         verify(window.visible)
         // Back in the panel, and hidden from there: one more.
         window.requestActivate()
         tryCompare(window.controller, "presented", true)
         window.hide()
         tryCompare(window.controller, "reloadsRequested", 2)
-        compare(testSupport.reloadGeneration(), generation + 2)
+        tryVerify(() => testSupport.reloadGeneration() === generation + 2, 5000)
     }
 
     function test_links_data() {

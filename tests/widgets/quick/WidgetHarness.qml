@@ -12,6 +12,8 @@ QtObject {
     function open(properties) {
         const window = test.createTemporaryObject(windowComponent, test, Object.assign({ visible: true }, properties))
         test.verify(window, "the window was created")
+        // The entry is read off the interface thread: the window shows it once it has come.
+        test.tryVerify(() => !window.entry.calculating, 5000, "the widget has its entry")
         test.waitForRendering(window.contentItem, 1000)
         test.tryVerify(() => window.drawn, 2000, "the window shows its content")
         return window

@@ -121,7 +121,7 @@ TestCase {
         else
             verify(testSupport.colouredPixels(window) > 50, "operators and the = key are orange")
         mouseClick(harness.key(window, "7"))
-        compare(testSupport.string("equation"), "12×3-47")
+        tryVerify(() => testSupport.string("equation") === "12×3-47", 5000, testSupport.string("equation"))
     }
 
     function test_pressedKeysDimTheirBackgroundOnly() {
@@ -145,12 +145,13 @@ TestCase {
         for (const identifier of ["9", "-", "3", "×", "2"])
             mouseClick(harness.key(window, identifier))
         compare(harness.key(window, "-").text, "\u2013")  // shows an en dash, sends a hyphen-minus
+        tryVerify(() => !window.entry.calculating && window.entry.result === "3", 5000, window.entry.result)
         compare(testSupport.string("equation"), "9-3×2")
         compare(window.entry.equation, "9-3×2")
-        compare(window.entry.result, "3")
         compare(window.widget.content.display.equation, "9-3×2")
-        // A tap beside the keys is the empty key: nothing changes.
-        const redraws = window.entry.redraws
+        // A tap beside the keys is the empty key: nothing changes, but the widget draws a fresh entry, which
+        // shows what another program typed meanwhile.
+        testSupport.setEquation("9-3×2+1")
         // Nothing but the catcher lies between the small widget's keys 7 and 8, or in the large one's header
         // below the settings link.
         const seven = harness.key(window, "7")
@@ -158,10 +159,10 @@ TestCase {
         const gap = data.kind === "small" ? seven.mapToItem(null, seven.width + 1, seven.height / 2)
                                           : settings.mapToItem(null, settings.width / 2, settings.height + 7)
         mouseClick(window.contentItem, gap.x, gap.y)
-        compare(testSupport.string("equation"), "9-3×2")
-        verify(window.entry.redraws > redraws, "the empty key's intent asks for a timeline too")
+        tryCompare(window.entry, "result", "4", 5000, "the empty key's intent asks for a timeline too")
+        compare(testSupport.string("equation"), "9-3×2+1")
         mouseClick(harness.key(window, data.clear))
-        compare(window.entry.equation, "0")
+        tryCompare(window.entry, "equation", "0")
     }
 
     function test_linksOpenTheApp() {
@@ -197,7 +198,7 @@ TestCase {
         const window = harness.open({ kind: "large" })
         compare(window.entry.decimalSeparator, ".")
         mouseClick(harness.key(window, "."))
-        compare(testSupport.string("equation"), "0.")
+        tryVerify(() => testSupport.string("equation") === "0.", 5000, testSupport.string("equation"))
 
         const view = createTemporaryObject(viewComponent, test, { decimalSeparator: "," })
         compare(findChild(view, "key ,").text, ",")
@@ -217,13 +218,13 @@ TestCase {
             const control = harness.child(window, "control " + title)
             verify(!control.checked, title)
         }
-        compare(findChild(harness.child(window, "control Result"), "actionLabel").text, "15")
+        tryCompare(findChild(harness.child(window, "control Result"), "actionLabel"), "text", "15")
         compare(findChild(harness.child(window, "control Equation"), "actionLabel").text, "12+3")
         mouseClick(harness.child(window, "control Seven"))
         mouseClick(harness.child(window, "control Seven"))
-        compare(testSupport.string("equation"), "12+377")
+        tryVerify(() => testSupport.string("equation") === "12+377", 5000, testSupport.string("equation"))
         verify(!harness.child(window, "control Seven").checked)
-        compare(findChild(harness.child(window, "control Equation"), "actionLabel").text, "12+377")
+        tryCompare(findChild(harness.child(window, "control Equation"), "actionLabel"), "text", "12+377")
         window.visible = false
         tryCompare(window.widget.model, "active", false)
         verify(!window.widget.model.displayControls[0].hasActionLabel)

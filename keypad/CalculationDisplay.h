@@ -1,0 +1,104 @@
+#pragma once
+
+#include "keypad/DisplayReadings.h"
+#include "keypad/DisplayState.h"
+
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace zentaro::platform {
+class StoreWatcher;
+}
+
+namespace zentaro::keypad {
+
+class WorkerThread;
+
+// What a calculator surface shows of the shared calculation: the expression, the result line, the top line
+// and the error state, for the app, the widgets and the Today panel alike. Reading the store and
+// evaluating run on a worker thread of the model's own; a press is shown as soon as the press thread has
+// written it (normalised, with the stored result), and a reading asked for before a press is dropped when
+// it ends, since only the newest text matters.
+class CalculationDisplay : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(CalculationDisplay)
+    QML_UNCREATABLE("a surface's own model shows the calculation")
+    // The expression, normalised.
+    Q_PROPERTY(QString equation READ equation NOTIFY changed)
+    // The result line: "Error" when the calculation failed, else the result.
+    Q_PROPERTY(QString result READ result NOTIFY changed)
+    // "Error" when the calculation failed, else empty: the Today panel's top line.
+    Q_PROPERTY(QString topLine READ topLine NOTIFY changed)
+    Q_PROPERTY(bool isError READ isError NOTIFY changed)
+    // The expression line's characters, operators with a space on each side.
+    Q_PROPERTY(QString expressionText READ expressionText NOTIFY changed)
+    Q_PROPERTY(int decimals READ decimals NOTIFY changed)
+    Q_PROPERTY(QString decimalSeparator READ decimalSeparator CONSTANT)
+    // True from a change of the calculation until the reading it asked for is shown.
+    Q_PROPERTY(bool calculating READ calculating NOTIFY calculatingChanged)
+public:
+    // `reading` runs on the model's worker thread.
+    CalculationDisplay(DisplayReading reading, QString decimalSeparator, QObject* parent = nullptr);
+    ~CalculationDisplay() override;
+
+    QString equation() const { return equation_; }
+    QString result() const { return result_; }
+    QString topLine() const { return topLine_; }
+    bool isError() const { return isError_; }
+    QString expressionText() const { return expressionText_; }
+    int decimals() const { return decimals_; }
+    QString decimalSeparator() const { return decimalSeparator_; }
+    bool calculating() const { return requested_ != answered_; }
+    const DisplayState& state() const { return state_; }
+
+    // Reads the calculation again off the interface thread and shows it when it is ready.
+    Q_INVOKABLE void refresh();
+    // Shows a state at once; a reading asked for before is dropped when it ends.
+    void show(const DisplayState& state);
+    // Reads once with `once` in place of the model's own reading (which an empty one means), in turn with
+    // the other readings.
+    void refreshWith(DisplayReading once);
+    // Reads again whenever another program changes the store in this file.
+    void followStore(const std::filesystem::path& storeFile);
+    // Shows each key press of this process once it is written and reads again; `widgetKeysOnly` leaves
+    // out the keys of the app's own keypad.
+    void followPresses(bool widgetKeysOnly, bool readAfterPress);
+
+signals:
+    void changed();
+    void calculatingChanged();
+
+private:
+    void answer(std::uint64_t request, std::uint64_t shownBefore, const std::optional<DisplayState>& state);
+    void setState(const DisplayState& state);
+
+    DisplayReading reading_;
+    const QString decimalSeparator_;
+    DisplayState state_;
+    QString equation_ = QStringLiteral("0");
+    QString result_ = QStringLiteral("0");
+    QString topLine_;
+    bool isError_ = false;
+    QString expressionText_ = QStringLiteral("0");
+    int decimals_ = 10;
+    // Readings asked for and answered; the worker skips a reading when a newer one waits behind it.
+    std::uint64_t requested_ = 0;
+    std::uint64_t answered_ = 0;
+    std::atomic<std::uint64_t> newestRequest_{0};
+    // States shown at once (presses); a reading asked for before one of them is stale.
+    std::uint64_t shown_ = 0;
+    std::unique_ptr<platform::StoreWatcher> watcher_;
+    std::unique_ptr<WorkerThread> worker_;  // last: joined first when the model goes
+};
+
+}  // namespace zentaro::keypad
+
+Q_DECLARE_METATYPE(zentaro::keypad::DisplayState)

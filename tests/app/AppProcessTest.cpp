@@ -1,0 +1,59 @@
+// The app as a user runs it, in a process of its own over a shared folder that another program has filled.
+#include "core/UserDefaults.h"
+#include "tests/support/ControlledProcess.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace {
+
+using zentaro::testing::ControlledProcess;
+
+class AppProcessTest : public ::testing::Test {
+protected:
+    std::map<std::string, std::string> environment() const {
+        return {
+            {"ZENTARO_GROUP_DIR", folder_.path().string()},
+            {"XDG_RUNTIME_DIR", folder_.path().string()},
+            {"QT_QPA_PLATFORM", "offscreen"},
+            {"QT_QUICK_BACKEND", "software"},
+            {"LC_ALL", "en_US.UTF-8"},
+        };
+    }
+
+    zentaro::testing::TemporaryFolder folder_;
+};
+
+// A sum of millions of terms, as a script might have stored it, takes the app seconds to evaluate.
+TEST_F(AppProcessTest, KeysReachTheScreenWhileAHugeStoredExpressionIsEvaluated) {
+    {
+        std::string sum;
+        constexpr int terms = 5'000'000;
+        sum.reserve(2 * terms);
+        for (int i = 0; i < terms; ++i) sum += i == 0 ? "1" : "+1";
+        zentaro::core::UserDefaults store(folder_ / "defaults.sqlite");
+        store.set("equation", sum);
+        // Not the first start, which opens the widget instructions over the calculator.
+        store.set("launchCount", std::int64_t{1});
+    }
+    ControlledProcess app(environment(), VOBREL_PATH, {QStringLiteral("--test-control")});
+    ASSERT_TRUE(app.started());
+    ASSERT_EQ(app.ask("calculating"), "yes");  // the sum is being evaluated
+
+    // A clear and a digit are on screen, with the result the clear left, while the reading the sum started
+    // still holds up the one they asked for: only once the sum's evaluation has ended does "5" get its
+    // result.
+    ASSERT_EQ(app.ask("key Escape"), "ok");
+    ASSERT_EQ(app.ask("type 5"), "ok");
+    EXPECT_EQ(app.askUntil("display-end 4", "5\t0"), "5\t0");
+    EXPECT_EQ(app.ask("calculating"), "yes");
+
+    EXPECT_EQ(app.askUntil("display-end 4", "5\t5"), "5\t5");
+    EXPECT_EQ(app.stop(), 0);
+}
+
+}  // namespace

@@ -93,9 +93,16 @@ PreparedCalculation Calculator::prepare(std::string_view typedEquation, std::int
     display.reserve(equation.size() + equation.size() / 3);
     plain.reserve(equation.size());
     {
-        std::lock_guard lock(formatterMutex_);
-        numberFormatter_.setMaximumFractionDigits(digits);
+        // The formatter is shared by the process's threads: a long text lets the others have it between runs of
+        // tokens, so a press redrawn on another thread never waits for the whole text.
+        constexpr std::size_t tokensPerTurn = 4096;
+        std::unique_lock lock(formatterMutex_, std::defer_lock);
+        std::size_t tokensThisTurn = 0;
         for (const std::string_view token : expressionTokens(equation)) {
+            if (tokensThisTurn == 0) {
+                lock.lock();
+                numberFormatter_.setMaximumFractionDigits(digits);
+            }
             const std::string withoutGrouping = removingAll(token, groupingSeparator_);
             // A number the user is typing a fraction into is left as typed, so it is never rounded.
             const bool typedWithFraction = token.find(decimalSeparator_) != std::string_view::npos;
@@ -109,6 +116,10 @@ PreparedCalculation Calculator::prepare(std::string_view typedEquation, std::int
                 display += token;
             }
             plain += withoutGrouping;
+            if (++tokensThisTurn == tokensPerTurn) {
+                lock.unlock();
+                tokensThisTurn = 0;
+            }
         }
     }
     if (display.empty()) return prepared;

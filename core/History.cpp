@@ -1,5 +1,7 @@
 #include "core/History.h"
 
+#include "core/StoreRetry.h"
+
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -117,7 +119,7 @@ void HistoryContext::insert(History record) {
         try {
             std::vector<History*> records;
             for (History& waiting : pending_) records.push_back(&waiting);
-            store_.save(records);
+            retryingWhenBusy([&] { store_.save(records); });
         } catch (const StoreError&) {
             // A record that cannot be saved from a widget press is dropped, as the press itself must go on.
         }

@@ -41,8 +41,9 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& path, Durability dur
         retryingWhenBusy([&] {
             // Reading the schema fails on a file that is not a database, before anything is written to it.
             execute("SELECT count(*) FROM sqlite_master");
-            // Before anything changes the file: a newer program's store is not ours to convert.
-            refuseNewerSchema(static_cast<std::int64_t>(upgradeSteps.size()));
+            // Before anything changes the file: a newer program's store is not ours to convert. A connection
+            // given no steps leaves the schema to others.
+            if (!upgradeSteps.empty()) refuseNewerSchema(static_cast<std::int64_t>(upgradeSteps.size()));
             SqliteStatement mode(*this, "PRAGMA journal_mode=WAL");
             const std::string answer = mode.step() ? mode.text(0) : std::string();
             mode.reset();

@@ -123,6 +123,8 @@ TestCase {
         verify(display.menu.background.color.r < 0.3, "a dark menu")
         compare(display.menu.itemAt(0).tint, Qt.color("white"))
         display.menu.close()
+        // The menu is modal: keys take clicks again once it has gone.
+        tryVerify(() => !display.menu.visible)
 
         Pasteboard.copy("1,234.5")
         display.menu.itemAt(3).triggered()

@@ -40,6 +40,17 @@ TestCase {
         save(harness.open({ kind: "large" }), "large-long")
     }
 
+    // The menu opens in a window of its own beside the widget's; both pictures, so the two can be compared.
+    function test_widgetMenu() {
+        testSupport.setEquation("12×7")
+        const window = harness.open({ kind: "large" })
+        const menu = window.openMenu(Qt.point(40, 40))
+        tryVerify(() => menu.visible, 5000)
+        save(window, "large-menu-widget")
+        save(menu, "large-menu")
+        menu.close()
+    }
+
     function test_controlsPanel() {
         testSupport.setEquation("12+3")
         save(harness.open({ kind: "controls" }), "controls")

@@ -35,8 +35,13 @@ protected:
         folder_ = pattern;
     }
     ~LinuxFeedbackTest() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
+        // A settings service the daemon started may still be writing its last file as the bus goes away.
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            std::error_code error;
+            std::filesystem::remove_all(folder_, error);
+            if (!error && !std::filesystem::exists(folder_)) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
     }
 
     // Environment with its own runtime and configuration folders, so no daemon touches the user's.
@@ -71,7 +76,7 @@ protected:
     void expectPassesOnBusWithoutServices() {
         if (!std::filesystem::exists(dbusRunSession)) GTEST_SKIP() << "dbus-run-session is not installed";
         const std::filesystem::path config = folder_ / "bus.conf";
-        std::ofstream(config) << "<busconfig><type>session</type><listen>unix:tmpdir=" << folder_.string()
+        std::ofstream(config) << "<busconfig><type>session</type><listen>unix:dir=" << folder_.string()
                               << "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
                                  "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
                                  "<allow own=\"*\"/></policy></busconfig>\n";
@@ -86,7 +91,14 @@ protected:
     void expectPassesBesideFeedbackDaemon() {
         if (!std::filesystem::exists(dbusRunSession)) GTEST_SKIP() << "dbus-run-session is not installed";
         if (!std::filesystem::exists(feedbackDaemon)) GTEST_SKIP() << "feedbackd is not installed";
-        const auto run = rerunCurrentTestInChild(folder_, privateEnvironment(), {dbusRunSession.string(), "--"});
+        // The session's own services (the daemon is started on demand), with the bus's socket in our folder.
+        const std::filesystem::path config = folder_ / "bus.conf";
+        std::ofstream(config) << "<busconfig><type>session</type><listen>unix:dir=" << folder_.string()
+                              << "</listen><auth>EXTERNAL</auth><standard_session_servicedirs/>"
+                                 "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                                 "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n";
+        const auto run = rerunCurrentTestInChild(folder_, privateEnvironment(),
+                                                 {dbusRunSession.string(), "--config-file=" + config.string(), "--"});
         EXPECT_TRUE(run.passed()) << run.output;
     }
 

@@ -196,7 +196,9 @@ protected:
     void SetUp() override {
         if (!std::filesystem::exists("/usr/bin/dbus-daemon")) GTEST_SKIP() << "dbus-daemon is not installed";
         bus_.start(QStringLiteral("/usr/bin/dbus-daemon"),
-                   {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+                   {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
+                    // Its socket in the test's folder, which goes with the test.
+                    QStringLiteral("--address=unix:dir=") + QString::fromStdString(folder_.path().string())});
         ASSERT_TRUE(bus_.waitForStarted(10000));
         const QDeadlineTimer deadline(10000);
         while (!bus_.canReadLine() && !deadline.hasExpired()) bus_.waitForReadyRead(100);

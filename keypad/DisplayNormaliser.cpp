@@ -32,7 +32,28 @@ std::string removingAll(std::string_view text, std::string_view part) {
     return out;
 }
 
+// Where the last token starts: after the last space or separating symbol.
+std::size_t lastTokenStart(std::string_view text) {
+    std::size_t start = 0;
+    const auto after = [&](std::string_view symbol) {
+        const std::size_t found = text.rfind(symbol);
+        if (found != std::string_view::npos) start = std::max(start, found + symbol.size());
+    };
+    after(" ");
+    for (const std::string_view symbol : separatingSymbols) after(symbol);
+    return start;
+}
+
 }  // namespace
+
+std::string DisplayNormaliser::normalisedEnd(std::string_view typedEquation, std::int64_t decimals) {
+    const std::string equation = engine::validUtf8(typedEquation);
+    if (equation.find_first_not_of(' ') == std::string::npos) return {};
+    const std::size_t start = lastTokenStart(equation);
+    // A trailing space or symbol: nothing to normalise.
+    if (start == equation.size()) return equation;
+    return equation.substr(0, start) + normalised(std::string_view(equation).substr(start), decimals);
+}
 
 DisplayNormaliser::DisplayNormaliser(std::string_view localeName) : formatter_(localeName) {}
 

@@ -18,6 +18,9 @@ public:
 
     // Empty when the expression holds nothing but spaces (a calculation then clears it).
     std::string normalised(std::string_view equation, std::int64_t decimals);
+    // The same for the last number only, the one the next key extends; what comes before is left as it is, for
+    // the next calculation to write again. A press on a text of megabytes formats one number, not all of them.
+    std::string normalisedEnd(std::string_view equation, std::int64_t decimals);
 
 private:
     core::NumberFormatter formatter_;

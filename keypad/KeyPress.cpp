@@ -84,14 +84,15 @@ void KeyPress::afterPresses(std::function<bool()> job, QObject* context, std::fu
 }
 
 // Every surface used to calculate after each press, which stored the expression normalised before the next
-// key; presses no longer wait for that, so the press stores it itself. Normalising runs outside the write
-// lock, and the text is stored only if no other key changed it meanwhile.
+// key; presses no longer wait for that, so the press stores its last number normalised itself (the rest is
+// written again by the next calculation). Normalising runs outside the write lock, and the text is stored only
+// if no other key changed it meanwhile.
 DisplayState KeyPress::storeNormalised() {
     core::UserDefaults& store = core::sharedUserDefaults();
     if (!normaliser_) normaliser_ = std::make_unique<DisplayNormaliser>(core::sharedCalculator().localeName());
     const std::string equation = store.string(core::keys::equation).value_or("0");
     const std::int64_t decimals = store.integer(core::keys::decimals);
-    std::string normalised = normaliser_->normalised(equation, decimals);
+    std::string normalised = normaliser_->normalisedEnd(equation, decimals);
     // Spaces only: shown cleared, and left for the calculation to clear.
     const bool onlySpaces = normalised.empty();
     if (!onlySpaces && normalised != equation) {

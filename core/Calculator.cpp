@@ -2,6 +2,7 @@
 
 #include "core/EngineSyntax.h"
 #include "core/StoreRetry.h"
+#include "engine/Cancellation.h"
 #include "engine/NumberReading.h"
 #include "engine/TextEvaluation.h"
 #include "engine/UnicodeText.h"
@@ -99,6 +100,7 @@ PreparedCalculation Calculator::prepare(std::string_view typedEquation, std::int
         std::unique_lock lock(formatterMutex_, std::defer_lock);
         std::size_t tokensThisTurn = 0;
         for (const std::string_view token : expressionTokens(equation)) {
+            engine::checkCancellation();
             if (tokensThisTurn == 0) {
                 lock.lock();
                 numberFormatter_.setMaximumFractionDigits(digits);

@@ -1,5 +1,6 @@
 #include "engine/Evaluator.h"
 
+#include "engine/Cancellation.h"
 #include "engine/EvaluationNesting.h"
 #include "engine/EvaluationState.h"
 #include "engine/VariableValue.h"
@@ -58,6 +59,7 @@ public:
     Either<double> run(const Expression& root) {
         if (auto error = visit(root)) return *std::move(error);
         while (!frames_.empty()) {
+            checkCancellation();
             Frame& top = frames_.back();
             const std::vector<ExpressionPtr>& arguments = top.call->kind().arguments();
             if (top.next < arguments.size()) {

@@ -1,5 +1,6 @@
 #include "engine/Expressionizer.h"
 
+#include "engine/Cancellation.h"
 #include "engine/GroupReduction.h"
 
 #include <unordered_map>
@@ -39,6 +40,7 @@ Either<ExpressionPtr> Expressionizer::expression() {
     };
 
     for (std::uint32_t index = 0; index < tree.size(); ++index) {
+        checkCancellation();
         const GroupedToken& token = tree.node(index);
         if (token.kind == GroupedToken::Kind::group) {
             Either<ExpressionPtr> reduced = reduceGroup(tree, tree.children(token), buildOperand);

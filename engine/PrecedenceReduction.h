@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Cancellation.h"
 #include "engine/Either.h"
 #include "engine/MathParserError.h"
 #include "engine/Operator.h"
@@ -96,6 +97,7 @@ public:
 
     Either<Operand> run() {
         for (;;) {
+            checkCancellation();
             if (head_ == none) programDefect("Implementation flaw");
             if (liveCount_ == 1 && items_[head_].reduced) return items_[head_].operand;
             while (currentBucket_ < buckets_.size() && buckets_[currentBucket_].head == none) ++currentBucket_;

@@ -1,5 +1,6 @@
 #include "engine/QuickTextEvaluation.h"
 
+#include "engine/Cancellation.h"
 #include "engine/Configuration.h"
 #include "engine/EvaluationNesting.h"
 #include "engine/EvaluationState.h"
@@ -246,6 +247,7 @@ std::optional<double> QuickTextEvaluation::value(std::string_view text, const Ev
     };
 
     for (;;) {
+        checkCancellation();
         const Frame& frame = frames.back();
         const Token* peek = tokens.peek();
         if (!peek && tokens.failed()) return std::nullopt;

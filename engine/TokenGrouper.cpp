@@ -1,5 +1,6 @@
 #include "engine/TokenGrouper.h"
 
+#include "engine/Cancellation.h"
 #include "engine/ProgramDefect.h"
 
 #include <cstdint>
@@ -177,6 +178,7 @@ Either<GroupedTokenTree> TokenGrouper::group() {
     };
 
     for (;;) {
+        checkCancellation();
         Frame& frame = frames.back();
         const ResolvedToken* next = iterator.peek();
         if (iterator.failure()) return *iterator.failure();

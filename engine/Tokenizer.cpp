@@ -1,5 +1,6 @@
 #include "engine/Tokenizer.h"
 
+#include "engine/Cancellation.h"
 #include "engine/GlyphExtractors.h"
 #include "engine/NumberExtractors.h"
 #include "engine/VariableExtractors.h"
@@ -41,6 +42,7 @@ Tokenizer::Tokenizer(std::string_view string, std::shared_ptr<OperatorSet> opera
     : Tokenizer(string, withOperatorsAndLocale(std::move(operatorSet), std::move(locale))) {}
 
 Either<std::optional<RawToken>> Tokenizer::next() {
+    checkCancellation();
     while (!buffer_.isAtEnd() && isSeparator(buffer_.peek())) buffer_.advance();
     if (buffer_.isAtEnd()) return std::optional<RawToken>();
     const std::size_t start = buffer_.currentIndex();

@@ -1,6 +1,8 @@
 #include "keypad/CalculationDisplay.h"
 
+#include "engine/Cancellation.h"
 #include "intents/TodayController.h"
+#include "keypad/EquationHighlighter.h"
 #include "keypad/KeyPress.h"
 #include "keypad/WorkerThread.h"
 #include "platform/qt/StoreWatcher.h"
@@ -20,6 +22,7 @@ CalculationDisplay::CalculationDisplay(DisplayReading reading, QString decimalSe
       worker_(std::make_unique<WorkerThread>(QStringLiteral("calculation display"))) {}
 
 CalculationDisplay::~CalculationDisplay() {
+    readingStop_.request_stop();
     worker_.reset();  // before the watcher and the reading it runs go
 }
 
@@ -30,12 +33,17 @@ void CalculationDisplay::refreshWith(DisplayReading once) {
     const std::uint64_t request = ++requested_;
     newestRequest_ = request;
     const std::uint64_t shownBefore = shown_;
-    worker_->post([this, request, shownBefore, once = std::move(once)] {
+    readingStop_.request_stop();
+    readingStop_ = std::stop_source();
+    worker_->post([this, request, shownBefore, once = std::move(once), stop = readingStop_.get_token()] {
         std::optional<DisplayState> state;
         // A newer reading waits behind this one: it alone is worth the time.
         if (newestRequest_.load() == request) {
             try {
+                const engine::CancellationScope cancellation(stop);
                 state = once ? once() : reading_();  // the model's own reading runs on this thread only
+            } catch (const engine::EvaluationCancelled&) {
+                // A newer reading or a press came: what this one would show is stale.
             } catch (const std::exception& error) {
                 // A store that stays locked or fails keeps the last state on screen until the next change.
                 qWarning("the calculation could not be read: %s", error.what());
@@ -60,6 +68,7 @@ void CalculationDisplay::answer(std::uint64_t request, std::uint64_t shownBefore
 
 void CalculationDisplay::show(const DisplayState& state) {
     ++shown_;
+    readingStop_.request_stop();  // its answer would be dropped
     setState(state);
 }
 
@@ -72,9 +81,12 @@ void CalculationDisplay::setState(const DisplayState& state) {
     topLine_ = QString::fromStdString(topLine);
     equation_ = QString::fromStdString(state.equation);
     result_ = isError_ ? topLine_ : QString::fromStdString(state.result);
-    expressionText_ = QString::fromStdString(state.expressionText);
     decimals_ = static_cast<int>(std::clamp<std::int64_t>(state.decimals, INT_MIN, INT_MAX));
     emit changed();
+}
+
+QString CalculationDisplay::expressionText() const {
+    return QString::fromStdString(spacedExpression(state_.equation));
 }
 
 void CalculationDisplay::followStore(const std::filesystem::path& storeFile) {

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stop_token>
 
 namespace zentaro::platform {
 class StoreWatcher;
@@ -26,7 +27,7 @@ class WorkerThread;
 // and the error state, for the app, the widgets and the Today panel alike. Reading the store and
 // evaluating run on a worker thread of the model's own; a press is shown as soon as the press thread has
 // written it (normalised, with the stored result), and a reading asked for before a press is dropped when
-// it ends, since only the newest text matters.
+// it ends, since only the newest text matters; an evaluation still running for it is stopped.
 class CalculationDisplay : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(CalculationDisplay)
@@ -38,8 +39,6 @@ class CalculationDisplay : public QObject {
     // "Error" when the calculation failed, else empty: the Today panel's top line.
     Q_PROPERTY(QString topLine READ topLine NOTIFY changed)
     Q_PROPERTY(bool isError READ isError NOTIFY changed)
-    // The expression line's characters, operators with a space on each side.
-    Q_PROPERTY(QString expressionText READ expressionText NOTIFY changed)
     Q_PROPERTY(int decimals READ decimals NOTIFY changed)
     Q_PROPERTY(QString decimalSeparator READ decimalSeparator CONSTANT)
     // True from a change of the calculation until the reading it asked for is shown.
@@ -53,7 +52,9 @@ public:
     QString result() const { return result_; }
     QString topLine() const { return topLine_; }
     bool isError() const { return isError_; }
-    QString expressionText() const { return expressionText_; }
+    // The expression's characters, operators with a space on each side: worked out when asked for, since
+    // for a text of megabytes that takes a while.
+    QString expressionText() const;
     int decimals() const { return decimals_; }
     QString decimalSeparator() const { return decimalSeparator_; }
     bool calculating() const { return requested_ != answered_; }
@@ -87,12 +88,13 @@ private:
     QString result_ = QStringLiteral("0");
     QString topLine_;
     bool isError_ = false;
-    QString expressionText_ = QStringLiteral("0");
     int decimals_ = 10;
     // Readings asked for and answered; the worker skips a reading when a newer one waits behind it.
     std::uint64_t requested_ = 0;
     std::uint64_t answered_ = 0;
     std::atomic<std::uint64_t> newestRequest_{0};
+    // Stops the evaluation of the newest reading once a newer one or a press makes it stale.
+    std::stop_source readingStop_;
     // States shown at once (presses); a reading asked for before one of them is stale.
     std::uint64_t shown_ = 0;
     std::unique_ptr<platform::StoreWatcher> watcher_;

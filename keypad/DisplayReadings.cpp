@@ -3,7 +3,6 @@
 #include "core/StoredCalculation.h"
 #include "core/UserDefaultsController.h"
 #include "keypad/DisplayNormaliser.h"
-#include "keypad/EquationHighlighter.h"
 
 #include <memory>
 #include <optional>
@@ -13,12 +12,7 @@ namespace zentaro::keypad {
 
 DisplayState makeDisplayState(std::string equation, std::string result, std::string storedResult,
                               std::int64_t decimals) {
-    std::string pending;
-    StyledText styled;
-    highlightEquation(equation, {}, pending, {}, styled);
-    styled.push_back({std::move(pending), {}});
     DisplayState state;
-    state.expressionText = plainText(styled);
     state.equation = std::move(equation);
     state.result = std::move(result);
     state.storedResult = std::move(storedResult);

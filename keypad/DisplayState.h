@@ -9,8 +9,6 @@ namespace zentaro::keypad {
 struct DisplayState {
     // The expression, normalised.
     std::string equation = "0";
-    // Its characters as the expression line draws them, operators with a space on each side.
-    std::string expressionText = "0";
     // The calculated result; where nothing was calculated, the stored one.
     std::string result = "0";
     // What the store holds under "result": "Error" after a division by zero.
@@ -20,7 +18,6 @@ struct DisplayState {
     friend bool operator==(const DisplayState&, const DisplayState&) = default;
 };
 
-// The state with its expression line's characters worked out.
 DisplayState makeDisplayState(std::string equation, std::string result, std::string storedResult, std::int64_t decimals);
 
 }  // namespace zentaro::keypad

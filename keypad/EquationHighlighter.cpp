@@ -30,6 +30,21 @@ void highlightEquation(std::string_view expression, const Rgba& operatorColor, s
     }
 }
 
+std::string spacedExpression(std::string_view expression) {
+    const engine::CharacterString characters(expression);
+    std::string text;
+    text.reserve(expression.size());
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const std::string_view character = characters[i];
+        if (isOperator(character)) {
+            text.append(1, ' ').append(character).append(1, ' ');
+        } else {
+            text.append(character);
+        }
+    }
+    return text;
+}
+
 std::string plainText(const StyledText& styled) {
     std::string text;
     for (const StyledSegment& segment : styled) text += segment.text;

@@ -33,7 +33,11 @@ using StyledText = std::vector<StyledSegment>;
 void highlightEquation(std::string_view expression, const Rgba& operatorColor, std::string& pending,
                        const Rgba& textColor, StyledText& styled);
 
-// The characters of a styled text, operators with their spaces: what "Copy Expression" copies.
+// The characters of a styled text, operators with their spaces.
 std::string plainText(const StyledText& styled);
+
+// The expression's characters as the line draws them, operators with a space on each side: what "Copy
+// Expression" copies. The plain text of `highlightEquation`, without a segment per operator.
+std::string spacedExpression(std::string_view expression);
 
 }  // namespace zentaro::keypad

@@ -12,10 +12,14 @@ Item {
     property color textColor: "gray"
     property real fontSize: 25
     property int fontWeight: Font.Medium
+    // The plain text of the end the line can show (the whole expression unless it is very long).
     readonly property string plainText: styled.plainText
     // How many characters of the head are left out.
     readonly property int cutCharacters: fitting.cut
     readonly property bool truncated: cutCharacters > 0
+
+    // The whole expression as plain text, worked out on demand.
+    function wholePlainText() { return styled.wholePlainText() }
 
     implicitHeight: metrics.height
     clip: true

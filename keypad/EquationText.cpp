@@ -58,14 +58,13 @@ void EquationText::rebuild() {
         segments_.append(QVariantMap{{QStringLiteral("text"), QString::fromStdString(segment.text)},
                                      {QStringLiteral("color"), toQColor(segment.color)}});
     }
-    if (equation_.size() > drawnLength) {
-        styled.clear();
-        pending.clear();
-        highlightEquation(equation_.toStdString(), {}, pending, {}, styled);
-        styled.push_back({std::move(pending), {}});
-    }
     plainText_ = QString::fromStdString(keypad::plainText(styled));
     emit segmentsChanged();
+}
+
+QString EquationText::wholePlainText() const {
+    if (equation_.size() <= drawnLength) return plainText_;
+    return QString::fromStdString(spacedExpression(equation_.toStdString()));
 }
 
 }  // namespace zentaro::keypad

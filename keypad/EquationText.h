@@ -8,8 +8,9 @@
 
 namespace zentaro::keypad {
 
-// The highlighter for QML: the end of the expression that a line can show as segments ({text, color} maps,
-// the pending tail last in `textColor`), and the whole expression as plain text.
+// The highlighter for QML: the end of the expression that a line can show, as segments ({text, color} maps,
+// the pending tail last in `textColor`) and as plain text. The whole expression's plain text is worked out
+// only when asked for: for a text of megabytes that takes the interface thread seconds.
 class EquationText : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -29,6 +30,8 @@ public:
     void setTextColor(const QColor& color);
     QVariantList segments() const { return segments_; }
     QString plainText() const { return plainText_; }
+    // The whole expression as plain text, operators with a space on each side.
+    Q_INVOKABLE QString wholePlainText() const;
 
 signals:
     void segmentsChanged();

@@ -15,6 +15,18 @@ using zentaro::testing::ControlledProcess;
 
 class AppProcessTest : public ::testing::Test {
 protected:
+    // A sum of five million ones in the shared calculation, as a script might have stored it.
+    void storeHugeSum() const {
+        std::string sum;
+        constexpr int terms = 5'000'000;
+        sum.reserve(2 * terms);
+        for (int i = 0; i < terms; ++i) sum += i == 0 ? "1" : "+1";
+        zentaro::core::UserDefaults store(folder_ / "defaults.sqlite");
+        store.set("equation", sum);
+        // Not the first start, which opens the widget instructions over the calculator.
+        store.set("launchCount", std::int64_t{1});
+    }
+
     std::map<std::string, std::string> environment() const {
         return {
             {"ZENTARO_GROUP_DIR", folder_.path().string()},
@@ -30,16 +42,7 @@ protected:
 
 // A sum of millions of terms, as a script might have stored it, takes the app seconds to evaluate.
 TEST_F(AppProcessTest, KeysReachTheScreenWhileAHugeStoredExpressionIsEvaluated) {
-    {
-        std::string sum;
-        constexpr int terms = 5'000'000;
-        sum.reserve(2 * terms);
-        for (int i = 0; i < terms; ++i) sum += i == 0 ? "1" : "+1";
-        zentaro::core::UserDefaults store(folder_ / "defaults.sqlite");
-        store.set("equation", sum);
-        // Not the first start, which opens the widget instructions over the calculator.
-        store.set("launchCount", std::int64_t{1});
-    }
+    storeHugeSum();
     ControlledProcess app(environment(), VOBREL_PATH, {QStringLiteral("--test-control")});
     ASSERT_TRUE(app.started());
     ASSERT_EQ(app.ask("calculating"), "yes");  // the sum is being evaluated
@@ -53,6 +56,20 @@ TEST_F(AppProcessTest, KeysReachTheScreenWhileAHugeStoredExpressionIsEvaluated) 
     EXPECT_EQ(app.ask("calculating"), "yes");
 
     EXPECT_EQ(app.askUntil("display-end 4", "5\t5"), "5\t5");
+    EXPECT_EQ(app.stop(), 0);
+}
+
+// A press that leaves the huge text on screen reaches the window before any evaluation of it has ended: the
+// window draws only the end of the line, and nothing of the whole text is worked out on its thread.
+TEST_F(AppProcessTest, APressOnAHugeExpressionIsShownWhileItIsEvaluated) {
+    storeHugeSum();
+    ControlledProcess app(environment(), VOBREL_PATH, {QStringLiteral("--test-control")});
+    ASSERT_TRUE(app.started());
+    ASSERT_EQ(app.ask("calculating"), "yes");
+
+    ASSERT_EQ(app.ask("key Backspace"), "ok");
+    EXPECT_EQ(app.askUntil("display-end 4", "1+1+\t0"), "1+1+\t0");
+    EXPECT_EQ(app.ask("calculating"), "yes");  // the shortened sum is still being evaluated
     EXPECT_EQ(app.stop(), 0);
 }
 

@@ -32,6 +32,15 @@ TEST_P(Highlighter, ColoursTheFourOperatorsAndLeavesTheTailPending) {
     EXPECT_EQ(pending, GetParam().pending);
 }
 
+// The copied text is worked out without segments; it must be the segments' own characters.
+TEST_P(Highlighter, SpacedExpressionIsThePlainTextOfTheSegments) {
+    std::string pending;
+    StyledText styled;
+    highlightEquation(GetParam().expression, operatorColor, pending, textColor, styled);
+    styled.push_back(text(pending));
+    EXPECT_EQ(spacedExpression(GetParam().expression), plainText(styled));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Expressions, Highlighter,
     ::testing::Values(Highlighting{"", {}, ""},

@@ -18,6 +18,7 @@ Item {
     // Called by the menu's delete entry (history rows only).
     property var deleteAction: null
     readonly property alias menu: menu
+    // The expression line's plain text (its end, for a very long expression).
     readonly property string expressionText: equationLine.plainText
     signal pasteRequested()
 
@@ -77,7 +78,7 @@ Item {
         AppMenuItem {
             text: "Copy Expression"
             symbol: "doc.on.doc"
-            onTriggered: Pasteboard.copy(display.expressionText)
+            onTriggered: Pasteboard.copy(equationLine.wholePlainText())
         }
         AppMenuSeparator {}
         AppMenuItem {

@@ -3,6 +3,7 @@
 #include "core/Calculator.h"
 #include "core/SharedInstances.h"
 #include "intents/CalculatorTimeline.h"
+#include "keypad/KeyPress.h"
 #include "platform/GroupContainer.h"
 #include "platform/SystemInfo.h"
 #include "platform/WidgetCenter.h"
@@ -11,6 +12,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <exception>
+#include <memory>
+#include <utility>
 
 // The help pages draw the widget views, so every program holding the app's QML holds the widgets' too.
 Q_IMPORT_QML_PLUGIN(Zentaro_WidgetsPlugin)
@@ -30,6 +33,28 @@ QString placedText(widgetui::Placeable placeable) {
     case widgetui::Placeable::controls: return QStringLiteral("Controls panel placed.");
     }
     return {};
+}
+
+// Whether the widget was placed, and the message that says so or why not.
+std::pair<bool, QString> placeNow(widgetui::Placeable placeable, bool isTablet, int systemMajorVersion) {
+    try {
+        core::Calculator& calculator = core::sharedCalculator();
+        const widgetui::DeviceFacts device{isTablet, systemMajorVersion, calculator.decimalSeparator()};
+        const intents::Provider provider(core::sharedUserDefaults(), calculator);
+        widgetui::Placements placements = sharedPlacements();
+        const widgetui::PlacementOutcome outcome = widgetui::placeOnDevice(placements, placeable, device, provider);
+        switch (outcome.status) {
+        case widgetui::PlacementOutcome::Status::placed:
+            return {true, placedText(placeable) + QStringLiteral(" The widget host (vobrel-widgets) shows it.")};
+        case widgetui::PlacementOutcome::Status::unavailable:
+            return {false, QStringLiteral("Not placed: %1.").arg(QString::fromStdString(outcome.reason))};
+        case widgetui::PlacementOutcome::Status::notStored:
+            break;
+        }
+        return {false, QStringLiteral("Not placed: the placement could not be stored.")};
+    } catch (const std::exception& error) {
+        return {false, QStringLiteral("Not placed: %1").arg(QString::fromLocal8Bit(error.what()))};
+    }
 }
 
 }  // namespace
@@ -61,27 +86,16 @@ bool HelpWidgetPlacer::place(const QString& kind) {
         tell(false, QStringLiteral("Not placed: there is no widget named \"%1\".").arg(kind));
         return false;
     }
-    try {
-        core::Calculator& calculator = core::sharedCalculator();
-        const widgetui::DeviceFacts device{isTablet_, systemMajorVersion_, calculator.decimalSeparator()};
-        const intents::Provider provider(core::sharedUserDefaults(), calculator);
-        widgetui::Placements placements = sharedPlacements();
-        const widgetui::PlacementOutcome outcome = widgetui::placeOnDevice(placements, *placeable, device, provider);
-        switch (outcome.status) {
-        case widgetui::PlacementOutcome::Status::placed:
-            tell(true, placedText(*placeable) + QStringLiteral(" The widget host (vobrel-widgets) shows it."));
+    // Placing writes the stores and calculates the widget's first entry: on the press thread, after the
+    // keys pressed before.
+    auto told = std::make_shared<std::pair<bool, QString>>();
+    keypad::KeyPress::instance().afterPresses(
+        [told, placeable = *placeable, tablet = isTablet_, version = systemMajorVersion_] {
+            *told = placeNow(placeable, tablet, version);
             return true;
-        case widgetui::PlacementOutcome::Status::unavailable:
-            tell(false, QStringLiteral("Not placed: %1.").arg(QString::fromStdString(outcome.reason)));
-            return false;
-        case widgetui::PlacementOutcome::Status::notStored:
-            break;
-        }
-        tell(false, QStringLiteral("Not placed: the placement could not be stored."));
-    } catch (const std::exception& error) {
-        tell(false, QStringLiteral("Not placed: %1").arg(QString::fromLocal8Bit(error.what())));
-    }
-    return false;
+        },
+        this, [this, told] { tell(told->first, told->second); });
+    return true;
 }
 
 QStringList HelpWidgetPlacer::placements() const {

@@ -29,7 +29,8 @@ public:
 
     // Whether this device offers "small", "large" or "controls".
     Q_INVOKABLE bool offers(const QString& kind) const;
-    // Places one; false when refused or not stored (the message says why).
+    // Places one on the press thread; the message then says whether it was placed or why not. False when
+    // there is no such kind.
     Q_INVOKABLE bool place(const QString& kind);
     // The placements now, in order ("small", "large", "controls"); empty when they cannot be read.
     Q_INVOKABLE QStringList placements() const;

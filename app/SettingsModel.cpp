@@ -8,6 +8,7 @@
 #include "core/SharedInstances.h"
 #include "core/SqliteDatabase.h"
 #include "core/UserDefaultsController.h"
+#include "keypad/KeyPress.h"
 #include "platform/SystemInfo.h"
 #include "platform/qt/LinkOpener.h"
 #include "platform/qt/StoreWatcher.h"
@@ -67,7 +68,7 @@ void SettingsModel::refresh() {
 
 void SettingsModel::setDecimals(int decimals) {
     decimals = std::clamp(decimals, minimumDecimals(), maximumDecimals());
-    core::sharedUserDefaults().set(core::keys::decimals, std::int64_t{decimals});
+    write([decimals] { core::sharedUserDefaults().set(core::keys::decimals, std::int64_t{decimals}); });
     if (decimals == decimals_) return;
     decimals_ = decimals;
     emit decimalsChanged();
@@ -80,25 +81,40 @@ QStringList SettingsModel::feedbackChoices() {
 }
 
 void SettingsModel::setHaptics(const QString& choice) {
-    writeAndRefresh([&] { storeChoice(core::sharedUserDefaults(), hapticsKeys, choice.toStdString()); });
+    if (choice != haptics_) {
+        haptics_ = choice;
+        emit hapticsChanged();
+    }
+    write([choice = choice.toStdString()] { storeChoice(core::sharedUserDefaults(), hapticsKeys, choice); });
 }
 
 void SettingsModel::setSounds(const QString& choice) {
-    writeAndRefresh([&] { storeChoice(core::sharedUserDefaults(), soundsKeys, choice.toStdString()); });
+    if (choice != sounds_) {
+        sounds_ = choice;
+        emit soundsChanged();
+    }
+    write([choice = choice.toStdString()] { storeChoice(core::sharedUserDefaults(), soundsKeys, choice); });
 }
 
 void SettingsModel::setSaveHistory(bool saving) {
-    writeAndRefresh([&] { core::sharedUserDefaults().set(core::keys::saveHistory, saving); });
+    if (saving != saveHistory_) {
+        saveHistory_ = saving;
+        emit saveHistoryChanged();
+    }
+    write([saving] { core::sharedUserDefaults().set(core::keys::saveHistory, saving); });
 }
 
-void SettingsModel::writeAndRefresh(const std::function<void()>& write) {
-    try {
-        write();
-    } catch (const core::StoreError& error) {
-        qWarning("the setting could not be stored: %s", error.what());
-    }
-    // Either way the sheet shows what the store now holds.
-    refresh();
+void SettingsModel::write(std::function<void()> change) {
+    keypad::KeyPress::instance().afterPresses(
+        [change = std::move(change)] {
+            try {
+                change();
+            } catch (const core::StoreError& error) {
+                qWarning("the setting could not be stored: %s", error.what());
+            }
+            return true;
+        },
+        this, [this] { refresh(); });  // either way the sheet then shows what the store holds
 }
 
 QString SettingsModel::appVersion() { return fromView(buildSettings::appVersion); }
@@ -112,11 +128,14 @@ void SettingsModel::setSystemName(const QString& name) {
 }
 
 void SettingsModel::deleteAllHistory() {
-    try {
-        core::sharedHistoryStore().removeAll();
-    } catch (const core::StoreError& error) {
-        qWarning("the history could not be deleted: %s", error.what());
-    }
+    keypad::KeyPress::instance().afterPresses([] {
+        try {
+            core::sharedHistoryStore().removeAll();
+        } catch (const core::StoreError& error) {
+            qWarning("the history could not be deleted: %s", error.what());
+        }
+        return false;
+    });
 }
 
 QString SettingsModel::feedbackMailLink() const {

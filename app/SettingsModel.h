@@ -16,7 +16,8 @@ class StoreWatcher;
 namespace zentaro::app {
 
 // The settings the settings sheet edits, written to the shared store as they change, and the sheet's
-// support actions (feedback mail, store pages).
+// support actions (feedback mail, store pages). A change shows at once and is written on the press thread,
+// in turn with the keys, since a write may wait for another program's; reading never waits.
 class SettingsModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -57,7 +58,7 @@ public:
 
     // Re-reads every setting from the store.
     Q_INVOKABLE void refresh();
-    // Deletes every history record; a store that refuses leaves what it keeps.
+    // Deletes every history record (on the press thread); a store that refuses leaves what it keeps.
     Q_INVOKABLE void deleteAllHistory();
     // Opens the feedback mail in the desktop's mail program; false when no program took the link.
     Q_INVOKABLE bool reportBug();
@@ -75,7 +76,8 @@ signals:
     void systemNameChanged();
 
 private:
-    void writeAndRefresh(const std::function<void()>& write);
+    // Writes on the press thread, then shows what the store holds.
+    void write(std::function<void()> change);
     bool openStorePage(const std::string& address);
 
     int decimals_ = 10;

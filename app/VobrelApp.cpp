@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <exception>
+#include <memory>
 
 namespace zentaro::app {
 namespace {
@@ -143,14 +144,23 @@ void VobrelApp::runLaunchCounter() {
         setLaunchOutcome(QStringLiteral("skipped"));
         return;
     }
-    const auto placed = platform::WidgetCenter::shared().placedWidgets();
-    const bool hasWidgets = placed && !placed->empty();
-    LaunchOutcome outcome = LaunchOutcome::notCounted;
-    try {
-        outcome = countLaunch(core::sharedUserDefaults(), hasWidgets);
-    } catch (const std::exception& error) {
-        qWarning("the launch could not be counted: %s", error.what());
-    }
+    // Counting writes the store: on the press thread, after any key pressed since the start.
+    auto outcome = std::make_shared<LaunchOutcome>(LaunchOutcome::notCounted);
+    keypad::KeyPress::instance().afterPresses(
+        [outcome] {
+            const auto placed = platform::WidgetCenter::shared().placedWidgets();
+            const bool hasWidgets = placed && !placed->empty();
+            try {
+                *outcome = countLaunch(core::sharedUserDefaults(), hasWidgets);
+            } catch (const std::exception& error) {
+                qWarning("the launch could not be counted: %s", error.what());
+            }
+            return true;
+        },
+        this, [this, outcome] { showLaunchOutcome(*outcome); });
+}
+
+void VobrelApp::showLaunchOutcome(LaunchOutcome outcome) {
     switch (outcome) {
     case LaunchOutcome::notCounted:
         setLaunchOutcome(QStringLiteral("notCounted"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/InstructionSelector.h"
+#include "app/LaunchCounter.h"
 
 #include <QObject>
 #include <QString>
@@ -93,6 +94,7 @@ signals:
 
 private:
     void runLaunchCounter();
+    void showLaunchOutcome(LaunchOutcome outcome);
     void requestReview();
     void setLaunchOutcome(const QString& outcome);
 

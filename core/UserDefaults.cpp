@@ -50,10 +50,12 @@ void UserDefaults::renewFinishMark() {
 }
 
 void UserDefaults::registerDefaults(const std::map<std::string, DefaultsValue, std::less<>>& defaults) {
+    const std::unique_lock lock(registeredMutex_);
     for (const auto& [key, value] : defaults) registeredDefaults_.insert_or_assign(key, value);
 }
 
 std::optional<DefaultsValue> UserDefaults::registeredDefault(std::string_view key) const {
+    const std::shared_lock lock(registeredMutex_);
     const auto found = registeredDefaults_.find(key);
     if (found == registeredDefaults_.end()) return std::nullopt;
     return found->second;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -54,6 +55,8 @@ private:
     std::optional<DefaultsValue> storedValue(std::string_view key) const;
 
     mutable SqliteDatabase database_;
+    // Registered from the interface thread while the press thread reads them.
+    mutable std::shared_mutex registeredMutex_;
     std::map<std::string, DefaultsValue, std::less<>> registeredDefaults_;
 };
 

@@ -5,6 +5,8 @@
 #include "tests/support/ControlledProcess.h"
 #include "tests/support/ProcessRunner.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,6 +25,17 @@ testing::ProcessResult widgetHost(const std::vector<std::string>& arguments) {
                                 {"QT_QPA_PLATFORM", "offscreen"}});
 }
 
+// Places as the help pages do and waits for the answer, which comes from the press thread; whether it was
+// placed.
+bool place(HelpWidgetPlacer& placer, const QString& kind) {
+    QSignalSpy told(&placer, &HelpWidgetPlacer::messageChanged);
+    placer.place(kind);
+    if (told.isEmpty()) {
+        EXPECT_TRUE(told.wait(10000)) << "no answer for " << kind.toStdString();
+    }
+    return placer.lastPlaced();
+}
+
 std::string hostList() {
     const testing::ProcessResult listed = widgetHost({"list"});
     EXPECT_EQ(listed.exitCode, 0) << listed.err;
@@ -33,13 +46,13 @@ TEST(HelpWidgetPlacer, PlacesWhatTheHostListsAndMarksTheWidgetLoaded) {
     core::UserDefaultsController::registerStandardDefaults(core::sharedUserDefaults());
     HelpWidgetPlacer placer;
     EXPECT_FALSE(core::sharedUserDefaults().boolean(core::keys::isWidgetLoaded));
-    EXPECT_TRUE(placer.place(QStringLiteral("small")));
+    EXPECT_TRUE(place(placer, QStringLiteral("small")));
     EXPECT_TRUE(placer.lastPlaced());
     EXPECT_EQ(placer.message(), QStringLiteral("Small widget placed. The widget host (vobrel-widgets) shows it."));
     // Placing a widget renders its preview, as the host's command does.
     EXPECT_TRUE(core::sharedUserDefaults().boolean(core::keys::isWidgetLoaded));
-    EXPECT_TRUE(placer.place(QStringLiteral("controls")));
-    EXPECT_TRUE(placer.place(QStringLiteral("large")));
+    EXPECT_TRUE(place(placer, QStringLiteral("controls")));
+    EXPECT_TRUE(place(placer, QStringLiteral("large")));
     EXPECT_EQ(hostList(), "small\nlarge\ncontrols\n");
     EXPECT_EQ(placer.placements(), (QStringList{"small", "large", "controls"}));
 }
@@ -58,9 +71,9 @@ TEST(HelpWidgetPlacer, TheRunningHostShowsWhatThePagesPlace) {
     ASSERT_TRUE(host.started());
     EXPECT_EQ(host.ask("windows"), "");
     HelpWidgetPlacer placer;
-    ASSERT_TRUE(placer.place(QStringLiteral("small")));
+    ASSERT_TRUE(place(placer, QStringLiteral("small")));
     EXPECT_EQ(host.askUntil("windows", "small"), "small");
-    ASSERT_TRUE(placer.place(QStringLiteral("controls")));
+    ASSERT_TRUE(place(placer, QStringLiteral("controls")));
     EXPECT_EQ(host.askUntil("windows", "small controls"), "small controls");
     EXPECT_EQ(host.ask("entry 0"), "0\t0");
 }
@@ -90,7 +103,7 @@ TEST_P(Refusals, KeepTheHostsRulesAndStoreNothing) {
     placer.setIsTablet(GetParam().tablet);
     placer.setSystemMajorVersion(GetParam().version);
     EXPECT_FALSE(placer.offers(QString::fromUtf8(GetParam().kind)));
-    EXPECT_FALSE(placer.place(QString::fromUtf8(GetParam().kind)));
+    EXPECT_FALSE(place(placer, QString::fromUtf8(GetParam().kind)));
     EXPECT_FALSE(placer.lastPlaced());
     EXPECT_EQ(placer.message(), QString::fromUtf8(GetParam().message));
     EXPECT_EQ(hostList(), "");
@@ -119,7 +132,7 @@ TEST(HelpWidgetPlacer, SaysSoWhenThePlacementCannotBeStored) {
     // A widget list that is no file cannot be read, so nothing can be added to it.
     std::filesystem::create_directories(platform::openGroupContainer() / "widgetcenter" / "placed");
     HelpWidgetPlacer placer;
-    EXPECT_FALSE(placer.place(QStringLiteral("small")));
+    EXPECT_FALSE(place(placer, QStringLiteral("small")));
     EXPECT_EQ(placer.message(), QStringLiteral("Not placed: the placement could not be stored."));
     EXPECT_EQ(placer.placements(), QStringList{});
 }

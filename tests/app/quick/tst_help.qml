@@ -340,6 +340,7 @@ TestCase {
         const placer = button.parent.parent.placer
         const before = placer.placements().length
         mouseClick(button)
+        tryCompare(placer, "message", "Small widget placed. The widget host (vobrel-widgets) shows it.")
         compare(placer.placements().length, before + 1)
         compare(childNamed(picker.page, "placementMessage").text, "Small widget placed. The widget host (vobrel-widgets) shows it.")
         mouseClick(findChild(sheet.contentItem, "closeButton"))
@@ -401,6 +402,7 @@ TestCase {
         const placer = button.parent.parent.placer
         const before = placer.placements().filter(kind => kind === data.press).length
         mouseClick(button)
+        tryVerify(() => placer.message !== "", 5000, "the placement was answered")
         verify(placer.lastPlaced, placer.message)
         compare(childNamed(picker.page, "placementMessage").text, placer.message)
         const after = placer.placements()

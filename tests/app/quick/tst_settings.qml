@@ -70,8 +70,9 @@ TestCase {
         const first = openSettings()
         compare(row(first, data.picker).selectedName, first.view.model.feedbackChoices[(data.app ? 0 : 1) + (data.widget ? 0 : 2)])
         choose(first, data.picker, data.choice)
-        compare(stored(data.appKey), data.app, data.appKey)
-        compare(stored(data.widgetKey), data.widget, data.widgetKey)
+        // Written on the press thread.
+        tryVerify(() => stored(data.appKey) === data.app && stored(data.widgetKey) === data.widget, 5000,
+                  data.appKey + " and " + data.widgetKey)
         compare(row(first, data.picker).selectedName, data.choice)
         first.window.close()
 
@@ -108,11 +109,11 @@ TestCase {
         compare(toggle.text, "Save History")
         verify(toggle.checked)
         mouseClick(toggle)
-        compare(testSupport.zentaro(["get", "saveHistory"]).trim(), "false")
         verify(!toggle.checked)
+        tryVerify(() => testSupport.zentaro(["get", "saveHistory"]).trim() === "false", 5000, "stored off")
         mouseClick(toggle)
-        compare(testSupport.zentaro(["get", "saveHistory"]).trim(), "true")
         verify(toggle.checked)
+        tryVerify(() => testSupport.zentaro(["get", "saveHistory"]).trim() === "true", 5000, "stored on")
     }
 
     function calculateTwice(window) {
@@ -139,7 +140,7 @@ TestCase {
         compare(confirm.Accessible.name, "Delete")
         mouseClick(confirm)
         tryVerify(() => !confirmation.visible)
-        compare(testSupport.zentaro(["history"]), "")
+        tryVerify(() => testSupport.zentaro(["history"]) === "", 5000, "the history is deleted")
         verify(sheet.opened, "the settings stay open")
     }
 

@@ -197,8 +197,8 @@ TestCase {
         const fewer = findChild(settings.contentItem, "fewerDecimals")
         const more = findChild(settings.contentItem, "moreDecimals")
         mouseClick(fewer)
-        compare(testSupport.integer("decimals"), 0)
         verify(!fewer.enabled)
+        tryVerify(() => testSupport.integer("decimals") === 0, 5000, "stored")
         mouseClick(fewer)
         compare(testSupport.integer("decimals"), 0)
         testSupport.setInteger("decimals", 9)
@@ -207,7 +207,7 @@ TestCase {
         const reopened = sheet(again, "settingsSheet")
         tryVerify(() => reopened.opened)
         mouseClick(findChild(reopened.contentItem, "moreDecimals"))
-        compare(testSupport.integer("decimals"), 10)
+        tryVerify(() => testSupport.integer("decimals") === 10, 5000, "stored")
         verify(!findChild(reopened.contentItem, "moreDecimals").enabled)
     }
 

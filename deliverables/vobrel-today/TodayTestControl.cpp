@@ -1,7 +1,6 @@
 #include "deliverables/vobrel-today/TodayTestControl.h"
 
-#include "deliverables/vobrel-widgets/TestItems.h"
-#include "deliverables/vobrel-widgets/WidgetHost.h"
+#include "platform/qt/TestItems.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -9,8 +8,8 @@
 namespace zentaro::todayhost {
 namespace {
 
-using widgethost::findItem;
-using widgethost::waitUntilLaidOut;
+using platform::findItem;
+using platform::waitUntilLaidOut;
 
 QString rectText(const QRectF& rect) {
     return QStringLiteral("%1,%2,%3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
@@ -34,7 +33,7 @@ QString TodayTestControl::answer(const QString& line) {
         QQuickItem* key = findItem(root, QStringLiteral("key ") + rest);
         if (!key) return QStringLiteral("error: no key %1").arg(rest);
         waitUntilLaidOut(window_, *key);
-        widgethost::WidgetHost::click(key);
+        platform::click(key);
         return QStringLiteral("ok");
     }
     if (verb == QLatin1String("display")) {
@@ -64,7 +63,7 @@ QString TodayTestControl::answer(const QString& line) {
         QQuickItem* modeSwitch = findItem(root, QStringLiteral("modeSwitch"));
         if (!modeSwitch || !modeSwitch->isVisible()) return QStringLiteral("error: no Show More / Show Less");
         waitUntilLaidOut(window_, *modeSwitch);
-        widgethost::WidgetHost::click(modeSwitch);
+        platform::click(modeSwitch);
         return QStringLiteral("ok");
     }
     if (verb == QLatin1String("mode")) {

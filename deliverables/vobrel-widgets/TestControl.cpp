@@ -1,12 +1,15 @@
 #include "deliverables/vobrel-widgets/TestControl.h"
 
-#include "deliverables/vobrel-widgets/TestItems.h"
 #include "deliverables/vobrel-widgets/WidgetHost.h"
+#include "platform/qt/TestItems.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
 
 namespace zentaro::widgethost {
+
+using platform::findItem;
+using platform::waitUntilLaidOut;
 
 TestControl::TestControl(WidgetHost& host, QObject* parent)
     : QObject(parent), host_(host), input_([this](const QString& line) { return answer(line); }) {}
@@ -37,8 +40,15 @@ QString TestControl::answer(const QString& line) {
         if (!key) key = findItem(window, QStringLiteral("control ") + rest);
         if (!key) return QStringLiteral("error: no key %1").arg(rest);
         waitUntilLaidOut(*window, *key);
-        WidgetHost::click(key);
+        platform::click(key);
         return QStringLiteral("ok");
+    }
+    if (verb == QLatin1String("press-to-frame")) {
+        QQuickItem* key = findItem(window, QStringLiteral("key ") + rest);
+        const QObject* entry = window->property("entry").value<QObject*>();
+        if (!key || !entry) return QStringLiteral("error: no key %1").arg(rest);
+        const std::optional<double> milliseconds = platform::pressToFrameMilliseconds(*key, *entry);
+        return milliseconds ? QString::number(*milliseconds, 'f', 2) : QStringLiteral("error: no frame showed the press");
     }
     if (verb == QLatin1String("label")) {
         QQuickItem* control = findItem(window, QStringLiteral("control ") + rest);
@@ -64,7 +74,7 @@ QString TestControl::answer(const QString& line) {
             return QStringLiteral("error: no menu item %1").arg(rest);
         }
         waitUntilLaidOut(*menu, *row);
-        WidgetHost::click(row);
+        platform::click(row);
         return QStringLiteral("ok");
     }
     if (verb == QLatin1String("rendering")) return window->property("renderingMode").toString();

@@ -14,6 +14,8 @@ class WidgetHost;
 //   windows              the shown placements in window order ("small large controls")
 //   entry N              the entry window N draws: expression, a tab, result
 //   press N KEY          clicks the key KEY of window N (a key identifier, or a control's title)
+//   press-to-frame N KEY clicks the key KEY of window N; the milliseconds from the press to the first
+//                        frame that shows the new expression
 //   label N KIND         the action label of display control KIND ("Result", "Equation") of window N
 //   grab N PATH          writes window N as a PNG file
 //   position N           where window N is: "x,y"

@@ -188,15 +188,4 @@ void WidgetHost::syncWindows() {
     emit windowsChanged();
 }
 
-void WidgetHost::click(QQuickItem* item) {
-    QQuickWindow* window = item ? item->window() : nullptr;
-    if (!window) return;
-    const QPointF local = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    const QPointF global = window->mapToGlobal(local);
-    QMouseEvent press(QEvent::MouseButtonPress, local, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &release);
-}
-
 }  // namespace zentaro::widgethost

@@ -46,8 +46,6 @@ public:
     // Raises every window (a second start of the host asks for this).
     void raise();
 
-    // A left click at the middle of `item`, delivered to its window as the window system would.
-    static void click(QQuickItem* item);
 
     // Called after the shown placements changed (the host's autostart follows them).
     void onPlacementsChanged(std::function<void(const std::vector<widgetui::Placeable>&)> follower);

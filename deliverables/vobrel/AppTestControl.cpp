@@ -1,9 +1,13 @@
 #include "deliverables/vobrel/AppTestControl.h"
 
+#include "platform/qt/TestItems.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 #include <map>
 
@@ -31,6 +35,14 @@ QString AppTestControl::answer(const QString& line) {
         if (!shown) return QStringLiteral("error: no calculator");
         return shown->property("equation").toString().right(length) + QLatin1Char('\t') +
                shown->property("result").toString();
+    }
+    if (verb == QLatin1String("press-to-frame")) {
+        auto* window = qobject_cast<QQuickWindow*>(&window_);
+        QQuickItem* key = window ? platform::findItem(window, QStringLiteral("key ") + rest) : nullptr;
+        const QObject* shown = calculator();
+        if (!key || !shown) return QStringLiteral("error: no key %1").arg(rest);
+        const std::optional<double> milliseconds = platform::pressToFrameMilliseconds(*key, *shown);
+        return milliseconds ? QString::number(*milliseconds, 'f', 2) : QStringLiteral("error: no frame showed the press");
     }
     if (verb == QLatin1String("calculating")) {
         const QObject* shown = calculator();

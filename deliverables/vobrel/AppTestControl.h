@@ -16,6 +16,8 @@ namespace zentaro::vobrel {
 //   key NAME      presses the named keyboard key (Escape, Backspace, Return) in the app's window
 //   display       what the calculator shows: expression, a tab, result
 //   display-end N as display, with only the last N characters of the expression
+//   press-to-frame KEY  clicks the keypad key KEY; the milliseconds from the press to the first frame
+//                 that shows the new expression
 //   calculating   "yes" while the calculator waits for a reading of the calculation, else "no"
 //   deactivate    another window takes the focus, as when the user switches away
 //   activate      the app's window takes the focus back

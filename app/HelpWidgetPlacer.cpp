@@ -7,12 +7,14 @@
 #include "platform/GroupContainer.h"
 #include "platform/SystemInfo.h"
 #include "platform/WidgetCenter.h"
+#include "widgetui/HostAutostart.h"
 #include "widgetui/Placements.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <exception>
 #include <memory>
+#include <sstream>
 #include <utility>
 
 // The help pages draw the widget views, so every program holding the app's QML holds the widgets' too.
@@ -44,8 +46,14 @@ std::pair<bool, QString> placeNow(widgetui::Placeable placeable, bool isTablet, 
         widgetui::Placements placements = sharedPlacements();
         const widgetui::PlacementOutcome outcome = widgetui::placeOnDevice(placements, placeable, device, provider);
         switch (outcome.status) {
-        case widgetui::PlacementOutcome::Status::placed:
+        case widgetui::PlacementOutcome::Status::placed: {
+            // As when the host places it: the first widget starts the host at login from now on.
+            platform::AutostartEntry autostart = widgetui::hostAutostartEntry();
+            std::ostringstream problem;
+            widgetui::autostartFollows(autostart, placements, problem);
+            if (!problem.str().empty()) qWarning("%s", problem.str().c_str());
             return {true, placedText(placeable) + QStringLiteral(" The widget host (vobrel-widgets) shows it.")};
+        }
         case widgetui::PlacementOutcome::Status::unavailable:
             return {false, QStringLiteral("Not placed: %1.").arg(QString::fromStdString(outcome.reason))};
         case widgetui::PlacementOutcome::Status::notStored:

@@ -78,20 +78,6 @@ int autostartCommand(platform::AutostartEntry& entry, const std::string& choice,
     return 0;
 }
 
-void autostartFollows(platform::AutostartEntry& entry, const widgetui::Placements& placements, std::ostream& err) {
-    const auto placed = placements.list();
-    if (!placed) return;
-    if (!entry.follow(!placed->empty())) {
-        err << "vobrel-widgets: cannot change " << entry.file().string() << "\n";
-    }
-}
-
-platform::AutostartEntry hostAutostartEntry() {
-    return platform::AutostartEntry::forUser({"vobrel-widgets", "Zentaro Widgets",
-                                              "Shows your Zentaro widgets on the desktop",
-                                              platform::programBesideThisOne("vobrel-widgets"), ""});
-}
-
 int requestReload(platform::WidgetCenter& center, std::ostream& err) {
     if (center.reloadAllTimelines()) return 0;
     err << "vobrel-widgets: the reload request could not be written\n";

@@ -25,10 +25,6 @@ int listWidgets(const widgetui::Placements& placements, std::ostream& out, std::
 // Starting the host at login: "on" and "off" are the user's choice, which placing and removing then leave
 // alone; "status" tells whether it is on and why.
 int autostartCommand(platform::AutostartEntry& entry, const std::string& choice, std::ostream& out, std::ostream& err);
-// Starting at login follows the placements: on while anything is placed, unless the user chose.
-void autostartFollows(platform::AutostartEntry& entry, const widgetui::Placements& placements, std::ostream& err);
-// The host's autostart entry, starting the host beside this program.
-platform::AutostartEntry hostAutostartEntry();
 int requestReload(platform::WidgetCenter& center, std::ostream& err);
 
 }  // namespace zentaro::widgethost

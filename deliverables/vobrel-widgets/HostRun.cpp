@@ -12,6 +12,7 @@
 #include "platform/qt/RendererChoice.h"
 #include "platform/qt/SingleInstance.h"
 #include "widgetui/DeviceIdiom.h"
+#include "widgetui/HostAutostart.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -51,15 +52,15 @@ int place(const HostCommandLine& command, widgetui::Placements& placements, int&
     device.decimalSeparator = core::sharedCalculator().decimalSeparator();
     const intents::Provider provider(core::sharedUserDefaults(), core::sharedCalculator());
     const int status = placeWidget(placements, *command.placeable, device, provider, std::cout, std::cerr);
-    platform::AutostartEntry autostart = hostAutostartEntry();
-    autostartFollows(autostart, placements, std::cerr);
+    platform::AutostartEntry autostart = widgetui::hostAutostartEntry();
+    widgetui::autostartFollows(autostart, placements, std::cerr);
     return status;
 }
 
 int remove(const HostCommandLine& command, widgetui::Placements& placements) {
     const int status = removeWidget(placements, *command.placeable, std::cout, std::cerr);
-    platform::AutostartEntry autostart = hostAutostartEntry();
-    autostartFollows(autostart, placements, std::cerr);
+    platform::AutostartEntry autostart = widgetui::hostAutostartEntry();
+    widgetui::autostartFollows(autostart, placements, std::cerr);
     return status;
 }
 
@@ -96,9 +97,9 @@ int show(const HostCommandLine& command, platform::WidgetCenter& center, widgetu
         appearance.renderingMode = chosen;
     }
     WidgetHost host(center, placements, appearance);
-    platform::AutostartEntry autostart = hostAutostartEntry();
+    platform::AutostartEntry autostart = widgetui::hostAutostartEntry();
     host.onPlacementsChanged([&autostart, &placements](const std::vector<widgetui::Placeable>&) {
-        autostartFollows(autostart, placements, std::cerr);
+        widgetui::autostartFollows(autostart, placements, std::cerr);
     });
     QObject::connect(&instance, &platform::SingleInstance::linkReceived, &host, &WidgetHost::raise);
     host.start();
@@ -131,7 +132,7 @@ int runHost(int argc, char* argv[]) {
         case HostCommandLine::Action::list: return listWidgets(placements, std::cout, std::cerr);
         case HostCommandLine::Action::remove: return remove(command, placements);
         case HostCommandLine::Action::autostart: {
-            platform::AutostartEntry autostart = hostAutostartEntry();
+            platform::AutostartEntry autostart = widgetui::hostAutostartEntry();
             return autostartCommand(autostart, command.autostart, std::cout, std::cerr);
         }
         case HostCommandLine::Action::reload: return requestReload(center, std::cerr);

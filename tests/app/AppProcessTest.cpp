@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -70,6 +71,25 @@ TEST_F(AppProcessTest, APressOnAHugeExpressionIsShownWhileItIsEvaluated) {
     ASSERT_EQ(app.ask("key Backspace"), "ok");
     EXPECT_EQ(app.askUntil("display-end 4", "1+1+\t0"), "1+1+\t0");
     EXPECT_EQ(app.ask("calculating"), "yes");  // the shortened sum is still being evaluated
+    EXPECT_EQ(app.stop(), 0);
+}
+
+// What the benchmark's press:app line measures: a click on a key, timed to the frame that shows it.
+TEST_F(AppProcessTest, PressToFrameClicksTheKeyAndTimesTheFrameThatShowsIt) {
+    {
+        zentaro::core::UserDefaults store(folder_ / "defaults.sqlite");
+        store.set("launchCount", std::int64_t{10});
+    }
+    ControlledProcess app(environment(), VOBREL_PATH, {QStringLiteral("--test-control")});
+    ASSERT_TRUE(app.started());
+    for (const char* key : {"7", "+"}) {
+        const std::string answer = app.ask(std::string("press-to-frame ") + key);
+        char* end = nullptr;
+        const double milliseconds = std::strtod(answer.c_str(), &end);
+        EXPECT_TRUE(end != answer.c_str() && *end == '\0' && milliseconds > 0) << answer;
+    }
+    EXPECT_EQ(app.askUntil("display", "7+\t7"), "7+\t7");
+    EXPECT_EQ(app.ask("press-to-frame nothing"), "error: no key nothing");
     EXPECT_EQ(app.stop(), 0);
 }
 

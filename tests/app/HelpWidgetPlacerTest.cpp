@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -51,6 +52,9 @@ TEST(HelpWidgetPlacer, PlacesWhatTheHostListsAndMarksTheWidgetLoaded) {
     EXPECT_EQ(placer.message(), QStringLiteral("Small widget placed. The widget host (vobrel-widgets) shows it."));
     // Placing a widget renders its preview, as the host's command does.
     EXPECT_TRUE(core::sharedUserDefaults().boolean(core::keys::isWidgetLoaded));
+    // As when the host places it, the host now starts at login.
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(std::getenv("XDG_CONFIG_HOME")) / "autostart" /
+                                                 "vobrel-widgets.desktop"));
     EXPECT_TRUE(place(placer, QStringLiteral("controls")));
     EXPECT_TRUE(place(placer, QStringLiteral("large")));
     EXPECT_EQ(hostList(), "small\nlarge\ncontrols\n");

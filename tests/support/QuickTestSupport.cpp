@@ -19,6 +19,8 @@ bool RecordingLinkOpener::open(const QUrl& link) {
 void useTemporarySharedFolder(const QTemporaryDir& folder) {
     qputenv("ZENTARO_GROUP_DIR", folder.path().toUtf8());
     qputenv("XDG_RUNTIME_DIR", folder.path().toUtf8());
+    // Placing a widget turns on starting the host at login: in the test's folder, not the user's.
+    qputenv("XDG_CONFIG_HOME", (folder.path() + QStringLiteral("/config")).toUtf8());
     qputenv("LC_ALL", "en_US.UTF-8");
     qunsetenv("VOBREL_SYSTEM_VERSION");
 }

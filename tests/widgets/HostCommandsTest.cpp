@@ -1,4 +1,5 @@
 #include "deliverables/vobrel-widgets/HostCommands.h"
+#include "widgetui/HostAutostart.h"
 
 #include "core/Calculator.h"
 #include "core/UserDefaultsController.h"
@@ -93,21 +94,21 @@ TEST_F(HostCommandsTest, StartingAtLoginFollowsThePlacementsUntilChosen) {
     };
     EXPECT_EQ(status(), "off (until a widget is placed)\n");
     ASSERT_EQ(place(Placeable::controls), 0);
-    autostartFollows(entry, placements_, err_);
+    widgetui::autostartFollows(entry, placements_, err_);
     EXPECT_EQ(status(), "on (while widgets are placed)\n");
     ASSERT_EQ(removeWidget(placements_, Placeable::controls, out_, err_), 0);
-    autostartFollows(entry, placements_, err_);
+    widgetui::autostartFollows(entry, placements_, err_);
     EXPECT_EQ(status(), "off (until a widget is placed)\n");
 
     out_.str("");
     EXPECT_EQ(autostartCommand(entry, "off", out_, err_), 0);
     EXPECT_EQ(out_.str(), "starting at login: off\n");
     ASSERT_EQ(place(Placeable::large), 0);
-    autostartFollows(entry, placements_, err_);
+    widgetui::autostartFollows(entry, placements_, err_);
     EXPECT_EQ(status(), "off (chosen)\n");
     EXPECT_EQ(autostartCommand(entry, "on", out_, err_), 0);
     ASSERT_EQ(removeWidget(placements_, Placeable::large, out_, err_), 0);
-    autostartFollows(entry, placements_, err_);
+    widgetui::autostartFollows(entry, placements_, err_);
     EXPECT_EQ(status(), "on (chosen)\n");
     EXPECT_EQ(err_.str(), "");
 }

@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
     const zentaro::testing::TemporaryFolder folder;
     ::setenv("ZENTARO_GROUP_DIR", folder.path().c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);
+    // Placing a widget turns on starting the host at login: in the test's folder, not the user's.
+    ::setenv("XDG_CONFIG_HOME", (folder.path() / "config").c_str(), 1);
     ::setenv("LC_ALL", "en_US.UTF-8", 1);
     ::unsetenv("VOBREL_SYSTEM_VERSION");
     QGuiApplication application(argc, argv);

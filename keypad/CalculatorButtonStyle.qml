@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Templates as T
 import Zentaro.Keypad
 
 // One finished key: its label over a flat fill dimmed to 0.7 while pressed, or over accentGradient (never
 // dimmed) when its colour is the system orange.
-T.AbstractButton {
+PlainButton {
     id: key
 
     property color color
@@ -17,7 +16,6 @@ T.AbstractButton {
     readonly property bool showsGradient: fill.showsGradient
 
     opacity: (down && !showsGradient) ? 0.7 : 1.0
-    focusPolicy: Qt.NoFocus
     Accessible.role: Accessible.Button
     Accessible.name: text
 

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Zentaro.Keypad
 import Zentaro.Widgets
 
@@ -26,11 +25,10 @@ Item {
         renderingMode: view.renderingMode
     }
 
-    T.AbstractButton {
+    PlainButton {
         id: catcher
         objectName: "backgroundCatcher"
         anchors.fill: parent
-        focusPolicy: Qt.NoFocus
         background: Rectangle { color: "transparent" }
         onClicked: KeyPress.press("", true)
     }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Zentaro.Keypad
 import Zentaro.Widgets
 
@@ -35,7 +34,7 @@ Item {
             Repeater {
                 model: 2
 
-                T.AbstractButton {
+                PlainButton {
                     id: display
                     required property int index
                     readonly property var modelData: panelModel.displayControls[index]
@@ -44,7 +43,6 @@ Item {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     Layout.preferredHeight: 68
-                    focusPolicy: Qt.NoFocus
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData.displayName
                     onClicked: panelModel.touchDisplayControl(index)
@@ -99,7 +97,7 @@ Item {
             Repeater {
                 model: panelModel.keyControls
 
-                T.AbstractButton {
+                PlainButton {
                     id: control
                     required property var modelData
                     required property int index
@@ -107,9 +105,6 @@ Item {
                     objectName: "control " + modelData.title
                     Layout.preferredWidth: 68
                     Layout.preferredHeight: 68
-                    checkable: false
-                    checked: false  // the toggle is always shown off
-                    focusPolicy: Qt.NoFocus
                     Accessible.role: Accessible.CheckBox
                     Accessible.checkable: true
                     Accessible.checked: false

@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Templates as T
 import Zentaro.Keypad
 
 // A key of the large widget: the label in the key's full frame, and behind it a rounded background inset
 // by half the keypad's spacing, in accentGradient for the system orange and a flat fill otherwise. Only the
 // background dims while the key is held.
-T.AbstractButton {
+PlainButton {
     id: key
 
     // `spacing` (the control's own property) is the keypad's spacing: half of it insets the background.
@@ -20,7 +19,6 @@ T.AbstractButton {
     readonly property bool showsGradient: fill.showsGradient
     readonly property real backgroundOpacity: fill.opacity
 
-    focusPolicy: Qt.NoFocus
     Accessible.role: Accessible.Button
     Accessible.name: text
 

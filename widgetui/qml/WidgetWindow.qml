@@ -153,7 +153,7 @@ Window {
 
     Connections {
         target: entry
-        function onEntryChanged() { window.tintAgain() }
+        function onChanged() { window.tintAgain() }
     }
 
     // A pressed key looks pressed in the copy too.

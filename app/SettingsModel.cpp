@@ -66,6 +66,10 @@ void SettingsModel::refresh() {
     }
 }
 
+int SettingsModel::minimumDecimals() { return static_cast<int>(core::setting(core::keys::decimals).minimum); }
+
+int SettingsModel::maximumDecimals() { return static_cast<int>(core::setting(core::keys::decimals).maximum); }
+
 void SettingsModel::setDecimals(int decimals) {
     decimals = std::clamp(decimals, minimumDecimals(), maximumDecimals());
     write([decimals] { core::sharedUserDefaults().set(core::keys::decimals, std::int64_t{decimals}); });

@@ -37,8 +37,8 @@ public:
     explicit SettingsModel(QObject* parent = nullptr);
     ~SettingsModel() override;
 
-    static int minimumDecimals() { return 0; }
-    static int maximumDecimals() { return 10; }
+    static int minimumDecimals();
+    static int maximumDecimals();
     int decimals() const { return decimals_; }
     // Kept within 0 to 10.
     void setDecimals(int decimals);

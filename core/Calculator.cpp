@@ -1,6 +1,7 @@
 #include "core/Calculator.h"
 
 #include "core/EngineSyntax.h"
+#include "core/SettingsSchema.h"
 #include "core/StoreRetry.h"
 #include "engine/Cancellation.h"
 #include "engine/NumberReading.h"
@@ -14,10 +15,6 @@
 
 namespace zentaro::core {
 namespace {
-
-constexpr std::string_view equationKey = "equation";
-constexpr std::string_view resultKey = "result";
-constexpr std::string_view calculatedEquationKey = "calculatedEquation";
 
 // Results beyond twelve integer digits are shown in scientific style.
 constexpr double largestDecimalResult = 999999999999.0;
@@ -141,15 +138,15 @@ Calculation Calculator::record(const PreparedCalculation& prepared) {
     // The expression is never left empty (a text of spaces normalises to nothing): the calculation is cleared,
     // which shows the registered "0" again.
     if (prepared.equation.empty()) {
-        defaults_.remove(equationKey);
-        defaults_.remove(resultKey);
-        defaults_.remove(calculatedEquationKey);
-        Calculation cleared{defaults_.string(equationKey).value_or("0"), defaults_.string(resultKey).value_or("0"),
+        defaults_.remove(keys::equation);
+        defaults_.remove(keys::result);
+        defaults_.remove(keys::calculatedEquation);
+        Calculation cleared{defaults_.string(keys::equation).value_or("0"), defaults_.string(keys::result).value_or("0"),
                             std::nullopt};
         transaction.commit();
         return cleared;
     }
-    defaults_.set(equationKey, prepared.equation);
+    defaults_.set(keys::equation, prepared.equation);
     std::string result = recordEvaluation(prepared.result);
     transaction.commit();
     return Calculation{prepared.equation, std::move(result), prepared.error};
@@ -167,7 +164,7 @@ Calculation Calculator::calculateStoredEquation(std::int64_t decimals) {
     return calculateWhileUnchanged(storedEquation(), decimals);
 }
 
-std::string Calculator::storedEquation() const { return defaults_.string(equationKey).value_or("0"); }
+std::string Calculator::storedEquation() const { return defaults_.string(keys::equation).value_or("0"); }
 
 Calculation Calculator::calculateWhileUnchanged(std::string stored, std::int64_t decimals) {
     PreparedCalculation prepared;
@@ -187,7 +184,7 @@ Calculation Calculator::calculateWhileUnchanged(std::string stored, std::int64_t
         // A key changed the expression while this one was evaluated: its result belongs to no stored text.
         stored = storedEquation();
     }
-    return Calculation{prepared.equation, prepared.result.value_or(defaults_.string(resultKey).value_or("0")),
+    return Calculation{prepared.equation, prepared.result.value_or(defaults_.string(keys::result).value_or("0")),
                        prepared.error};
 }
 
@@ -236,9 +233,9 @@ Calculator::Evaluation Calculator::evaluate(std::string_view plainExpression) co
 
 std::string Calculator::recordEvaluation(const std::optional<std::string>& resultText) {
     // A failed evaluation keeps the last good result on display while the user types.
-    if (!resultText) return defaults_.string(resultKey).value_or("0");
-    defaults_.set(calculatedEquationKey, defaults_.string(equationKey).value_or("0"));
-    defaults_.set(resultKey, *resultText);
+    if (!resultText) return defaults_.string(keys::result).value_or("0");
+    defaults_.set(keys::calculatedEquation, defaults_.string(keys::equation).value_or("0"));
+    defaults_.set(keys::result, *resultText);
     return *resultText;
 }
 

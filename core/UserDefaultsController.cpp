@@ -45,17 +45,7 @@ UserDefaultsController::UserDefaultsController(UserDefaults& userDefaults, Calcu
 }
 
 void UserDefaultsController::registerStandardDefaults(UserDefaults& userDefaults) {
-    userDefaults.registerDefaults({
-        {std::string(keys::calculatedEquation), std::string("0")},
-        {std::string(keys::equation), std::string("0")},
-        {std::string(keys::result), std::string("0")},
-        {std::string(keys::decimals), std::int64_t{10}},
-        {std::string(keys::hapticFeedbackApp), true},
-        {std::string(keys::buttonSoundApp), true},
-        {std::string(keys::hapticFeedbackWidget), true},
-        {std::string(keys::buttonSoundWidget), true},
-        {std::string(keys::saveHistory), true},
-    });
+    userDefaults.registerDefaults(registeredSettingDefaults());
 }
 
 std::string UserDefaultsController::equation() const {

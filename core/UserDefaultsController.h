@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/History.h"
+#include "core/SettingsSchema.h"
 #include "core/UserDefaults.h"
 #include "platform/Feedback.h"
 
@@ -13,21 +14,6 @@ namespace zentaro::core {
 
 class Calculator;
 struct PreparedCalculation;
-
-// The store keys every surface shares.
-namespace keys {
-inline constexpr std::string_view equation = "equation";
-inline constexpr std::string_view result = "result";
-inline constexpr std::string_view calculatedEquation = "calculatedEquation";
-inline constexpr std::string_view decimals = "decimals";
-inline constexpr std::string_view hapticFeedbackApp = "hapticFeedbackApp";
-inline constexpr std::string_view buttonSoundApp = "buttonSoundApp";
-inline constexpr std::string_view hapticFeedbackWidget = "hapticFeedbackWidget";
-inline constexpr std::string_view buttonSoundWidget = "buttonSoundWidget";
-inline constexpr std::string_view saveHistory = "saveHistory";
-inline constexpr std::string_view isWidgetLoaded = "isWidgetLoaded";
-inline constexpr std::string_view launchCount = "launchCount";
-}  // namespace keys
 
 // The gateway to the shared calculation: every key press of every surface ends in handleButton.
 class UserDefaultsController {

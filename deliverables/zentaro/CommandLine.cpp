@@ -1,14 +1,20 @@
 #include "deliverables/zentaro/CommandLine.h"
 
+#include "core/SettingsSchema.h"
 #include "core/SqliteDatabase.h"
 #include "deliverables/zentaro/CoreCommands.h"
 #include "deliverables/zentaro/EngineCommands.h"
 #include "platform/GroupContainer.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+
 namespace zentaro::cli {
 namespace {
 
-constexpr std::string_view usage =
+constexpr std::string_view usageHead =
     "Usage: zentaro COMMAND [ARGUMENTS]\n"
     "\n"
     "Commands:\n"
@@ -23,8 +29,35 @@ constexpr std::string_view usage =
     "  --help             show this text\n"
     "\n"
     "Keys: 0-9, the decimal separator, + - \u00D7 \u00F7 % +/- \u232B AC C =\n"
+    "\n"
+    "Settings for get and set:\n";
+
+constexpr std::string_view usageTail =
+    "\n"
     "The shared folder is $ZENTARO_GROUP_DIR, else $XDG_DATA_HOME/zentaro/group.Zentaro.\n"
     "Exit status: 0 on success, 1 when the expression has an error or a store cannot be used, 2 for a usage error.\n";
+
+// What each setting holds, as `set` takes it.
+std::string settingValues(const core::Setting& setting) {
+    switch (setting.type) {
+        case core::SettingType::text: return setting.mayBeEmpty ? "any text" : "any text, not empty";
+        case core::SettingType::boolean: return "true or false";
+        case core::SettingType::integer:
+            if (setting.minimum == std::numeric_limits<std::int64_t>::min()) return "a whole number";
+            return "a whole number from " + std::to_string(setting.minimum) + " to " + std::to_string(setting.maximum);
+    }
+    return {};
+}
+
+void printUsage(std::ostream& out) {
+    out << usageHead;
+    for (const core::Setting& setting : core::settingsSchema()) {
+        std::string name(setting.key);
+        name.resize(std::max<std::size_t>(name.size() + 1, 21), ' ');
+        out << "  " << name << settingValues(setting) << '\n';
+    }
+    out << usageTail;
+}
 
 int usageError(std::ostream& err, std::string_view message) {
     err << "zentaro: " << message << " (see zentaro --help)\n";
@@ -63,7 +96,7 @@ int dispatch(const std::string& command, std::span<const std::string> rest, std:
 
 int runCommandLine(std::span<const std::string> arguments, std::ostream& out, std::ostream& err) {
     if (arguments.empty() || arguments[0] == "--help" || arguments[0] == "-h" || arguments[0] == "help") {
-        out << usage;
+        printUsage(out);
         return exitSuccess;
     }
     try {

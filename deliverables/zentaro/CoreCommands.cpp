@@ -1,40 +1,17 @@
 #include "deliverables/zentaro/CoreCommands.h"
 
+#include "core/SettingsSchema.h"
 #include "core/SharedInstances.h"
-#include "core/StoredText.h"
 #include "core/UserDefaultsController.h"
 #include "deliverables/zentaro/CommandLine.h"
 #include "intents/CalculatorTimeline.h"
 #include "intents/KeyIntents.h"
 #include "intents/ShortcutIntents.h"
 
-#include <charconv>
 #include <ctime>
-#include <map>
-#include <variant>
 
 namespace zentaro::cli {
 namespace {
-
-enum class SettingType { text, boolean, integer };
-
-// Every key of the shared suite, with the type its readers expect.
-const std::map<std::string, SettingType, std::less<>>& settingTypes() {
-    static const std::map<std::string, SettingType, std::less<>> types{
-        {"equation", SettingType::text},
-        {"result", SettingType::text},
-        {"calculatedEquation", SettingType::text},
-        {"decimals", SettingType::integer},
-        {"hapticFeedbackApp", SettingType::boolean},
-        {"buttonSoundApp", SettingType::boolean},
-        {"hapticFeedbackWidget", SettingType::boolean},
-        {"buttonSoundWidget", SettingType::boolean},
-        {"saveHistory", SettingType::boolean},
-        {"isWidgetLoaded", SettingType::boolean},
-        {"launchCount", SettingType::integer},
-    };
-    return types;
-}
 
 int usageError(std::ostream& err, const std::string& message) {
     err << "zentaro: " << message << '\n';
@@ -67,13 +44,6 @@ std::string escapedField(std::string_view text) {
     return escaped;
 }
 
-std::optional<std::int64_t> parseInteger(const std::string& text) {
-    std::int64_t value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 }  // namespace
 
 int pressKeys(std::span<const std::string> keys, std::ostream& out, std::ostream&) {
@@ -97,45 +67,23 @@ int printState(std::ostream& out, std::ostream&) {
 }
 
 int printSetting(const std::string& key, std::ostream& out, std::ostream& err) {
-    const auto type = settingTypes().find(key);
-    if (type == settingTypes().end()) return usageError(err, "unknown setting '" + key + "'");
+    const core::Setting* setting = core::settingNamed(key);
+    if (setting == nullptr) return usageError(err, "unknown setting '" + key + "'");
     core::UserDefaults& defaults = core::sharedUserDefaults();
-    switch (type->second) {
-        case SettingType::text: out << defaults.string(key).value_or("") << '\n'; break;
-        case SettingType::boolean: out << (defaults.boolean(key) ? "true" : "false") << '\n'; break;
-        case SettingType::integer: out << defaults.integer(key) << '\n'; break;
+    switch (setting->type) {
+        case core::SettingType::text: out << defaults.string(key).value_or("") << '\n'; break;
+        case core::SettingType::boolean: out << (defaults.boolean(key) ? "true" : "false") << '\n'; break;
+        case core::SettingType::integer: out << defaults.integer(key) << '\n'; break;
     }
     return exitSuccess;
 }
 
 int changeSetting(const std::string& key, const std::string& value, std::ostream&, std::ostream& err) {
-    const auto type = settingTypes().find(key);
-    if (type == settingTypes().end()) return usageError(err, "unknown setting '" + key + "'");
-    core::DefaultsValue typed;
-    switch (type->second) {
-        case SettingType::text:
-            if (key == core::keys::equation && value.empty()) return usageError(err, "the expression cannot be empty");
-            // What a key could not write is not written here either: every surface must read it back.
-            if (const std::optional<std::string> reason = core::whyTextIsRefused(value)) {
-                return usageError(err, key + " is not changed: " + *reason);
-            }
-            typed = value;
-            break;
-        case SettingType::boolean:
-            if (value != "true" && value != "false") return usageError(err, key + " takes true or false");
-            typed = value == "true";
-            break;
-        case SettingType::integer: {
-            const std::optional<std::int64_t> number = parseInteger(value);
-            if (!number) return usageError(err, key + " takes a whole number");
-            if (key == core::keys::decimals && (*number < 0 || *number > 10)) {
-                return usageError(err, "decimals takes a number from 0 to 10");
-            }
-            typed = *number;
-            break;
-        }
-    }
-    core::sharedUserDefaults().set(key, typed);
+    const core::Setting* setting = core::settingNamed(key);
+    if (setting == nullptr) return usageError(err, "unknown setting '" + key + "'");
+    const core::SettingValue typed = core::settingValueFromText(*setting, value);
+    if (!typed.value) return usageError(err, typed.refusal);
+    core::sharedUserDefaults().set(key, *typed.value);
     return exitSuccess;
 }
 

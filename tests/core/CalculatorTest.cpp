@@ -1,5 +1,6 @@
 #include "core/Calculator.h"
 
+#include "core/SettingsSchema.h"
 #include "core/UserDefaults.h"
 #include "engine/UnicodeText.h"
 #include "tests/support/TemporaryFolder.h"
@@ -27,15 +28,7 @@ public:
         : defaults_(folder_ / "defaults.sqlite"), calculator_((registerDefaults(defaults_), defaults_), locale) {}
 
     static void registerDefaults(UserDefaults& defaults) {
-        defaults.registerDefaults({{"calculatedEquation", std::string("0")},
-                                   {"equation", std::string("0")},
-                                   {"result", std::string("0")},
-                                   {"decimals", std::int64_t{10}},
-                                   {"hapticFeedbackApp", true},
-                                   {"buttonSoundApp", true},
-                                   {"hapticFeedbackWidget", true},
-                                   {"buttonSoundWidget", true},
-                                   {"saveHistory", true}});
+        defaults.registerDefaults(registeredSettingDefaults());
     }
 
     // Appends a key's text to the stored expression and redraws, as typing on the keypad does.

@@ -23,7 +23,7 @@ expected=(
   share/applications/vobrel.desktop share/applications/vobrel-widgets.desktop share/applications/vobrel-today.desktop
   share/metainfo/org.example.zentaro.Zentaro.metainfo.xml
   share/icons/hicolor/scalable/apps/vobrel.svg
-  share/man/man1/zentaro.1 share/man/man1/vobrel.1 share/man/man1/vobrel-widgets.1 share/man/man1/vobrel-today.1
+  share/man/man1/zentaro.1.gz share/man/man1/vobrel.1.gz share/man/man1/vobrel-widgets.1.gz share/man/man1/vobrel-today.1.gz
   share/bash-completion/completions/zentaro
 )
 for size in 16 22 24 32 48 64 128 256 512; do expected+=("share/icons/hicolor/${size}x${size}/apps/vobrel.png"); done

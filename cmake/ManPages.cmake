@@ -1,0 +1,15 @@
+# Man pages are installed compressed, as distributions ship them; `man` reads them either way.
+find_program(ZENTARO_GZIP gzip REQUIRED)
+
+# Compresses PAGE (a section 1 page beside the calling CMakeLists.txt) at build time and installs it.
+function(zentaro_install_man_page page)
+  get_filename_component(name ${page} NAME)
+  set(copy ${CMAKE_CURRENT_BINARY_DIR}/${name})
+  add_custom_command(OUTPUT ${copy}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/${page} ${copy}
+    COMMAND ${ZENTARO_GZIP} -9nf ${copy}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${page}
+    VERBATIM)
+  add_custom_target(man-page-${name} ALL DEPENDS ${copy}.gz)
+  install(FILES ${copy}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endfunction()

@@ -123,7 +123,6 @@ void ControlsPanelModel::drawDisplayControls() {
         });
     }
     displayControls_ = displays;
-    ++redraws_;
     emit displayControlsChanged();
 }
 

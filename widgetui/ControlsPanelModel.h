@@ -24,7 +24,6 @@ class ControlsPanelModel : public QObject {
     // {kind, displayName, icon, label, actionLabel, hasActionLabel}: result, then expression.
     Q_PROPERTY(QVariantList displayControls READ displayControls NOTIFY displayControlsChanged)
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
-    Q_PROPERTY(int redraws READ redraws NOTIFY displayControlsChanged)
 public:
     explicit ControlsPanelModel(QObject* parent = nullptr);
     ~ControlsPanelModel() override;
@@ -33,7 +32,6 @@ public:
     QVariantList displayControls() const { return displayControls_; }
     bool active() const { return active_; }
     void setActive(bool active);
-    int redraws() const { return redraws_; }
 
     // Switches key control `index`: its set-value intent presses the key; the toggle stays off.
     Q_INVOKABLE void switchKeyControl(int index);
@@ -53,7 +51,6 @@ private:
     QVariantList keyControls_;
     QVariantList displayControls_;
     bool active_ = false;
-    int redraws_ = 0;
     std::unique_ptr<keypad::CalculationDisplay> calculation_;
 };
 

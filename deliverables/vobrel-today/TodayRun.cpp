@@ -7,6 +7,7 @@
 #include "deliverables/vobrel-today/TodayTray.h"
 #include "platform/GroupContainer.h"
 #include "platform/qt/RendererChoice.h"
+#include "platform/qt/SettledMemory.h"
 #include "platform/qt/SingleInstance.h"
 #include "widgetui/TodayAppearance.h"
 
@@ -93,6 +94,7 @@ int showPanel(const TodayCommandLine& command, int& argc, char* argv[]) {
 
     std::optional<TodayTestControl> control;
     if (command.testControl) control.emplace(*window);
+    platform::releaseStartupMemoryOnceStarted();
     const int status = QApplication::exec();
     // Quitting or closing is a disappearance too, so the widgets learn of the last keys. The window reports
     // its state from the event loop, which has stopped by now: tell the controller directly (a disappearance

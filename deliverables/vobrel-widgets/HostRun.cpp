@@ -10,6 +10,7 @@
 #include "platform/GroupContainer.h"
 #include "platform/SystemInfo.h"
 #include "platform/qt/RendererChoice.h"
+#include "platform/qt/SettledMemory.h"
 #include "platform/qt/SingleInstance.h"
 #include "widgetui/DeviceIdiom.h"
 #include "widgetui/HostAutostart.h"
@@ -108,6 +109,7 @@ int show(const HostCommandLine& command, platform::WidgetCenter& center, widgetu
     }
     std::optional<TestControl> control;
     if (command.testControl) control.emplace(host);
+    platform::releaseStartupMemoryOnceStarted();
     return QGuiApplication::exec();
 }
 

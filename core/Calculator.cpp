@@ -1,6 +1,7 @@
 #include "core/Calculator.h"
 
 #include "core/EngineSyntax.h"
+#include "core/ExpressionTokens.h"
 #include "core/SettingsSchema.h"
 #include "core/StoreRetry.h"
 #include "engine/Cancellation.h"
@@ -18,54 +19,6 @@ namespace {
 
 // Results beyond twelve integer digits are shown in scientific style.
 constexpr double largestDecimalResult = 999999999999.0;
-
-// The symbols that stand apart from the numbers around them.
-constexpr std::array<std::string_view, 7> separatingSymbols = {"+", "-", "÷", "×", "(", ")", "%"};
-
-std::size_t separatingSymbolLengthAt(std::string_view text, std::size_t position) {
-    for (const std::string_view symbol : separatingSymbols) {
-        if (text.substr(position, symbol.size()) == symbol) return symbol.size();
-    }
-    return 0;
-}
-
-// Each separating symbol is a token of its own; the text between them is split at every space, and the
-// spaces themselves are dropped.
-std::vector<std::string_view> expressionTokens(std::string_view text) {
-    std::vector<std::string_view> tokens;
-    std::size_t start = 0;
-    const auto endToken = [&](std::size_t end) {
-        if (end > start) tokens.push_back(text.substr(start, end - start));
-    };
-    for (std::size_t i = 0; i < text.size();) {
-        if (text[i] == ' ') {
-            endToken(i);
-            start = ++i;
-        } else if (const std::size_t length = separatingSymbolLengthAt(text, i); length > 0) {
-            endToken(i);
-            tokens.push_back(text.substr(i, length));
-            i += length;
-            start = i;
-        } else {
-            ++i;
-        }
-    }
-    endToken(text.size());
-    return tokens;
-}
-
-std::string removingAll(std::string_view text, std::string_view part) {
-    if (part.empty()) return std::string(text);
-    std::string out;
-    out.reserve(text.size());
-    std::size_t start = 0;
-    for (std::size_t found = text.find(part); found != std::string_view::npos; found = text.find(part, start)) {
-        out.append(text.substr(start, found - start));
-        start = found + part.size();
-    }
-    out.append(text.substr(start));
-    return out;
-}
 
 int fractionDigits(std::int64_t decimals) {
     return static_cast<int>(std::clamp<std::int64_t>(decimals, 0, NumberFormatter::maximumFractionDigitsLimit));
@@ -103,12 +56,7 @@ PreparedCalculation Calculator::prepare(std::string_view typedEquation, std::int
                 numberFormatter_.setMaximumFractionDigits(digits);
             }
             const std::string withoutGrouping = removingAll(token, groupingSeparator_);
-            // A number the user is typing a fraction into is left as typed, so it is never rounded.
-            const bool typedWithFraction = token.find(decimalSeparator_) != std::string_view::npos;
-            const std::optional<double> number =
-                typedWithFraction ? std::nullopt : engine::wholeTextAsCNumber(withoutGrouping);
-            // A number too large for a double stays as typed: "∞" would not read back.
-            if (number && !std::isinf(*number)) {
+            if (const std::optional<double> number = numberToRewrite(token, withoutGrouping, decimalSeparator_)) {
                 numberFormatter_.setStyle(NumberFormatter::Style::decimal);
                 display += numberFormatter_.text(*number);
             } else {

@@ -184,7 +184,9 @@ void registerKeyPress() {
         std::int64_t value = 0;
         for (auto _ : state) bare.run(++value);
     });
-    for (const auto& [label, size] : {std::pair<const char*, std::size_t>{"10KB", 10'000}, {"100KB", 100'000}}) {
+    for (const auto& [label, textSize] : {std::pair<const char*, std::size_t>{"10KB", 10'000}, {"100KB", 100'000}}) {
+        // A copy: clang 14 cannot capture a structured binding.
+        const std::size_t size = textSize;
         benchmark::RegisterBenchmark((std::string("calculate/") + label).c_str(), [size](benchmark::State& state) {
             Surface surface(benchFolder().path() / ("calculate-" + std::to_string(size)));
             const std::string text = pastedText(size);

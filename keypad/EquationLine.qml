@@ -55,17 +55,23 @@ Item {
 
         function refit() {
             const characters = Array.from(styled.plainText)
-            const room = line.width - styled.segments.length
             if (line.width <= 0 || widthOf(characters) <= line.width) {
                 cut = 0
                 return
             }
-            const available = room - ellipsis.implicitWidth
+            // A pixel for each segment still shown from a character on: the segments before it are cut away.
+            const segmentOf = []
+            styled.segments.forEach((segment, index) => {
+                for (const character of Array.from(segment.text))
+                    segmentOf.push(index)
+            })
+            const roundingFrom = from => from < segmentOf.length ? styled.segments.length - segmentOf[from] : 0
+            const available = line.width - ellipsis.implicitWidth
             let fewest = 1
             let most = characters.length
             while (fewest < most) {
                 const middle = Math.floor((fewest + most) / 2)
-                if (widthOf(characters.slice(middle)) <= available)
+                if (widthOf(characters.slice(middle)) + roundingFrom(middle) <= available)
                     most = middle
                 else
                     fewest = middle + 1

@@ -168,6 +168,17 @@ TestCase {
         compare(text, Array.from(line.plainText).slice(line.cutCharacters).join(""))
     }
 
+    // Thousands of operators: the line draws the end of the text, and the end still fills the line.
+    function test_anExpressionOfManyOperatorsStillShowsItsEnd() {
+        testSupport.setString("equation", "1" + "+1".repeat(3000))
+        const window = harness.start()
+        const line = harness.calculatorPart(window, "equationLine")
+        const shown = findChild(line, "shownSegments")
+        tryVerify(() => line.truncated && line.plainText.endsWith("1 + 1"), 5000, "the end is drawn")
+        tryVerify(() => shown.width > line.width / 2 && shown.width <= line.width, 2000,
+                    shown.width + " of " + line.width)
+    }
+
     function test_phoneSizeTable_data() {
         return [
             { tag: "926", height: 926, spacing: 19, button: 68.5, radius: 20, font: 33, result: 50 },

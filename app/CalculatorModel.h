@@ -1,27 +1,24 @@
 #pragma once
 
 #include "keypad/CalculationDisplay.h"
+#include "keypad/SessionBound.h"
 
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-namespace zentaro::core {
-class Calculator;
-class UserDefaults;
-}  // namespace zentaro::core
-
 namespace zentaro::app {
 
 // What CalculatorView shows: the stored expression and result calculated with the user's decimals, brought
 // up to date after each key press here and whenever another program changes the shared store.
-class CalculatorModel : public keypad::CalculationDisplay {
+class CalculatorModel : public keypad::CalculationDisplay, public keypad::SessionBound {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
 public:
-    // Over the process's shared store and calculator.
+    // Made by QML: begins on its engine's session.
     explicit CalculatorModel(QObject* parent = nullptr);
-    CalculatorModel(core::UserDefaults& userDefaults, core::Calculator& calculator, QObject* parent = nullptr);
+    explicit CalculatorModel(keypad::SurfaceSession& session, QObject* parent = nullptr);
 
     Q_INVOKABLE void copyResult() const;
     Q_INVOKABLE void copyExpression() const;
@@ -31,7 +28,7 @@ public:
     Q_INVOKABLE bool typeKey(int key, const QString& text, int modifiers);
 
 private:
-    core::Calculator& calculator_;
+    void begin(keypad::SurfaceSession& session) override;
 };
 
 }  // namespace zentaro::app

@@ -1,10 +1,9 @@
 #include "app/HelpWidgetPlacer.h"
 
-#include "core/Calculator.h"
-#include "core/SharedInstances.h"
+#include "core/Session.h"
 #include "intents/CalculatorTimeline.h"
 #include "keypad/KeyPress.h"
-#include "platform/GroupContainer.h"
+#include "keypad/SurfaceSession.h"
 #include "platform/SystemInfo.h"
 #include "platform/WidgetCenter.h"
 #include "widgetui/HostAutostart.h"
@@ -23,9 +22,8 @@ Q_IMPORT_QML_PLUGIN(Zentaro_WidgetsPlugin)
 namespace zentaro::app {
 namespace {
 
-widgetui::Placements sharedPlacements() {
-    return widgetui::Placements(platform::WidgetCenter::shared(),
-                                widgetui::Placements::controlsFileIn(platform::openGroupContainer()));
+widgetui::Placements placementsOf(keypad::SurfaceSession& session) {
+    return widgetui::Placements(session.widgetCenter(), widgetui::Placements::controlsFileIn(session.core().folder()));
 }
 
 QString placedText(widgetui::Placeable placeable) {
@@ -38,12 +36,13 @@ QString placedText(widgetui::Placeable placeable) {
 }
 
 // Whether the widget was placed, and the message that says so or why not.
-std::pair<bool, QString> placeNow(widgetui::Placeable placeable, bool isTablet, int systemMajorVersion) {
+std::pair<bool, QString> placeNow(keypad::SurfaceSession& session, widgetui::Placeable placeable, bool isTablet,
+                                  int systemMajorVersion) {
     try {
-        core::Calculator& calculator = core::sharedCalculator();
+        core::Calculator& calculator = session.core().calculator();
         const widgetui::DeviceFacts device{isTablet, systemMajorVersion, calculator.decimalSeparator()};
-        const intents::Provider provider(core::sharedUserDefaults(), calculator);
-        widgetui::Placements placements = sharedPlacements();
+        const intents::Provider provider(session.core().userDefaults(), calculator);
+        widgetui::Placements placements = placementsOf(session);
         const widgetui::PlacementOutcome outcome = widgetui::placeOnDevice(placements, placeable, device, provider);
         switch (outcome.status) {
         case widgetui::PlacementOutcome::Status::placed: {
@@ -69,6 +68,10 @@ std::pair<bool, QString> placeNow(widgetui::Placeable placeable, bool isTablet, 
 
 HelpWidgetPlacer::HelpWidgetPlacer(QObject* parent)
     : QObject(parent), systemMajorVersion_(platform::SystemInfo::majorVersion()) {}
+
+HelpWidgetPlacer::HelpWidgetPlacer(keypad::SurfaceSession& session, QObject* parent) : HelpWidgetPlacer(parent) {
+    beginWith(session);
+}
 
 void HelpWidgetPlacer::setIsTablet(bool tablet) {
     if (tablet == isTablet_) return;
@@ -97,9 +100,9 @@ bool HelpWidgetPlacer::place(const QString& kind) {
     // Placing writes the stores and calculates the widget's first entry: on the press thread, after the
     // keys pressed before.
     auto told = std::make_shared<std::pair<bool, QString>>();
-    keypad::KeyPress::instance().afterPresses(
-        [told, placeable = *placeable, tablet = isTablet_, version = systemMajorVersion_] {
-            *told = placeNow(placeable, tablet, version);
+    session().keyPress().afterPresses(
+        [told, &session = session(), placeable = *placeable, tablet = isTablet_, version = systemMajorVersion_] {
+            *told = placeNow(session, placeable, tablet, version);
             return true;
         },
         this, [this, told] { tell(told->first, told->second); });
@@ -109,7 +112,7 @@ bool HelpWidgetPlacer::place(const QString& kind) {
 QStringList HelpWidgetPlacer::placements() const {
     QStringList names;
     try {
-        const auto placed = sharedPlacements().list();
+        const auto placed = placementsOf(session()).list();
         if (!placed) return names;
         for (const widgetui::Placeable placeable : *placed) names.append(QString::fromLatin1(widgetui::placeableName(placeable)));
     } catch (const std::exception& error) {

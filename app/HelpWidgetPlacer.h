@@ -1,5 +1,7 @@
 #pragma once
 
+#include "keypad/SessionBound.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -9,8 +11,9 @@ namespace zentaro::app {
 
 // Places a widget or the controls panel from the help pages, through the same placement code as the
 // widget host's `place` command: the placement lands in the shared folder, where a running host shows it.
-class HelpWidgetPlacer : public QObject {
+class HelpWidgetPlacer : public QObject, public keypad::SessionBound {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(bool isTablet READ isTablet WRITE setIsTablet NOTIFY deviceChanged)
     Q_PROPERTY(int systemMajorVersion READ systemMajorVersion WRITE setSystemMajorVersion NOTIFY deviceChanged)
@@ -18,7 +21,9 @@ class HelpWidgetPlacer : public QObject {
     Q_PROPERTY(QString message READ message NOTIFY messageChanged)
     Q_PROPERTY(bool lastPlaced READ lastPlaced NOTIFY messageChanged)
 public:
+    // Made by QML: begins on its engine's session.
     explicit HelpWidgetPlacer(QObject* parent = nullptr);
+    explicit HelpWidgetPlacer(keypad::SurfaceSession& session, QObject* parent = nullptr);
 
     bool isTablet() const { return isTablet_; }
     void setIsTablet(bool tablet);
@@ -40,6 +45,7 @@ signals:
     void messageChanged();
 
 private:
+    void begin(keypad::SurfaceSession&) override {}
     void tell(bool placed, const QString& message);
 
     bool isTablet_ = false;

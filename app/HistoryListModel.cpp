@@ -3,7 +3,8 @@
 #include "app/HistoryDays.h"
 #include "app/HistoryPages.h"
 #include "keypad/KeyPress.h"
-#include "platform/GroupContainer.h"
+#include "core/Session.h"
+#include "keypad/SurfaceSession.h"
 #include "platform/qt/StoreWatcher.h"
 
 #include <QDateTime>
@@ -44,14 +45,19 @@ QDateTime dateTime(HistoryDays::TimePoint date) {
 
 }  // namespace
 
-HistoryListModel::HistoryListModel(QObject* parent) : QAbstractListModel(parent) {
-    pool_.setMaxThreadCount(1);
-    const std::filesystem::path storeFile = platform::openGroupContainer() / "history.sqlite";
+HistoryListModel::HistoryListModel(QObject* parent) : QAbstractListModel(parent) { pool_.setMaxThreadCount(1); }
+
+HistoryListModel::HistoryListModel(keypad::SurfaceSession& session, QObject* parent) : HistoryListModel(parent) {
+    beginWith(session);
+}
+
+void HistoryListModel::begin(keypad::SurfaceSession& session) {
+    const std::filesystem::path storeFile = session.core().folder() / "history.sqlite";
     worker_ = std::make_shared<Worker>(storeFile);
 
     // Only "=" records a calculation; the app saves it before this runs, and the watcher would see it a
     // moment later anyway.
-    connect(&keypad::KeyPress::instance(), &keypad::KeyPress::pressed, this, [this](const QString& key) {
+    connect(&session.keyPress(), &keypad::KeyPress::pressed, this, [this](const QString& key) {
         if (key == QLatin1String("=")) refresh();
     });
     watcher_ = std::make_unique<platform::StoreWatcher>(storeFile);

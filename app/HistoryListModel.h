@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/HistoryRows.h"
+#include "keypad/SessionBound.h"
 
 #include <QAbstractListModel>
 #include <QThreadPool>
@@ -21,8 +22,9 @@ namespace zentaro::app {
 // at a time as the list scrolls to older ones, and read again when the store changes (in any process) and
 // when a new day begins. Reading and grouping run on a worker thread; the rows change in place, so the
 // list keeps its position.
-class HistoryListModel : public QAbstractListModel {
+class HistoryListModel : public QAbstractListModel, public keypad::SessionBound {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
@@ -38,7 +40,9 @@ public:
         IsNewestOfDayRole,
     };
 
+    // Made by QML: begins on its engine's session.
     explicit HistoryListModel(QObject* parent = nullptr);
+    explicit HistoryListModel(keypad::SurfaceSession& session, QObject* parent = nullptr);
     ~HistoryListModel() override;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -66,6 +70,7 @@ signals:
     void updated();
 
 private:
+    void begin(keypad::SurfaceSession& session) override;
     struct Worker;
     using Job = std::function<void(Worker&)>;
 

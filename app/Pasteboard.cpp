@@ -1,11 +1,20 @@
 #include "app/Pasteboard.h"
 
+#include "keypad/SurfaceSession.h"
 #include "platform/qt/Clipboard.h"
+
+#include <QQmlEngine>
 
 namespace zentaro::app {
 
-void Pasteboard::copy(const QString& text) { platform::Clipboard::system().setText(text); }
+Pasteboard::Pasteboard(platform::Clipboard& clipboard, QObject* parent) : QObject(parent), clipboard_(clipboard) {}
 
-QString Pasteboard::text() { return platform::Clipboard::system().text().value_or(QString()); }
+Pasteboard* Pasteboard::create(QQmlEngine* engine, QJSEngine*) {
+    return new Pasteboard(keypad::SurfaceSession::of(engine).clipboard());  // the engine owns it
+}
+
+void Pasteboard::copy(const QString& text) { clipboard_.setText(text); }
+
+QString Pasteboard::text() const { return clipboard_.text().value_or(QString()); }
 
 }  // namespace zentaro::app

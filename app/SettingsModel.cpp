@@ -4,11 +4,11 @@
 #include "app/ButtonFeedbackChoice.h"
 #include "app/FeedbackMail.h"
 #include "app/StoreLinks.h"
-#include "app/VobrelApp.h"
-#include "core/SharedInstances.h"
+#include "core/Session.h"
 #include "core/SqliteDatabase.h"
 #include "core/UserDefaultsController.h"
 #include "keypad/KeyPress.h"
+#include "keypad/SurfaceSession.h"
 #include "platform/SystemInfo.h"
 #include "platform/qt/LinkOpener.h"
 #include "platform/qt/StoreWatcher.h"
@@ -27,9 +27,15 @@ QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), 
 
 }  // namespace
 
-SettingsModel::SettingsModel(QObject* parent) : QObject(parent), systemName_(QSysInfo::prettyProductName()) {
-    registerStoreLinkDefaults(core::sharedUserDefaults());
-    watcher_ = std::make_unique<platform::StoreWatcher>(core::sharedUserDefaults().database().path());
+SettingsModel::SettingsModel(QObject* parent) : QObject(parent), systemName_(QSysInfo::prettyProductName()) {}
+
+SettingsModel::SettingsModel(keypad::SurfaceSession& session, QObject* parent) : SettingsModel(parent) {
+    beginWith(session);
+}
+
+void SettingsModel::begin(keypad::SurfaceSession& session) {
+    registerStoreLinkDefaults(session.core().userDefaults());
+    watcher_ = std::make_unique<platform::StoreWatcher>(session.core().userDefaults().database().path());
     connect(watcher_.get(), &platform::StoreWatcher::changed, this, &SettingsModel::refresh);
     refresh();
 }
@@ -37,7 +43,7 @@ SettingsModel::SettingsModel(QObject* parent) : QObject(parent), systemName_(QSy
 SettingsModel::~SettingsModel() = default;
 
 void SettingsModel::refresh() {
-    core::UserDefaults& defaults = core::sharedUserDefaults();
+    core::UserDefaults& defaults = session().core().userDefaults();
     const std::int64_t stored = defaults.integer(core::keys::decimals);
     const int decimals = static_cast<int>(std::clamp<std::int64_t>(stored, minimumDecimals(), maximumDecimals()));
     if (decimals != decimals_) {
@@ -72,7 +78,7 @@ int SettingsModel::maximumDecimals() { return static_cast<int>(core::setting(cor
 
 void SettingsModel::setDecimals(int decimals) {
     decimals = std::clamp(decimals, minimumDecimals(), maximumDecimals());
-    write([decimals] { core::sharedUserDefaults().set(core::keys::decimals, std::int64_t{decimals}); });
+    write([decimals](core::UserDefaults& defaults) { defaults.set(core::keys::decimals, std::int64_t{decimals}); });
     if (decimals == decimals_) return;
     decimals_ = decimals;
     emit decimalsChanged();
@@ -89,7 +95,7 @@ void SettingsModel::setHaptics(const QString& choice) {
         haptics_ = choice;
         emit hapticsChanged();
     }
-    write([choice = choice.toStdString()] { storeChoice(core::sharedUserDefaults(), hapticsKeys, choice); });
+    write([choice = choice.toStdString()](core::UserDefaults& defaults) { storeChoice(defaults, hapticsKeys, choice); });
 }
 
 void SettingsModel::setSounds(const QString& choice) {
@@ -97,7 +103,7 @@ void SettingsModel::setSounds(const QString& choice) {
         sounds_ = choice;
         emit soundsChanged();
     }
-    write([choice = choice.toStdString()] { storeChoice(core::sharedUserDefaults(), soundsKeys, choice); });
+    write([choice = choice.toStdString()](core::UserDefaults& defaults) { storeChoice(defaults, soundsKeys, choice); });
 }
 
 void SettingsModel::setSaveHistory(bool saving) {
@@ -105,14 +111,14 @@ void SettingsModel::setSaveHistory(bool saving) {
         saveHistory_ = saving;
         emit saveHistoryChanged();
     }
-    write([saving] { core::sharedUserDefaults().set(core::keys::saveHistory, saving); });
+    write([saving](core::UserDefaults& defaults) { defaults.set(core::keys::saveHistory, saving); });
 }
 
-void SettingsModel::write(std::function<void()> change) {
-    keypad::KeyPress::instance().afterPresses(
-        [change = std::move(change)] {
+void SettingsModel::write(std::function<void(core::UserDefaults&)> change) {
+    session().keyPress().afterPresses(
+        [change = std::move(change), &defaults = session().core().userDefaults()] {
             try {
-                change();
+                change(defaults);
             } catch (const core::StoreError& error) {
                 qWarning("the setting could not be stored: %s", error.what());
             }
@@ -132,9 +138,9 @@ void SettingsModel::setSystemName(const QString& name) {
 }
 
 void SettingsModel::deleteAllHistory() {
-    keypad::KeyPress::instance().afterPresses([] {
+    session().keyPress().afterPresses([&history = session().core().historyStore()] {
         try {
-            core::sharedHistoryStore().removeAll();
+            history.removeAll();
         } catch (const core::StoreError& error) {
             qWarning("the history could not be deleted: %s", error.what());
         }
@@ -154,17 +160,17 @@ bool SettingsModel::reportBug() {
     // Every character is already encoded, so the strict reading keeps the link exactly as formed.
     const QUrl url(link, QUrl::StrictMode);
     if (!url.isValid()) return false;
-    return VobrelApp::linkOpener().open(url);
+    return session().links().open(url);
 }
 
-bool SettingsModel::openReviewPage() { return openStorePage(reviewPageAddress(core::sharedUserDefaults())); }
+bool SettingsModel::openReviewPage() { return openStorePage(reviewPageAddress(session().core().userDefaults())); }
 
-bool SettingsModel::openPublisherPage() { return openStorePage(publisherPageAddress(core::sharedUserDefaults())); }
+bool SettingsModel::openPublisherPage() { return openStorePage(publisherPageAddress(session().core().userDefaults())); }
 
 bool SettingsModel::openStorePage(const std::string& address) {
     const QUrl url = webPageLink(address);
     if (url.isEmpty()) return false;
-    return VobrelApp::linkOpener().open(url);
+    return session().links().open(url);
 }
 
 }  // namespace zentaro::app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "keypad/SessionBound.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -8,6 +10,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+
+namespace zentaro::core {
+class UserDefaults;
+}
 
 namespace zentaro::platform {
 class StoreWatcher;
@@ -18,8 +24,9 @@ namespace zentaro::app {
 // The settings the settings sheet edits, written to the shared store as they change, and the sheet's
 // support actions (feedback mail, store pages). A change shows at once and is written on the press thread,
 // in turn with the keys, since a write may wait for another program's; reading never waits.
-class SettingsModel : public QObject {
+class SettingsModel : public QObject, public keypad::SessionBound {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(int decimals READ decimals WRITE setDecimals NOTIFY decimalsChanged)
     Q_PROPERTY(int minimumDecimals READ minimumDecimals CONSTANT)
@@ -34,7 +41,9 @@ class SettingsModel : public QObject {
     // The system's name in the feedback mail; the running distribution's unless set.
     Q_PROPERTY(QString systemName READ systemName WRITE setSystemName NOTIFY systemNameChanged)
 public:
+    // Made by QML: begins on its engine's session.
     explicit SettingsModel(QObject* parent = nullptr);
+    explicit SettingsModel(keypad::SurfaceSession& session, QObject* parent = nullptr);
     ~SettingsModel() override;
 
     static int minimumDecimals();
@@ -76,8 +85,9 @@ signals:
     void systemNameChanged();
 
 private:
+    void begin(keypad::SurfaceSession& session) override;
     // Writes on the press thread, then shows what the store holds.
-    void write(std::function<void()> change);
+    void write(std::function<void(core::UserDefaults&)> change);
     bool openStorePage(const std::string& address);
 
     int decimals_ = 10;

@@ -3,9 +3,9 @@
 #include "app/LaunchCounter.h"
 #include "app/LinkRouting.h"
 #include "app/StoreLinks.h"
-#include "core/SharedInstances.h"
-#include "core/UserDefaultsController.h"
+#include "core/Session.h"
 #include "keypad/KeyPress.h"
+#include "keypad/SurfaceSession.h"
 #include "platform/SystemInfo.h"
 #include "platform/WidgetCenter.h"
 #include "platform/qt/LinkOpener.h"
@@ -13,36 +13,28 @@
 
 #include <QUrl>
 
-#include <atomic>
 #include <exception>
 #include <memory>
 
 namespace zentaro::app {
-namespace {
-
-std::atomic<platform::LinkOpener*> currentLinkOpener{nullptr};
-
-}  // namespace
 
 VobrelApp::VobrelApp(QObject* parent)
     : QObject(parent), systemMajorVersion_(platform::SystemInfo::majorVersion()) {
     launchTimer_.setSingleShot(true);
     launchTimer_.setInterval(launchCounterDelayMilliseconds);
     connect(&launchTimer_, &QTimer::timeout, this, &VobrelApp::runLaunchCounter);
-    registerStoreLinkDefaults(core::sharedUserDefaults());
-    // "Save History" may be switched in another program; the bar follows it.
-    watcher_ = std::make_unique<platform::StoreWatcher>(core::sharedUserDefaults().database().path());
-    connect(watcher_.get(), &platform::StoreWatcher::changed, this, &VobrelApp::refresh);
-    refresh();
 }
+
+VobrelApp::VobrelApp(keypad::SurfaceSession& session, QObject* parent) : VobrelApp(parent) { beginWith(session); }
 
 VobrelApp::~VobrelApp() = default;
 
-void VobrelApp::setLinkOpener(platform::LinkOpener* opener) { currentLinkOpener = opener; }
-
-platform::LinkOpener& VobrelApp::linkOpener() {
-    platform::LinkOpener* opener = currentLinkOpener.load();
-    return opener ? *opener : platform::LinkOpener::system();
+void VobrelApp::begin(keypad::SurfaceSession& session) {
+    registerStoreLinkDefaults(session.core().userDefaults());
+    // "Save History" may be switched in another program; the bar follows it.
+    watcher_ = std::make_unique<platform::StoreWatcher>(session.core().userDefaults().database().path());
+    connect(watcher_.get(), &platform::StoreWatcher::changed, this, &VobrelApp::refresh);
+    refresh();
 }
 
 void VobrelApp::setShowingSettings(bool shown) {
@@ -84,7 +76,7 @@ void VobrelApp::setSystemMajorVersion(int version) {
 bool VobrelApp::saveHistory() const { return saveHistory_; }
 
 void VobrelApp::refresh() {
-    const bool saving = core::sharedUserDefaults().boolean(core::keys::saveHistory);
+    const bool saving = session().core().userDefaults().boolean(core::keys::saveHistory);
     if (saving == saveHistory_) return;
     saveHistory_ = saving;
     emit saveHistoryChanged();
@@ -127,31 +119,25 @@ void VobrelApp::showHelp() {
 
 void VobrelApp::sceneBecameInactive() {
     // After the keys typed so far are written, so that the widgets read them.
-    keypad::KeyPress::instance().afterPresses([] { return platform::WidgetCenter::shared().reloadAllTimelines(); },
-                                              this, [this] {
-                                                  ++timelineReloads_;
-                                                  emit timelineReloadsChanged();
-                                              });
-}
-
-void VobrelApp::setLaunchOutcome(const QString& outcome) {
-    launchOutcome_ = outcome;
-    emit launchOutcomeChanged();
+    session().keyPress().afterPresses([&center = session().widgetCenter()] {
+        if (!center.reloadAllTimelines()) qWarning("the widgets could not be asked to reload");
+        return false;
+    });
 }
 
 void VobrelApp::runLaunchCounter() {
     if (openFromWidget_) {
-        setLaunchOutcome(QStringLiteral("skipped"));
+        setLaunchCounted();
         return;
     }
     // Counting writes the store: on the press thread, after any key pressed since the start.
     auto outcome = std::make_shared<LaunchOutcome>(LaunchOutcome::notCounted);
-    keypad::KeyPress::instance().afterPresses(
-        [outcome] {
-            const auto placed = platform::WidgetCenter::shared().placedWidgets();
+    session().keyPress().afterPresses(
+        [outcome, &center = session().widgetCenter(), &defaults = session().core().userDefaults()] {
+            const auto placed = center.placedWidgets();
             const bool hasWidgets = placed && !placed->empty();
             try {
-                *outcome = countLaunch(core::sharedUserDefaults(), hasWidgets);
+                *outcome = countLaunch(defaults, hasWidgets);
             } catch (const std::exception& error) {
                 qWarning("the launch could not be counted: %s", error.what());
             }
@@ -160,21 +146,13 @@ void VobrelApp::runLaunchCounter() {
         this, [this, outcome] { showLaunchOutcome(*outcome); });
 }
 
+void VobrelApp::setLaunchCounted() {
+    launchCounted_ = true;
+    emit launchCountedChanged();
+}
+
 void VobrelApp::showLaunchOutcome(LaunchOutcome outcome) {
-    switch (outcome) {
-    case LaunchOutcome::notCounted:
-        setLaunchOutcome(QStringLiteral("notCounted"));
-        break;
-    case LaunchOutcome::counted:
-        setLaunchOutcome(QStringLiteral("counted"));
-        break;
-    case LaunchOutcome::requestReview:
-        setLaunchOutcome(QStringLiteral("requestReview"));
-        break;
-    case LaunchOutcome::showInstructions:
-        setLaunchOutcome(QStringLiteral("showInstructions"));
-        break;
-    }
+    setLaunchCounted();
     if (outcome == LaunchOutcome::requestReview) {
         // Its own turn of the event loop, as the prompt is not part of drawing the bar.
         QTimer::singleShot(0, this, &VobrelApp::requestReview);
@@ -184,10 +162,8 @@ void VobrelApp::showLaunchOutcome(LaunchOutcome outcome) {
 }
 
 void VobrelApp::requestReview() {
-    ++reviewRequests_;
-    emit reviewRequestsChanged();
-    const QUrl page = webPageLink(reviewPageAddress(core::sharedUserDefaults()));
-    if (!page.isEmpty()) linkOpener().open(page);
+    const QUrl page = webPageLink(reviewPageAddress(session().core().userDefaults()));
+    if (!page.isEmpty()) session().links().open(page);
 }
 
 }  // namespace zentaro::app

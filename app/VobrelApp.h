@@ -2,6 +2,7 @@
 
 #include "app/InstructionSelector.h"
 #include "app/LaunchCounter.h"
+#include "keypad/SessionBound.h"
 
 #include <QObject>
 #include <QString>
@@ -11,7 +12,6 @@
 #include <memory>
 
 namespace zentaro::platform {
-class LinkOpener;
 class StoreWatcher;
 }
 
@@ -19,8 +19,9 @@ namespace zentaro::app {
 
 // The app's frame for one start: the form of the window, the top bar's sheets and alert, incoming links,
 // the launch counter with its review prompt, and the reload of the widgets when the window goes inactive.
-class VobrelApp : public QObject {
+class VobrelApp : public QObject, public keypad::SessionBound {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(InstructionSelector* selector READ selector CONSTANT)
     Q_PROPERTY(bool showingSettings READ showingSettings WRITE setShowingSettings NOTIFY showingSettingsChanged)
@@ -32,20 +33,16 @@ class VobrelApp : public QObject {
     Q_PROPERTY(bool tabletForm READ tabletForm WRITE setTabletForm NOTIFY tabletFormChanged)
     Q_PROPERTY(int systemMajorVersion READ systemMajorVersion WRITE setSystemMajorVersion NOTIFY systemMajorVersionChanged)
     Q_PROPERTY(bool saveHistory READ saveHistory NOTIFY saveHistoryChanged)
-    Q_PROPERTY(int reviewRequests READ reviewRequests NOTIFY reviewRequestsChanged)
-    Q_PROPERTY(int timelineReloads READ timelineReloads NOTIFY timelineReloadsChanged)
-    Q_PROPERTY(QString launchOutcome READ launchOutcome NOTIFY launchOutcomeChanged)
+    // The launch counter has had its turn for this start: counted, or skipped since a link opened the app.
+    Q_PROPERTY(bool launchCounted READ launchCounted NOTIFY launchCountedChanged)
 public:
     // The wait before the launch counter runs, so that a link delivered with the start comes first.
     static constexpr int launchCounterDelayMilliseconds = 80;
 
+    // Made by QML: begins on its engine's session.
     explicit VobrelApp(QObject* parent = nullptr);
+    explicit VobrelApp(keypad::SurfaceSession& session, QObject* parent = nullptr);
     ~VobrelApp() override;
-
-    // Where the review prompt opens its page; the desktop's handler unless replaced (tests record instead).
-    static void setLinkOpener(platform::LinkOpener* opener);
-    // The opener every link of the app goes through: the one set, else the desktop's.
-    static platform::LinkOpener& linkOpener();
 
     InstructionSelector* selector() { return &selector_; }
     bool showingSettings() const { return showingSettings_; }
@@ -62,11 +59,7 @@ public:
     int systemMajorVersion() const { return systemMajorVersion_; }
     void setSystemMajorVersion(int version);
     bool saveHistory() const;
-    int reviewRequests() const { return reviewRequests_; }
-    int timelineReloads() const { return timelineReloads_; }
-    // What the launch counter did: "" before it ran, then "skipped" (opened through a link), "notCounted",
-    // "counted", "requestReview" or "showInstructions".
-    QString launchOutcome() const { return launchOutcome_; }
+    bool launchCounted() const { return launchCounted_; }
 
     // The window is shown: the launch counter runs once, a moment later, unless a link opened the app.
     Q_INVOKABLE void start();
@@ -88,21 +81,20 @@ signals:
     void tabletFormChanged();
     void systemMajorVersionChanged();
     void saveHistoryChanged();
-    void reviewRequestsChanged();
-    void timelineReloadsChanged();
-    void launchOutcomeChanged();
+    void launchCountedChanged();
 
 private:
+    void begin(keypad::SurfaceSession& session) override;
     void runLaunchCounter();
     void showLaunchOutcome(LaunchOutcome outcome);
+    void setLaunchCounted();
     void requestReview();
-    void setLaunchOutcome(const QString& outcome);
 
     InstructionSelector selector_;
     std::unique_ptr<platform::StoreWatcher> watcher_;
     QTimer launchTimer_;
     bool started_ = false;
-    QString launchOutcome_;
+    bool launchCounted_ = false;
     bool showingSettings_ = false;
     bool showingInstructions_ = false;
     bool showingAlert_ = false;
@@ -111,8 +103,6 @@ private:
     bool tabletForm_ = false;
     bool saveHistory_ = true;
     int systemMajorVersion_;
-    int reviewRequests_ = 0;
-    int timelineReloads_ = 0;
 };
 
 }  // namespace zentaro::app

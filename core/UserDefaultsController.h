@@ -23,9 +23,6 @@ public:
     UserDefaultsController(UserDefaults& userDefaults, Calculator& calculator, std::shared_ptr<platform::Feedback> feedback,
                            HistoryContext& processHistoryContext);
 
-    // The process-wide controller over the shared folder's suite; created once, on first use.
-    static UserDefaultsController& shared();
-
     // The nine settings every process registers: the calculation "0", 10 decimals, all feedback and history on.
     static void registerStandardDefaults(UserDefaults& userDefaults);
 

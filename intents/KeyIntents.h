@@ -22,7 +22,6 @@ struct CAppIntent {
 
     // Presses the key with no history context: "=" saves its record at once.
     EmptyIntentResult perform(core::UserDefaultsController& controller) const;
-    EmptyIntentResult perform() const { return perform(core::UserDefaultsController::shared()); }
 };
 
 // A key control of the controls panel, shown as an on/off control: switching it either way presses the key once.
@@ -38,7 +37,6 @@ struct CSetValueAppIntent {
     explicit CSetValueAppIntent(std::string key) : button(std::move(key)) {}
 
     EmptyIntentResult perform(core::UserDefaultsController& controller) const;
-    EmptyIntentResult perform() const { return perform(core::UserDefaultsController::shared()); }
 };
 
 }  // namespace zentaro::intents

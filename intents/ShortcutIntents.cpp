@@ -1,6 +1,5 @@
 #include "intents/ShortcutIntents.h"
 
-#include "core/SharedInstances.h"
 #include "core/StoredCalculation.h"
 #include "core/UserDefaultsController.h"
 
@@ -32,16 +31,8 @@ TextIntentResult GetFormulaIntent::perform(core::UserDefaults& userDefaults, cor
     return {spacedOperators(core::calculateStored(userDefaults, calculator).equation)};
 }
 
-TextIntentResult GetFormulaIntent::perform() const {
-    return perform(core::sharedUserDefaults(), core::sharedCalculator());
-}
-
 TextIntentResult GetResultIntent::perform(core::UserDefaults& userDefaults, core::Calculator& calculator) const {
     return {core::calculateStored(userDefaults, calculator).result};
-}
-
-TextIntentResult GetResultIntent::perform() const {
-    return perform(core::sharedUserDefaults(), core::sharedCalculator());
 }
 
 }  // namespace zentaro::intents

@@ -10,14 +10,12 @@ namespace zentaro::intents {
 struct GetFormulaIntent {
     static constexpr IntentTraits traits{"Get Expression", true, false};
     TextIntentResult perform(core::UserDefaults& userDefaults, core::Calculator& calculator) const;
-    TextIntentResult perform() const;
 };
 
 // "Get Result": the result of the current expression, or the last good one when it does not evaluate.
 struct GetResultIntent {
     static constexpr IntentTraits traits{"Get Result", true, false};
     TextIntentResult perform(core::UserDefaults& userDefaults, core::Calculator& calculator) const;
-    TextIntentResult perform() const;
 };
 
 }  // namespace zentaro::intents

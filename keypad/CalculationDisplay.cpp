@@ -21,6 +21,15 @@ CalculationDisplay::CalculationDisplay(DisplayReading reading, QString decimalSe
       decimalSeparator_(std::move(decimalSeparator)),
       worker_(std::make_unique<WorkerThread>(QStringLiteral("calculation display"))) {}
 
+CalculationDisplay::CalculationDisplay(QObject* parent) : CalculationDisplay({}, QStringLiteral("."), parent) {}
+
+void CalculationDisplay::setReading(DisplayReading reading, QString decimalSeparator) {
+    reading_ = std::move(reading);
+    if (decimalSeparator == decimalSeparator_) return;
+    decimalSeparator_ = std::move(decimalSeparator);
+    emit changed();
+}
+
 CalculationDisplay::~CalculationDisplay() {
     readingStop_.request_stop();
     worker_.reset();  // before the watcher and the reading it runs go
@@ -94,8 +103,8 @@ void CalculationDisplay::followStore(const std::filesystem::path& storeFile) {
     connect(watcher_.get(), &platform::StoreWatcher::changed, this, &CalculationDisplay::refresh);
 }
 
-void CalculationDisplay::followPresses(bool widgetKeysOnly, bool readAfterPress) {
-    connect(&KeyPress::instance(), &KeyPress::pressed, this,
+void CalculationDisplay::followPresses(KeyPress& keyPress, bool widgetKeysOnly, bool readAfterPress) {
+    connect(&keyPress, &KeyPress::pressed, this,
             [this, widgetKeysOnly, readAfterPress](const QString&, bool isWidget, const DisplayState& state) {
                 if (widgetKeysOnly && !isWidget) return;
                 show(state);

@@ -21,6 +21,7 @@ class StoreWatcher;
 
 namespace zentaro::keypad {
 
+class KeyPress;
 class WorkerThread;
 
 // What a calculator surface shows of the shared calculation: the expression, the result line, the top line
@@ -40,12 +41,14 @@ class CalculationDisplay : public QObject {
     Q_PROPERTY(QString topLine READ topLine NOTIFY changed)
     Q_PROPERTY(bool isError READ isError NOTIFY changed)
     Q_PROPERTY(int decimals READ decimals NOTIFY changed)
-    Q_PROPERTY(QString decimalSeparator READ decimalSeparator CONSTANT)
+    Q_PROPERTY(QString decimalSeparator READ decimalSeparator NOTIFY changed)
     // True from a change of the calculation until the reading it asked for is shown.
     Q_PROPERTY(bool calculating READ calculating NOTIFY calculatingChanged)
 public:
     // `reading` runs on the model's worker thread.
     CalculationDisplay(DisplayReading reading, QString decimalSeparator, QObject* parent = nullptr);
+    // Reads nothing until given its reading (setReading).
+    explicit CalculationDisplay(QObject* parent = nullptr);
     ~CalculationDisplay() override;
 
     QString equation() const { return equation_; }
@@ -71,18 +74,22 @@ public:
     void followStore(const std::filesystem::path& storeFile);
     // Shows each key press of this process once it is written and reads again; `widgetKeysOnly` leaves
     // out the keys of the app's own keypad.
-    void followPresses(bool widgetKeysOnly, bool readAfterPress);
+    void followPresses(KeyPress& keyPress, bool widgetKeysOnly, bool readAfterPress);
 
 signals:
     void changed();
     void calculatingChanged();
+
+protected:
+    // For a model that learns its reading after it is made; before it reads anything.
+    void setReading(DisplayReading reading, QString decimalSeparator);
 
 private:
     void answer(std::uint64_t request, std::uint64_t shownBefore, const std::optional<DisplayState>& state);
     void setState(const DisplayState& state);
 
     DisplayReading reading_;
-    const QString decimalSeparator_;
+    QString decimalSeparator_;
     DisplayState state_;
     QString equation_ = QStringLiteral("0");
     QString result_ = QStringLiteral("0");

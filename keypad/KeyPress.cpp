@@ -1,61 +1,48 @@
 #include "keypad/KeyPress.h"
 
 #include "core/Calculator.h"
-#include "core/SharedInstances.h"
-#include "core/UserDefaultsController.h"
+#include "core/Session.h"
 #include "intents/KeyIntents.h"
 #include "keypad/DisplayNormaliser.h"
+#include "keypad/SurfaceSession.h"
 #include "keypad/WorkerThread.h"
 
-#include <QCoreApplication>
 #include <QJSEngine>
+#include <QQmlEngine>
 #include <QPointer>
 
-#include <atomic>
 #include <exception>
 
 namespace zentaro::keypad {
-namespace {
 
-std::atomic<core::HistoryContext*> modelContext{nullptr};
+KeyPress::KeyPress(core::Session& session, core::HistoryContext& appHistoryContext)
+    : session_(session),
+      appHistoryContext_(appHistoryContext),
+      pressThread_(std::make_unique<WorkerThread>(QStringLiteral("key presses"))) {}
 
-}  // namespace
+KeyPress::~KeyPress() { finishPresses(); }
 
-KeyPress::KeyPress() : pressThread_(std::make_unique<WorkerThread>(QStringLiteral("key presses"))) {
-    qAddPostRoutine(&KeyPress::finishPresses);
-}
-
-KeyPress::~KeyPress() = default;
-
-KeyPress& KeyPress::instance() {
-    static KeyPress* const keyPress = new KeyPress;  // lives as long as the process, like the handler
-    return *keyPress;
-}
-
-KeyPress* KeyPress::create(QQmlEngine*, QJSEngine*) {
-    KeyPress* keyPress = &instance();
+KeyPress* KeyPress::create(QQmlEngine* engine, QJSEngine*) {
+    KeyPress* keyPress = &SurfaceSession::of(engine).keyPress();
     QJSEngine::setObjectOwnership(keyPress, QJSEngine::CppOwnership);
     return keyPress;
 }
 
-void KeyPress::setModelContext(core::HistoryContext* context) { modelContext = context; }
-
 void KeyPress::finishPresses() {
-    if (auto& thread = instance().pressThread_) {
-        thread->finish();
-        thread.reset();
+    if (pressThread_) {
+        pressThread_->finish();
+        pressThread_.reset();
     }
 }
 
 void KeyPress::press(const QString& key, bool isWidget) {
     const std::string identifier = key.toStdString();
-    run(key, isWidget, [identifier, isWidget] {
+    run(key, isWidget, [this, identifier, isWidget] {
         if (isWidget) {
-            intents::CAppIntent(identifier, true).perform();
+            intents::CAppIntent(identifier, true).perform(session_.keyHandler());
         } else {
-            core::HistoryContext* context = modelContext.load();
-            core::UserDefaultsController::shared().handleButton(identifier, false, context);
-            if (context != nullptr) context->save();  // saving after every press stands in for automatic saving
+            session_.keyHandler().handleButton(identifier, false, &appHistoryContext_);
+            appHistoryContext_.save();  // saving after every press stands in for automatic saving
         }
         return true;
     });
@@ -88,8 +75,8 @@ void KeyPress::afterPresses(std::function<bool()> job, QObject* context, std::fu
 // written again by the next calculation). Normalising runs outside the write lock, and the text is stored only
 // if no other key changed it meanwhile.
 DisplayState KeyPress::storeNormalised() {
-    core::UserDefaults& store = core::sharedUserDefaults();
-    if (!normaliser_) normaliser_ = std::make_unique<DisplayNormaliser>(core::sharedCalculator().localeName());
+    core::UserDefaults& store = session_.userDefaults();
+    if (!normaliser_) normaliser_ = std::make_unique<DisplayNormaliser>(session_.calculator().localeName());
     const std::string equation = store.string(core::keys::equation).value_or("0");
     const std::int64_t decimals = store.integer(core::keys::decimals);
     std::string normalised = normaliser_->normalisedEnd(equation, decimals);

@@ -14,7 +14,8 @@ class QJSEngine;
 
 namespace zentaro::core {
 class HistoryContext;
-}
+class Session;
+}  // namespace zentaro::core
 
 namespace zentaro::keypad {
 
@@ -24,19 +25,19 @@ class WorkerThread;
 // Where a keypad key goes. App mode calls the shared key handler with the host's history context;
 // widget mode runs the key-press intent as a widget host would. The presses are written on a thread of
 // their own, one after the other in the order pressed, so that a key never waits for the store on the
-// interface thread and never waits behind an evaluation. One instance per process.
+// interface thread and never waits behind an evaluation. The process's surface session holds the one
+// instance.
 class KeyPress : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 public:
-    static KeyPress& instance();
-    static KeyPress* create(QQmlEngine*, QJSEngine*);
+    // App-mode keys hand `appHistoryContext` to the key handler (the host's "environment") and save it
+    // after each press.
+    KeyPress(core::Session& session, core::HistoryContext& appHistoryContext);
+    // The instance of the session exposed to the engine.
+    static KeyPress* create(QQmlEngine* engine, QJSEngine*);
     ~KeyPress() override;
-
-    // The history context handed to the key handler in app mode (the host's "environment"), saved after
-    // each press; none means the process-wide context, which saves at once.
-    static void setModelContext(core::HistoryContext* context);
 
     Q_INVOKABLE void press(const QString& key, bool isWidget);
     // Runs another intent that presses `key` (a control's set-value intent, a display control's action, a
@@ -46,6 +47,8 @@ public:
     // should show them); when it returns true, `done` then runs on the interface thread unless `context`
     // has gone.
     void afterPresses(std::function<bool()> job, QObject* context = nullptr, std::function<void()> done = {});
+    // Writes the presses made so far and ends the press thread; later presses are refused with a warning.
+    void finishPresses();
 
 signals:
     // After the key has been written, from the press thread: the calculation as the press left it, its
@@ -53,13 +56,13 @@ signals:
     void pressed(const QString& key, bool isWidget, const zentaro::keypad::DisplayState& state);
 
 private:
-    KeyPress();
     void write(const QString& key, bool isWidget, const std::function<bool()>& intent);
     // On the press thread: stores the written expression normalised; what the surfaces show until their
     // evaluation is ready.
     DisplayState storeNormalised();
-    // When the application goes: the presses made so far are written, then the thread is joined.
-    static void finishPresses();
+
+    core::Session& session_;
+    core::HistoryContext& appHistoryContext_;
 
     std::unique_ptr<WorkerThread> pressThread_;
     std::unique_ptr<DisplayNormaliser> normaliser_;  // used on the press thread only

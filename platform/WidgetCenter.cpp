@@ -20,11 +20,6 @@ constexpr const char* placedFile = "placed";
 
 WidgetCenter::WidgetCenter(std::filesystem::path groupContainer) : folder_(std::move(groupContainer) / "widgetcenter") {}
 
-WidgetCenter& WidgetCenter::shared() {
-    static WidgetCenter center(openGroupContainer());
-    return center;
-}
-
 bool WidgetCenter::replaceFile(const std::string& name, const std::string& content) {
     if (::mkdir(folder_.c_str(), 0700) != 0 && errno != EEXIST) return false;
     return replaceFileAtomically(folder_ / name, content);

@@ -31,8 +31,6 @@ public:
     // The centre inside `groupContainer`; the folder is created when first written.
     explicit WidgetCenter(std::filesystem::path groupContainer);
 
-    // The process's centre in the shared folder (ZENTARO_GROUP_DIR).
-    static WidgetCenter& shared();
 
     const std::filesystem::path& folder() const { return folder_; }
 

@@ -1,11 +1,10 @@
 #include "widgetui/ControlsPanelModel.h"
 
-#include "core/Calculator.h"
-#include "core/SharedInstances.h"
+#include "core/Session.h"
 #include "intents/ControlWidgets.h"
 #include "keypad/CalculationDisplay.h"
 #include "keypad/KeyPress.h"
-#include "widgetui/TimelineReloads.h"
+#include "keypad/SurfaceSession.h"
 
 #include <QVariantMap>
 
@@ -18,39 +17,31 @@
 namespace zentaro::widgetui {
 namespace {
 
-std::string decimalSeparator() {
-    try {
-        return core::sharedCalculator().decimalSeparator();
-    } catch (const std::exception& error) {
-        qWarning("the calculator is not available: %s", error.what());
-        return ".";
-    }
-}
-
 // Both display controls' labels from one calculation, as the controls themselves give them.
-keypad::DisplayReading displayControlsReading() {
-    try {
-        core::UserDefaults& userDefaults = core::sharedUserDefaults();
-        core::Calculator& calculator = core::sharedCalculator();
-        return keypad::calculatedDisplayReading(userDefaults, [&userDefaults, &calculator] {
-            std::string equation;
-            std::string result;
-            for (const intents::CControlWidgetDisplay& display : intents::standardDisplayControls()) {
-                std::string label = display.actionLabel(true, userDefaults, calculator).value_or("");
-                (display.displayType == intents::CControlWidgetDisplay::DisplayType::equation ? equation : result) =
-                    std::move(label);
-            }
-            return std::pair(std::move(equation), std::move(result));
-        });
-    } catch (const std::exception& error) {
-        return [message = std::string(error.what())]() -> keypad::DisplayState { throw std::runtime_error(message); };
-    }
+keypad::DisplayReading displayControlsReading(core::UserDefaults& userDefaults, core::Calculator& calculator) {
+    return keypad::calculatedDisplayReading(userDefaults, [&userDefaults, &calculator] {
+        std::string equation;
+        std::string result;
+        for (const intents::CControlWidgetDisplay& display : intents::standardDisplayControls()) {
+            std::string label = display.actionLabel(true, userDefaults, calculator).value_or("");
+            (display.displayType == intents::CControlWidgetDisplay::DisplayType::equation ? equation : result) =
+                std::move(label);
+        }
+        return std::pair(std::move(equation), std::move(result));
+    });
 }
 
 }  // namespace
 
-ControlsPanelModel::ControlsPanelModel(QObject* parent) : QObject(parent) {
-    for (const intents::CControlWidget& control : intents::standardKeyControls(decimalSeparator())) {
+ControlsPanelModel::ControlsPanelModel(QObject* parent) : QObject(parent) {}
+
+ControlsPanelModel::ControlsPanelModel(keypad::SurfaceSession& session, QObject* parent) : ControlsPanelModel(parent) {
+    beginWith(session);
+}
+
+void ControlsPanelModel::begin(keypad::SurfaceSession& session) {
+    core::Session& core = session.core();
+    for (const intents::CControlWidget& control : intents::standardKeyControls(core.calculator().decimalSeparator())) {
         keyControls_.append(QVariantMap{
             {QStringLiteral("title"), QString::fromStdString(control.title)},
             {QStringLiteral("button"), QString::fromStdString(control.button)},
@@ -58,11 +49,12 @@ ControlsPanelModel::ControlsPanelModel(QObject* parent) : QObject(parent) {
             {QStringLiteral("iconIsImage"), control.iconIsImage()},
         });
     }
-    calculation_ = std::make_unique<keypad::CalculationDisplay>(displayControlsReading(), QString());
+    calculation_ = std::make_unique<keypad::CalculationDisplay>(
+        displayControlsReading(core.userDefaults(), core.calculator()), QString());
     connect(calculation_.get(), &keypad::CalculationDisplay::changed, this, &ControlsPanelModel::drawDisplayControls);
-    connect(&TimelineReloads::instance(), &TimelineReloads::reloadRequested, this, &ControlsPanelModel::refresh);
+    connect(&session, &keypad::SurfaceSession::timelinesReloadRequested, this, &ControlsPanelModel::refresh);
     // The host asks for fresh timelines after a control's intent, as after a widget key; this panel too.
-    connect(&keypad::KeyPress::instance(), &keypad::KeyPress::pressed, this, [this](const QString&, bool isWidget) {
+    connect(&session.keyPress(), &keypad::KeyPress::pressed, this, [this](const QString&, bool isWidget) {
         if (isWidget) refresh();
     });
     drawDisplayControls();
@@ -83,8 +75,8 @@ void ControlsPanelModel::switchKeyControl(int index) {
     const QString button = keyControls_.at(index).toMap().value(QStringLiteral("button")).toString();
     intents::CSetValueAppIntent intent(button.toStdString());
     intent.value = !intents::CControlWidget::isOn;  // an off toggle switched on; the intent ignores it
-    keypad::KeyPress::instance().run(button, true, [intent] {
-        intent.perform();
+    session().keyPress().run(button, true, [intent, &keyHandler = session().core().keyHandler()] {
+        intent.perform(keyHandler);
         return true;
     });
     emit keyControlSwitched(button);
@@ -94,8 +86,9 @@ void ControlsPanelModel::touchDisplayControl(int index) {
     const auto displays = intents::standardDisplayControls();
     if (index < 0 || index >= static_cast<int>(displays.size())) return;
     const intents::CAppIntent action = displays[static_cast<std::size_t>(index)].action();
-    keypad::KeyPress::instance().run(QString::fromStdString(action.button), action.isWidget, [action] {
-        action.perform();
+    session().keyPress().run(QString::fromStdString(action.button), action.isWidget,
+                             [action, &keyHandler = session().core().keyHandler()] {
+        action.perform(keyHandler);
         return true;
     });
 }

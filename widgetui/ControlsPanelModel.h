@@ -1,5 +1,7 @@
 #pragma once
 
+#include "keypad/SessionBound.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -16,8 +18,9 @@ namespace zentaro::widgetui {
 // The controls panel: the twenty key controls (off toggles that press their key) and the two display
 // controls, whose action labels show the calculation while the panel is shown. The labels are calculated
 // on a worker thread and the keys written on the press thread.
-class ControlsPanelModel : public QObject {
+class ControlsPanelModel : public QObject, public keypad::SessionBound {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     // {title, button, icon, iconIsImage} in keypad order.
     Q_PROPERTY(QVariantList keyControls READ keyControls CONSTANT)
@@ -25,7 +28,9 @@ class ControlsPanelModel : public QObject {
     Q_PROPERTY(QVariantList displayControls READ displayControls NOTIFY displayControlsChanged)
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
 public:
+    // Made by QML: begins on its engine's session.
     explicit ControlsPanelModel(QObject* parent = nullptr);
+    explicit ControlsPanelModel(keypad::SurfaceSession& session, QObject* parent = nullptr);
     ~ControlsPanelModel() override;
 
     QVariantList keyControls() const { return keyControls_; }
@@ -46,6 +51,7 @@ signals:
     void keyControlSwitched(const QString& button);
 
 private:
+    void begin(keypad::SurfaceSession& session) override;
     void drawDisplayControls();
 
     QVariantList keyControls_;

@@ -34,16 +34,7 @@ std::optional<std::uint32_t> colorSchemeIn(QVariant value) {
 
 }  // namespace
 
-TodayAppearance& TodayAppearance::instance() {
-    static TodayAppearance* const appearance = new TodayAppearance;  // lives as long as the process
-    return *appearance;
-}
-
-TodayAppearance* TodayAppearance::create(QQmlEngine*, QJSEngine*) {
-    TodayAppearance* appearance = &instance();
-    QJSEngine::setObjectOwnership(appearance, QJSEngine::CppOwnership);
-    return appearance;
-}
+TodayAppearance* TodayAppearance::create(QQmlEngine*, QJSEngine*) { return new TodayAppearance; }
 
 TodayAppearance::TodayAppearance() {
     if (QCoreApplication* application = QCoreApplication::instance()) application->installEventFilter(this);

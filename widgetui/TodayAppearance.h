@@ -31,7 +31,8 @@ class TodayAppearance : public QObject {
     Q_PROPERTY(QColor secondaryLabelColor READ secondaryLabelColor NOTIFY changed)
     Q_PROPERTY(QColor operatorColor READ operatorColor NOTIFY changed)
 public:
-    static TodayAppearance& instance();
+    TodayAppearance();
+    // One for each engine, owned by it.
     static TodayAppearance* create(QQmlEngine*, QJSEngine*);
 
     QString forced() const;
@@ -56,7 +57,6 @@ private slots:
     void portalSettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
 
 private:
-    TodayAppearance();
     void readPortal();
     bool update();  // true when the appearance changed
 

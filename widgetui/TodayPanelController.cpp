@@ -1,19 +1,26 @@
 #include "widgetui/TodayPanelController.h"
 
 #include "keypad/KeyPress.h"
+#include "keypad/SurfaceSession.h"
 #include "platform/WidgetCenter.h"
 
 #include <algorithm>
 #include <exception>
 
 namespace zentaro::widgetui {
-namespace {
 
-// After the keys typed in the panel are written, so that the widgets read them.
-void reloadAllTimelines() {
-    keypad::KeyPress::instance().afterPresses([] {
+TodayPanelController::TodayPanelController(QObject* parent)
+    : QObject(parent), controller_([this] { reloadAllTimelines(); }) {}
+
+TodayPanelController::TodayPanelController(keypad::SurfaceSession& session, QObject* parent)
+    : TodayPanelController(parent) {
+    beginWith(session);
+}
+
+void TodayPanelController::reloadAllTimelines() {
+    session().keyPress().afterPresses([&center = session().widgetCenter()] {
         try {
-            if (!platform::WidgetCenter::shared().reloadAllTimelines()) qWarning("the widgets could not be asked to reload");
+            if (!center.reloadAllTimelines()) qWarning("the widgets could not be asked to reload");
         } catch (const std::exception& error) {
             qWarning("the widgets could not be asked to reload: %s", error.what());
         }
@@ -21,10 +28,8 @@ void reloadAllTimelines() {
     });
 }
 
-}  // namespace
-
-TodayPanelController::TodayPanelController(QObject* parent) : QObject(parent), controller_(reloadAllTimelines) {
-    connect(&keypad::KeyPress::instance(), &keypad::KeyPress::pressed, this, [this] {
+void TodayPanelController::begin(keypad::SurfaceSession& session) {
+    connect(&session.keyPress(), &keypad::KeyPress::pressed, this, [this] {
         const bool before = presence_.presented();
         presence_.keyPressed();
         if (presence_.presented() != before) emit presentedChanged();
@@ -67,7 +72,6 @@ void TodayPanelController::windowStateChanged(bool visible, bool minimised, bool
     const bool before = presence_.presented();
     if (presence_.update({visible, minimised, active})) {
         controller_.viewWillDisappear();
-        ++reloadsRequested_;
     }
     if (presence_.presented() != before) emit presentedChanged();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "intents/TodayController.h"
+#include "keypad/SessionBound.h"
 #include "widgetui/TodayPresence.h"
 
 #include <QObject>
@@ -10,8 +11,9 @@ namespace zentaro::widgetui {
 
 // The Today panel's controller for QML: the two display modes and their sizes, the hosted calculator's
 // inset and height, and the reload of every widget timeline each time the panel disappears.
-class TodayPanelController : public QObject {
+class TodayPanelController : public QObject, public keypad::SessionBound {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(bool expanded READ expanded WRITE setExpanded NOTIFY expandedChanged)
     Q_PROPERTY(bool canExpand READ canExpand CONSTANT)
@@ -22,13 +24,14 @@ class TodayPanelController : public QObject {
     Q_PROPERTY(qreal horizontalInset READ horizontalInset CONSTANT)
     Q_PROPERTY(qreal hostedHeight READ hostedHeight CONSTANT)
     Q_PROPERTY(bool presented READ presented NOTIFY presentedChanged)
-    Q_PROPERTY(int reloadsRequested READ reloadsRequested NOTIFY presentedChanged)
 public:
     // The largest compact panel a notification area offers: room for the header rows only.
     static constexpr qreal defaultCompactHeight = 110;
     static constexpr qreal defaultMaximumWidth = 360;
 
+    // Made by QML: begins on its engine's session.
     explicit TodayPanelController(QObject* parent = nullptr);
+    explicit TodayPanelController(keypad::SurfaceSession& session, QObject* parent = nullptr);
 
     bool expanded() const { return mode_ == intents::TodayViewController::DisplayMode::expanded; }
     void setExpanded(bool expanded);
@@ -43,8 +46,6 @@ public:
     static qreal horizontalInset() { return intents::TodayViewController::horizontalInset; }
     static qreal hostedHeight() { return intents::TodayViewController::hostedHeight; }
     bool presented() const { return presence_.presented(); }
-    // How often this panel asked for every widget to be redrawn.
-    int reloadsRequested() const { return reloadsRequested_; }
 
     // The window's state changed; a panel that has just disappeared reloads every widget timeline once.
     Q_INVOKABLE void windowStateChanged(bool visible, bool minimised, bool active);
@@ -55,6 +56,10 @@ signals:
     void presentedChanged();
 
 private:
+    void begin(keypad::SurfaceSession& session) override;
+    // After the keys typed in the panel are written, so that the widgets read them.
+    void reloadAllTimelines();
+
     intents::TodayViewController::Size preferredSize() const;
 
     intents::TodayViewController controller_;
@@ -62,7 +67,6 @@ private:
     qreal maximumWidth_ = defaultMaximumWidth;
     qreal compactHeight_ = defaultCompactHeight;
     TodayPresence presence_;
-    int reloadsRequested_ = 0;
 };
 
 }  // namespace zentaro::widgetui

@@ -1,10 +1,8 @@
 #include "widgetui/WidgetEntryModel.h"
 
-#include "core/Calculator.h"
-#include "core/SharedInstances.h"
-#include "core/UserDefaultsController.h"
+#include "core/Session.h"
 #include "intents/CalculatorTimeline.h"
-#include "widgetui/TimelineReloads.h"
+#include "keypad/SurfaceSession.h"
 
 #include <exception>
 #include <stdexcept>
@@ -14,51 +12,43 @@
 namespace zentaro::widgetui {
 namespace {
 
-intents::Provider provider() { return intents::Provider(core::sharedUserDefaults(), core::sharedCalculator()); }
+intents::Provider providerOf(core::Session& core) { return intents::Provider(core.userDefaults(), core.calculator()); }
 
 keypad::DisplayState entryState(const intents::CalculatorTimelineEntry& entry) {
     return keypad::makeDisplayState(entry.equation, entry.result, entry.result, 10);
 }
 
-// The provider's timeline. A store that cannot be opened is said in the log at each reading, and the widget
-// keeps its entry.
-keypad::DisplayReading timelineReading() {
-    try {
-        return keypad::calculatedDisplayReading(core::sharedUserDefaults(), [] {
-            const auto timeline = provider().timeline();
-            if (timeline.empty()) throw std::logic_error("the timeline has no entry");
-            return std::pair(timeline.front().equation, timeline.front().result);
-        });
-    } catch (const std::exception& error) {
-        return [message = std::string(error.what())]() -> keypad::DisplayState { throw std::runtime_error(message); };
-    }
-}
-
-QString widgetDecimalSeparator() {
-    try {
-        return QString::fromStdString(core::sharedCalculator().decimalSeparator());
-    } catch (const std::exception& error) {
-        qWarning("the calculator is not available: %s", error.what());
-        return QStringLiteral(".");
-    }
-}
-
 }  // namespace
 
-WidgetEntryModel::WidgetEntryModel(QObject* parent)
-    : CalculationDisplay(timelineReading(), widgetDecimalSeparator(), parent) {
-    connect(&TimelineReloads::instance(), &TimelineReloads::reloadRequested, this, &WidgetEntryModel::reload);
+WidgetEntryModel::WidgetEntryModel(QObject* parent) : CalculationDisplay(parent) {}
+
+WidgetEntryModel::WidgetEntryModel(keypad::SurfaceSession& session, QObject* parent) : CalculationDisplay(parent) {
+    beginWith(session);
+}
+
+void WidgetEntryModel::begin(keypad::SurfaceSession& session) {
+    core::Session& core = session.core();
+    // The provider's timeline; a store that fails is said in the log at each reading, and the widget keeps
+    // its entry.
+    setReading(keypad::calculatedDisplayReading(core.userDefaults(),
+                                                [&core] {
+                                                    const auto timeline = providerOf(core).timeline();
+                                                    if (timeline.empty()) throw std::logic_error("the timeline has no entry");
+                                                    return std::pair(timeline.front().equation, timeline.front().result);
+                                                }),
+               QString::fromStdString(core.calculator().decimalSeparator()));
+    connect(&session, &keypad::SurfaceSession::timelinesReloadRequested, this, &WidgetEntryModel::reload);
     // The host asks for a new timeline after every key intent a widget runs.
-    followPresses(true, true);
+    followPresses(session.keyPress(), true, true);
 }
 
 void WidgetEntryModel::showSnapshot() {
-    refreshWith([] { return entryState(provider().snapshot()); });
+    refreshWith([&core = session().core()] { return entryState(providerOf(core).snapshot()); });
 }
 
 void WidgetEntryModel::showPlaceholder() {
     try {
-        show(entryState(provider().placeholder()));
+        show(entryState(providerOf(session().core()).placeholder()));
     } catch (const std::exception& error) {
         qWarning("the widget placeholder could not be made: %s", error.what());
     }

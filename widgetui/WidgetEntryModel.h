@@ -1,6 +1,7 @@
 #pragma once
 
 #include "keypad/CalculationDisplay.h"
+#include "keypad/SessionBound.h"
 
 #include <QObject>
 #include <QString>
@@ -11,17 +12,23 @@ namespace zentaro::widgetui {
 // The timeline entry one widget draws. It asks the timeline provider for a fresh entry after each key
 // pressed on a widget of this process and whenever the host reloads all timelines; the provider runs on
 // the model's worker thread.
-class WidgetEntryModel : public keypad::CalculationDisplay {
+class WidgetEntryModel : public keypad::CalculationDisplay, public keypad::SessionBound {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
 public:
+    // Made by QML: begins on its engine's session.
     explicit WidgetEntryModel(QObject* parent = nullptr);
+    explicit WidgetEntryModel(keypad::SurfaceSession& session, QObject* parent = nullptr);
 
     // The timeline's one entry: the shared calculation brought up to date.
     Q_INVOKABLE void reload() { refresh(); }
     // The preview shown while the user places the widget; marks that a widget was loaded.
     Q_INVOKABLE void showSnapshot();
     Q_INVOKABLE void showPlaceholder();
+
+private:
+    void begin(keypad::SurfaceSession& session) override;
 };
 
 }  // namespace zentaro::widgetui

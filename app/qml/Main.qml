@@ -13,19 +13,15 @@ ApplicationWindow {
     // "phone" or "tablet" to force the device and the form; otherwise the screen's shorter side decides the
     // device and the window's the form.
     property string idiom: ""
-    // 1 or 0 forces whether the app counts as sharing the screen; -1 reads the window and its screen.
-    property int sharesScreenOverride: -1
-    // 1 or 0 forces whether the screen counts as wider than tall; -1 reads the window's screen.
-    property int screenWiderOverride: -1
 
     readonly property bool isTablet: screen ? sizing.isTabletDevice(screen.width, screen.height, idiom)
                                             : sizing.isTabletForm(width, height, idiom)
     readonly property bool isTabletForm: sizing.isTabletForm(width, height, idiom)
-    readonly property bool sharesScreen: sharesScreenOverride >= 0 ? sharesScreenOverride === 1
-        : (visibility !== Window.Maximized && visibility !== Window.FullScreen
-           && screen !== null && (width < screen.width || height < screen.height) && screen.height >= height)
-    readonly property bool screenIsWiderThanTall: screenWiderOverride >= 0 ? screenWiderOverride === 1
-        : (screen !== null && screen.width > screen.height)
+    // Whether the app shares the screen and the screen is wider than tall: read from the window and its
+    // screen, unless given when the window is made.
+    property bool sharesScreen: visibility !== Window.Maximized && visibility !== Window.FullScreen
+        && screen !== null && (width < screen.width || height < screen.height) && screen.height >= height
+    property bool screenIsWiderThanTall: screen !== null && screen.width > screen.height
     readonly property alias app: vobrelApp
     readonly property alias calculator: calculatorModel
     readonly property alias form: formLoader

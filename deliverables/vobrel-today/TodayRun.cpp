@@ -1,11 +1,14 @@
 #include "deliverables/vobrel-today/TodayRun.h"
 
-#include "core/SharedInstances.h"
-#include "core/UserDefaultsController.h"
+#include "core/Session.h"
 #include "deliverables/vobrel-today/TodayCommandLine.h"
 #include "deliverables/vobrel-today/TodayTestControl.h"
 #include "deliverables/vobrel-today/TodayTray.h"
+#include "keypad/SurfaceSession.h"
 #include "platform/GroupContainer.h"
+#include "platform/WidgetCenter.h"
+#include "platform/qt/Clipboard.h"
+#include "platform/qt/LinkOpener.h"
 #include "platform/qt/RendererChoice.h"
 #include "platform/qt/SettledMemory.h"
 #include "platform/qt/SingleInstance.h"
@@ -14,6 +17,7 @@
 #include <QApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QtQml/qqml.h>
 #include <QQuickWindow>
 #include <QScreen>
 
@@ -53,16 +57,25 @@ int showPanel(const TodayCommandLine& command, int& argc, char* argv[]) {
                      qUtf8Printable(instance.socketPath()));
     }
 
-    core::UserDefaultsController::shared();  // a shared folder that cannot be opened stops the panel before its window
-    widgetui::TodayAppearance::instance().setForced(QString::fromStdString(command.appearance));
+    // A shared folder that cannot be opened stops the panel before its window.
+    const auto core = core::Session::openForUser();
+    platform::WidgetCenter widgetCenter(core->folder());
+    platform::LinkOpener& links = platform::LinkOpener::system();
+    keypad::SurfaceSession session(*core, links, platform::Clipboard::system(), widgetCenter);
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    session.exposeTo(engine);
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Zentaro/Widgets/qml/TodayPanelWindow.qml")));
     std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
     if (!window) {
         std::fprintf(stderr, "vobrel-today: the panel could not be made: %s\n", qUtf8Printable(component.errorString()));
         return 1;
+    }
+    // Before the panel's first frame, which the event loop draws.
+    const int appearanceType = qmlTypeId("Zentaro.Widgets", 1, 0, "TodayAppearance");
+    if (auto* appearance = engine.singletonInstance<widgetui::TodayAppearance*>(appearanceType)) {
+        appearance->setForced(QString::fromStdString(command.appearance));
     }
     if (command.expanded) {
         if (QObject* controller = window->property("controller").value<QObject*>()) controller->setProperty("expanded", true);
@@ -70,7 +83,7 @@ int showPanel(const TodayCommandLine& command, int& argc, char* argv[]) {
     // Where the desktop has a notification area the panel lives behind a status icon; elsewhere it is a
     // window that opens at the top right of the screen and grows downwards when expanded.
     std::unique_ptr<TodayTray> tray;
-    if (TodayTray::available()) tray = std::make_unique<TodayTray>(*window);
+    if (TodayTray::available()) tray = std::make_unique<TodayTray>(*window, links);
     if (!tray) {
         if (const QScreen* screen = window->screen()) {
             constexpr int margin = 12;

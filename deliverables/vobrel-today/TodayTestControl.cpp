@@ -76,7 +76,6 @@ QString TodayTestControl::answer(const QString& line) {
             .arg(window_.height())
             .arg(rectText(place));
     }
-    if (verb == QLatin1String("reloads")) return QString::number(controller->property("reloadsRequested").toInt());
     if (verb == QLatin1String("appearance")) {
         QQuickItem* view = findItem(root, QStringLiteral("todayView"));
         const QColor label = view ? view->property("labelColor").value<QColor>() : QColor();

@@ -1,13 +1,14 @@
 #include "deliverables/vobrel-today/TodayTray.h"
 
 #include "widgetui/TrayPanelPlace.h"
-#include "widgetui/WidgetLinks.h"
+#include "platform/qt/LinkOpener.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <QUrl>
 
 #include <optional>
 
@@ -27,9 +28,10 @@ QIcon statusIcon() {
 
 }  // namespace
 
-TodayTray::TodayTray(QQuickWindow& panel, QObject* parent)
+TodayTray::TodayTray(QQuickWindow& panel, platform::LinkOpener& links, QObject* parent)
     : QObject(parent),
       panel_(panel),
+      links_(links),
       autostart_(platform::AutostartEntry::forUser({"vobrel-today", "Zentaro Today",
                                                     "Calculate from the notification area",
                                                     platform::programBesideThisOne("vobrel-today"), "--background"})) {
@@ -39,7 +41,9 @@ TodayTray::TodayTray(QQuickWindow& panel, QObject* parent)
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
     menu_.addAction(tr("Show Calculator"), this, &TodayTray::showPanel);
-    menu_.addAction(tr("Open Zentaro"), this, [] { widgetui::WidgetLinks::instance().open(QStringLiteral("vobrel://")); });
+    menu_.addAction(tr("Open Zentaro"), this, [this] {
+        if (!links_.open(QUrl(QStringLiteral("vobrel://")))) qWarning("no program opened vobrel://");
+    });
     startAtLogin_ = menu_.addAction(tr("Start at Login"));
     startAtLogin_->setCheckable(true);
     connect(startAtLogin_, &QAction::triggered, this, [this](bool checked) {

@@ -10,6 +10,10 @@
 #include <QQuickWindow>
 #include <QSystemTrayIcon>
 
+namespace zentaro::platform {
+class LinkOpener;
+}
+
 namespace zentaro::todayhost {
 
 // The Today panel behind a status icon in the notification area (StatusNotifierItem over D-Bus where a
@@ -19,7 +23,8 @@ namespace zentaro::todayhost {
 class TodayTray : public QObject {
     Q_OBJECT
 public:
-    explicit TodayTray(QQuickWindow& panel, QObject* parent = nullptr);
+    // "Open Zentaro" opens the app through `links`.
+    TodayTray(QQuickWindow& panel, platform::LinkOpener& links, QObject* parent = nullptr);
 
     // Whether the desktop has a notification area to show the icon in.
     static bool available();
@@ -36,6 +41,7 @@ private:
     void updateStartAtLogin();
 
     QQuickWindow& panel_;
+    platform::LinkOpener& links_;
     QSystemTrayIcon icon_;
     QMenu menu_;
     QAction* startAtLogin_ = nullptr;

@@ -1,14 +1,16 @@
 #include "deliverables/vobrel-widgets/HostRun.h"
 
 #include "deliverables/vobrel-widgets/DesktopLayer.h"
-#include "core/Calculator.h"
-#include "core/SharedInstances.h"
+#include "core/Session.h"
 #include "deliverables/vobrel-widgets/HostCommandLine.h"
 #include "deliverables/vobrel-widgets/HostCommands.h"
 #include "deliverables/vobrel-widgets/TestControl.h"
 #include "deliverables/vobrel-widgets/WidgetHost.h"
+#include "keypad/SurfaceSession.h"
 #include "platform/GroupContainer.h"
 #include "platform/SystemInfo.h"
+#include "platform/qt/Clipboard.h"
+#include "platform/qt/LinkOpener.h"
 #include "platform/qt/RendererChoice.h"
 #include "platform/qt/SettledMemory.h"
 #include "platform/qt/SingleInstance.h"
@@ -22,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -50,8 +53,9 @@ int place(const HostCommandLine& command, widgetui::Placements& placements, int&
     DeviceFacts device;
     device.isTablet = command.idiom.empty() ? isTabletScreen("") : command.idiom == "tablet";
     device.systemMajorVersion = platform::SystemInfo::majorVersion();
-    device.decimalSeparator = core::sharedCalculator().decimalSeparator();
-    const intents::Provider provider(core::sharedUserDefaults(), core::sharedCalculator());
+    const auto core = core::Session::openForUser();
+    device.decimalSeparator = core->calculator().decimalSeparator();
+    const intents::Provider provider(core->userDefaults(), core->calculator());
     const int status = placeWidget(placements, *command.placeable, device, provider, std::cout, std::cerr);
     platform::AutostartEntry autostart = widgetui::hostAutostartEntry();
     widgetui::autostartFollows(autostart, placements, std::cerr);
@@ -92,12 +96,14 @@ int show(const HostCommandLine& command, platform::WidgetCenter& center, widgetu
                      qUtf8Printable(instance.socketPath()));
     }
 
-    core::sharedUserDefaults();  // a shared folder that cannot be opened stops the host before any window
+    // A shared folder that cannot be opened stops the host before any window.
+    const auto core = core::Session::openForUser();
+    keypad::SurfaceSession session(*core, platform::LinkOpener::system(), platform::Clipboard::system(), center);
     HostAppearance appearance{QString::fromStdString(command.renderingMode), command.showWidgetBackground};
     if (const QString chosen = WidgetHost::storedRenderingMode(placements); !command.renderingGiven && !chosen.isEmpty()) {
         appearance.renderingMode = chosen;
     }
-    WidgetHost host(center, placements, appearance);
+    WidgetHost host(session, placements, appearance);
     platform::AutostartEntry autostart = widgetui::hostAutostartEntry();
     host.onPlacementsChanged([&autostart, &placements](const std::vector<widgetui::Placeable>&) {
         widgetui::autostartFollows(autostart, placements, std::cerr);
@@ -128,8 +134,9 @@ int runHost(int argc, char* argv[]) {
         return 0;
     }
     try {
-        platform::WidgetCenter& center = platform::WidgetCenter::shared();
-        widgetui::Placements placements(center, widgetui::Placements::controlsFileIn(platform::openGroupContainer()));
+        const std::filesystem::path folder = platform::openGroupContainer();
+        platform::WidgetCenter center(folder);
+        widgetui::Placements placements(center, widgetui::Placements::controlsFileIn(folder));
         switch (command.action) {
         case HostCommandLine::Action::list: return listWidgets(placements, std::cout, std::cerr);
         case HostCommandLine::Action::remove: return remove(command, placements);

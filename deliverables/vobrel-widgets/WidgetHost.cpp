@@ -2,7 +2,7 @@
 
 #include "deliverables/vobrel-widgets/DesktopLayer.h"
 #include "platform/AtomicFiles.h"
-#include "widgetui/TimelineReloads.h"
+#include "keypad/SurfaceSession.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -34,12 +34,17 @@ bool isRenderingMode(const QString& mode) {
 
 }  // namespace
 
-WidgetHost::WidgetHost(platform::WidgetCenter& center, widgetui::Placements& placements, HostAppearance appearance,
+WidgetHost::WidgetHost(keypad::SurfaceSession& session, widgetui::Placements& placements, HostAppearance appearance,
                        QObject* parent)
-    : QObject(parent), center_(center), placements_(placements), appearance_(std::move(appearance)), watcher_(center) {
+    : QObject(parent),
+      center_(session.widgetCenter()),
+      placements_(placements),
+      appearance_(std::move(appearance)),
+      watcher_(center_) {
     engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    connect(&watcher_, &platform::WidgetCenterWatcher::reloadRequested, this,
-            [] { widgetui::TimelineReloads::instance().reloadAll(); });
+    session.exposeTo(engine_);
+    connect(&watcher_, &platform::WidgetCenterWatcher::reloadRequested, &session,
+            &keypad::SurfaceSession::reloadTimelines);
     connect(&watcher_, &platform::WidgetCenterWatcher::placedWidgetsChanged, this, &WidgetHost::syncWindows);
     connect(&controlsWatcher_, &QFileSystemWatcher::directoryChanged, this, &WidgetHost::syncWindows);
 }

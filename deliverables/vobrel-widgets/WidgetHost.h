@@ -19,6 +19,10 @@
 #include <string>
 #include <vector>
 
+namespace zentaro::keypad {
+class SurfaceSession;
+}
+
 namespace zentaro::widgethost {
 
 // How the host draws every widget.
@@ -34,7 +38,8 @@ struct HostAppearance {
 class WidgetHost : public QObject {
     Q_OBJECT
 public:
-    WidgetHost(platform::WidgetCenter& center, widgetui::Placements& placements, HostAppearance appearance,
+    // The windows work on `session`, whose widget centre the host follows.
+    WidgetHost(keypad::SurfaceSession& session, widgetui::Placements& placements, HostAppearance appearance,
                QObject* parent = nullptr);
     ~WidgetHost() override;
 

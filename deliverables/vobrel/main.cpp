@@ -1,7 +1,11 @@
 // vobrel: the calculator app. One window per user and shared folder; a later start hands over its link.
-#include "core/SharedInstances.h"
+#include "core/Session.h"
 #include "deliverables/vobrel/AppTestControl.h"
+#include "keypad/SurfaceSession.h"
 #include "platform/GroupContainer.h"
+#include "platform/WidgetCenter.h"
+#include "platform/qt/Clipboard.h"
+#include "platform/qt/LinkOpener.h"
 #include "platform/qt/RendererChoice.h"
 #include "platform/qt/SingleInstance.h"
 
@@ -56,9 +60,9 @@ int main(int argc, char* argv[]) {
     }
     const QString link = links.value(0);
 
+    std::unique_ptr<zentaro::core::Session> core;
     try {
-        zentaro::core::sharedUserDefaults();
-        zentaro::core::sharedHistoryStore();
+        core = zentaro::core::Session::openForUser();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "vobrel: %s\n", error.what());
         return 1;
@@ -72,8 +76,12 @@ int main(int argc, char* argv[]) {
                      qUtf8Printable(instance.socketPath()));
     }
 
+    zentaro::platform::WidgetCenter widgetCenter(core->folder());
+    zentaro::keypad::SurfaceSession session(*core, zentaro::platform::LinkOpener::system(),
+                                            zentaro::platform::Clipboard::system(), widgetCenter);
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    session.exposeTo(engine);
     engine.setInitialProperties({{QStringLiteral("startLink"), link}, {QStringLiteral("idiom"), form}});
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Zentaro/App/qml/Main.qml")));
     if (engine.rootObjects().isEmpty()) return 1;

@@ -1,5 +1,6 @@
 #include "deliverables/zentaro/CommandLine.h"
 
+#include "core/Session.h"
 #include "core/SettingsSchema.h"
 #include "core/SqliteDatabase.h"
 #include "deliverables/zentaro/CoreCommands.h"
@@ -71,23 +72,24 @@ int dispatch(const std::string& command, std::span<const std::string> rest, std:
     }
     if (command == "press") {
         if (rest.empty()) return usageError(err, "press takes at least one KEY");
-        return pressKeys(rest, out, err);
+        return pressKeys(*core::Session::openForUser(), rest, out, err);
     }
     if (command == "state" || command == "history") {
         if (!rest.empty()) return usageError(err, command + " takes no arguments");
-        return command == "state" ? printState(out, err) : printHistory(out, err);
+        const auto session = core::Session::openForUser();
+        return command == "state" ? printState(*session, out, err) : printHistory(*session, out, err);
     }
     if (command == "get") {
         if (rest.size() != 1) return usageError(err, "get takes exactly one KEY");
-        return printSetting(rest[0], out, err);
+        return printSetting(*core::Session::openForUser(), rest[0], out, err);
     }
     if (command == "set") {
         if (rest.size() != 2) return usageError(err, "set takes a KEY and a VALUE");
-        return changeSetting(rest[0], rest[1], out, err);
+        return changeSetting(*core::Session::openForUser(), rest[0], rest[1], out, err);
     }
     if (command == "shortcut") {
         if (rest.size() != 1) return usageError(err, "shortcut takes exactly one NAME");
-        return runShortcut(rest[0], out, err);
+        return runShortcut(*core::Session::openForUser(), rest[0], out, err);
     }
     return usageError(err, "unknown command '" + command + "'");
 }

@@ -1,8 +1,7 @@
 #include "deliverables/zentaro/CoreCommands.h"
 
 #include "core/SettingsSchema.h"
-#include "core/SharedInstances.h"
-#include "core/UserDefaultsController.h"
+#include "core/Session.h"
 #include "deliverables/zentaro/CommandLine.h"
 #include "intents/CalculatorTimeline.h"
 #include "intents/KeyIntents.h"
@@ -46,30 +45,30 @@ std::string escapedField(std::string_view text) {
 
 }  // namespace
 
-int pressKeys(std::span<const std::string> keys, std::ostream& out, std::ostream&) {
+int pressKeys(core::Session& session, std::span<const std::string> keys, std::ostream& out, std::ostream&) {
     // As on a widget: each press is followed by the fresh entry the widget redraws with.
-    const intents::Provider provider(core::sharedUserDefaults(), core::sharedCalculator());
+    const intents::Provider provider(session.userDefaults(), session.calculator());
     std::optional<intents::CalculatorTimelineEntry> entry;
     for (const std::string& key : keys) {
-        intents::CAppIntent(key, true).perform();
+        intents::CAppIntent(key, true).perform(session.keyHandler());
         entry = provider.timeline().front();
     }
     out << entry->equation << '\t' << entry->result << '\n';
     return exitSuccess;
 }
 
-int printState(std::ostream& out, std::ostream&) {
-    core::UserDefaults& defaults = core::sharedUserDefaults();
+int printState(core::Session& session, std::ostream& out, std::ostream&) {
+    core::UserDefaults& defaults = session.userDefaults();
     for (const std::string_view key : {core::keys::equation, core::keys::result, core::keys::calculatedEquation}) {
         out << key << '=' << defaults.string(key).value_or("") << '\n';
     }
     return exitSuccess;
 }
 
-int printSetting(const std::string& key, std::ostream& out, std::ostream& err) {
+int printSetting(core::Session& session, const std::string& key, std::ostream& out, std::ostream& err) {
     const core::Setting* setting = core::settingNamed(key);
     if (setting == nullptr) return usageError(err, "unknown setting '" + key + "'");
-    core::UserDefaults& defaults = core::sharedUserDefaults();
+    core::UserDefaults& defaults = session.userDefaults();
     switch (setting->type) {
         case core::SettingType::text: out << defaults.string(key).value_or("") << '\n'; break;
         case core::SettingType::boolean: out << (defaults.boolean(key) ? "true" : "false") << '\n'; break;
@@ -78,28 +77,28 @@ int printSetting(const std::string& key, std::ostream& out, std::ostream& err) {
     return exitSuccess;
 }
 
-int changeSetting(const std::string& key, const std::string& value, std::ostream&, std::ostream& err) {
+int changeSetting(core::Session& session, const std::string& key, const std::string& value, std::ostream&, std::ostream& err) {
     const core::Setting* setting = core::settingNamed(key);
     if (setting == nullptr) return usageError(err, "unknown setting '" + key + "'");
     const core::SettingValue typed = core::settingValueFromText(*setting, value);
     if (!typed.value) return usageError(err, typed.refusal);
-    core::sharedUserDefaults().set(key, *typed.value);
+    session.userDefaults().set(key, *typed.value);
     return exitSuccess;
 }
 
-int runShortcut(const std::string& name, std::ostream& out, std::ostream& err) {
+int runShortcut(core::Session& session, const std::string& name, std::ostream& out, std::ostream& err) {
     if (name == intents::GetFormulaIntent::traits.title) {
-        out << intents::GetFormulaIntent().perform().value << '\n';
+        out << intents::GetFormulaIntent().perform(session.userDefaults(), session.calculator()).value << '\n';
     } else if (name == intents::GetResultIntent::traits.title) {
-        out << intents::GetResultIntent().perform().value << '\n';
+        out << intents::GetResultIntent().perform(session.userDefaults(), session.calculator()).value << '\n';
     } else {
         return usageError(err, "unknown shortcut '" + name + "' (\"Get Expression\" or \"Get Result\")");
     }
     return exitSuccess;
 }
 
-int printHistory(std::ostream& out, std::ostream&) {
-    for (const core::History& record : core::sharedHistoryStore().fetchNewestFirst()) {
+int printHistory(core::Session& session, std::ostream& out, std::ostream&) {
+    for (const core::History& record : session.historyStore().fetchNewestFirst()) {
         out << isoDate(record.date) << '\t' << escapedField(record.equation) << '\t' << escapedField(record.result)
             << '\n';
     }

@@ -4,18 +4,23 @@
 #include <span>
 #include <string>
 
+namespace zentaro::core {
+class Session;
+}
+
 namespace zentaro::cli {
 
+// Each works on the session's stores.
 // zentaro press KEY...: each key as a widget presses it, then the fresh widget entry "expression<TAB>result".
-int pressKeys(std::span<const std::string> keys, std::ostream& out, std::ostream& err);
+int pressKeys(core::Session& session, std::span<const std::string> keys, std::ostream& out, std::ostream& err);
 // zentaro state: the calculation as stored.
-int printState(std::ostream& out, std::ostream& err);
+int printState(core::Session& session, std::ostream& out, std::ostream& err);
 // zentaro get KEY / zentaro set KEY VALUE: one setting, typed by its registered default.
-int printSetting(const std::string& key, std::ostream& out, std::ostream& err);
-int changeSetting(const std::string& key, const std::string& value, std::ostream& out, std::ostream& err);
+int printSetting(core::Session& session, const std::string& key, std::ostream& out, std::ostream& err);
+int changeSetting(core::Session& session, const std::string& key, const std::string& value, std::ostream& out, std::ostream& err);
 // zentaro shortcut NAME: "Get Expression" or "Get Result".
-int runShortcut(const std::string& name, std::ostream& out, std::ostream& err);
+int runShortcut(core::Session& session, const std::string& name, std::ostream& out, std::ostream& err);
 // zentaro history: one record a line, newest first.
-int printHistory(std::ostream& out, std::ostream& err);
+int printHistory(core::Session& session, std::ostream& out, std::ostream& err);
 
 }  // namespace zentaro::cli

@@ -1,13 +1,11 @@
 #include "app/CalculatorModel.h"
 #include "app/VobrelApp.h"
-#include "core/SharedInstances.h"
-#include "core/UserDefaultsController.h"
 #include "keypad/KeyPress.h"
 #include "platform/GroupContainer.h"
 #include "platform/WidgetCenter.h"
 #include "platform/qt/Clipboard.h"
-#include "platform/qt/LinkOpener.h"
 #include "tests/support/ProcessRunner.h"
+#include "tests/support/TestSessions.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -24,9 +22,34 @@ namespace {
 using core::keys::isWidgetLoaded;
 using core::keys::launchCount;
 
-void press(std::initializer_list<const char*> keys) {
-    for (const char* key : keys) keypad::KeyPress::instance().press(QString::fromUtf8(key), false);
-}
+// Each test runs in a process of its own over a fresh shared folder, with the sessions main would build.
+class AppModels : public ::testing::Test {
+protected:
+    void press(std::initializer_list<const char*> keys) {
+        for (const char* key : keys) sessions.surfaces().keyPress().press(QString::fromUtf8(key), false);
+    }
+    core::UserDefaults& store() { return sessions.core().userDefaults(); }
+
+    zentaro::testing::TestSessions sessions{platform::openGroupContainer()};
+};
+
+class CalculatorModelTest : public AppModels {};
+class VobrelAppTest : public AppModels {
+protected:
+    // One start of the app: the frame is made, shown, and its launch counter runs. Whether it showed the
+    // instructions.
+    bool launch(const QString& link = {}) {
+        VobrelApp app(sessions.surfaces());
+        if (!link.isEmpty()) app.openLink(link);
+        app.start();
+        app.start();  // a rebuilt bar does not count again
+        EXPECT_TRUE(QTest::qWaitFor([&] { return app.launchCounted(); }, 5000));
+        QTest::qWait(1);  // the review prompt comes on the next turn of the event loop
+        QCoreApplication::processEvents();
+        return app.showingInstructions();
+    }
+    const QStringList& opened() { return sessions.links().opened; }
+};
 
 // Waits until the model shows this expression and result (any result when none is given) with nothing left
 // to calculate.
@@ -45,8 +68,8 @@ testing::ProcessResult zentaro(const std::vector<std::string>& arguments) {
                                {{"ZENTARO_GROUP_DIR", platform::groupContainerPath().string()}, {"LC_ALL", "en_US.UTF-8"}});
 }
 
-TEST(CalculatorModel, KeysPressedInTheAppCalculateAndRecordTheHistory) {
-    CalculatorModel model;
+TEST_F(CalculatorModelTest, KeysPressedInTheAppCalculateAndRecordTheHistory) {
+    CalculatorModel model(sessions.surfaces());
     EXPECT_TRUE(shows(model, "0", "0"));
     press({"1", "2", "+", "3"});
     EXPECT_TRUE(shows(model, "12+3", "15"));
@@ -54,14 +77,14 @@ TEST(CalculatorModel, KeysPressedInTheAppCalculateAndRecordTheHistory) {
     press({"="});
     EXPECT_TRUE(shows(model, "15", "15"));
     // The app's own history context is saved after the press.
-    const auto records = core::sharedHistoryStore().fetchNewestFirst();
+    const auto records = sessions.core().historyStore().fetchNewestFirst();
     ASSERT_EQ(records.size(), 1U);
     EXPECT_EQ(records[0].equation, "12+3");
     EXPECT_EQ(records[0].result, "15");
 }
 
-TEST(CalculatorModel, FollowsPressesFromTheCommandLineInTheSameStore) {
-    CalculatorModel model;
+TEST_F(CalculatorModelTest, FollowsPressesFromTheCommandLineInTheSameStore) {
+    CalculatorModel model(sessions.surfaces());
     press({"7", "\u00D7"});
     // Only the newest text is calculated: "7" alone may never have been.
     ASSERT_TRUE(shows(model, "7\u00D7", nullptr));
@@ -71,9 +94,9 @@ TEST(CalculatorModel, FollowsPressesFromTheCommandLineInTheSameStore) {
     EXPECT_TRUE(shows(model, "7\u00D76", "42"));
 }
 
-TEST(CalculatorModel, FormatsWithTheUsersDecimalsAndShowsErrorLiterally) {
+TEST_F(CalculatorModelTest, FormatsWithTheUsersDecimalsAndShowsErrorLiterally) {
     ASSERT_EQ(zentaro({"set", "decimals", "2"}).exitCode, 0);
-    CalculatorModel model;
+    CalculatorModel model(sessions.surfaces());
     press({"1", "\u00F7", "3"});
     EXPECT_TRUE(shows(model, "1\u00F73", "0.33"));
     press({"AC", "5", "\u00F7", "0", "="});
@@ -84,12 +107,12 @@ TEST(CalculatorModel, FormatsWithTheUsersDecimalsAndShowsErrorLiterally) {
     EXPECT_EQ(state.substr(0, state.find('\n')), "equation=5\u00F70");
 }
 
-TEST(CalculatorModel, PastesOnlyTextThatEvaluates) {
-    CalculatorModel model;
+TEST_F(CalculatorModelTest, PastesOnlyTextThatEvaluates) {
+    CalculatorModel model(sessions.surfaces());
     platform::Clipboard::system().setText("1,234.5");
     EXPECT_TRUE(model.paste());
     EXPECT_TRUE(shows(model, "1234.5", "1,234.5"));  // without its grouping separator, in place of the "0"
-    EXPECT_EQ(core::sharedUserDefaults().string(core::keys::equation), "1234.5");
+    EXPECT_EQ(store().string(core::keys::equation), "1234.5");
 
     // Pastes are handled in turn with the keys: what a refused one would have added shows before "+2".
     for (const char* refused : {"hello", "1+", " ", "2\u00D7(3"}) {
@@ -101,8 +124,8 @@ TEST(CalculatorModel, PastesOnlyTextThatEvaluates) {
     EXPECT_TRUE(shows(model, "1234.5+2", "1,236.5"));
 }
 
-TEST(CalculatorModel, CopiesTheResultAndTheSpacedExpression) {
-    CalculatorModel model;
+TEST_F(CalculatorModelTest, CopiesTheResultAndTheSpacedExpression) {
+    CalculatorModel model(sessions.surfaces());
     press({"1", "2", "+", "3"});
     ASSERT_TRUE(shows(model, "12+3", "15"));
     model.copyExpression();
@@ -111,8 +134,8 @@ TEST(CalculatorModel, CopiesTheResultAndTheSpacedExpression) {
     EXPECT_EQ(platform::Clipboard::system().text(), QString("15"));
 }
 
-TEST(CalculatorModel, TypedKeysPressTheKeypadKeys) {
-    CalculatorModel model;
+TEST_F(CalculatorModelTest, TypedKeysPressTheKeypadKeys) {
+    CalculatorModel model(sessions.surfaces());
     EXPECT_TRUE(model.typeKey(Qt::Key_9, "9", 0));
     EXPECT_TRUE(model.typeKey(Qt::Key_Asterisk, "*", 0));
     EXPECT_TRUE(model.typeKey(Qt::Key_2, "2", 0));
@@ -126,70 +149,44 @@ TEST(CalculatorModel, TypedKeysPressTheKeypadKeys) {
     EXPECT_TRUE(shows(model, "0", "0"));
 }
 
-class RecordingLinkOpener final : public platform::LinkOpener {
-public:
-    bool open(const QUrl& link) override {
-        opened.push_back(link);
-        return true;
-    }
-    std::vector<QUrl> opened;
-};
+TEST_F(VobrelAppTest, TheFirstFourLaunchesShowInstructionsThenAskForReviews) {
+    EXPECT_TRUE(launch());
+    EXPECT_EQ(store().integer(launchCount), 1);
+    EXPECT_FALSE(launch());  // not counted: no widget yet
+    EXPECT_EQ(store().integer(launchCount), 1);
+    EXPECT_TRUE(opened().empty());
 
-// One start of the app: the frame is made, shown, and its launch counter runs.
-QString launch(RecordingLinkOpener& opener, const QString& link = {}) {
-    VobrelApp::setLinkOpener(&opener);
-    VobrelApp app;
-    if (!link.isEmpty()) app.openLink(link);
-    app.start();
-    app.start();  // a rebuilt bar does not count again
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !app.launchOutcome().isEmpty(); }, 5000));
-    QTest::qWait(1);  // the review prompt comes on the next turn of the event loop
-    QCoreApplication::processEvents();
-    if (app.launchOutcome() == "showInstructions") {
-        EXPECT_TRUE(app.showingInstructions());
-    }
-    return app.launchOutcome();
+    ASSERT_TRUE(sessions.widgetCenter().setPlacedWidgets({{"CWidget", "small"}}));
+    EXPECT_FALSE(launch());
+    EXPECT_EQ(store().integer(launchCount), 2);
+    ASSERT_EQ(opened().size(), 1);
+    EXPECT_EQ(opened()[0], "https://zentaro.example.org/review");
+
+    launch();
+    EXPECT_EQ(opened().size(), 1);
+    launch();
+    EXPECT_EQ(opened().size(), 2);
+    EXPECT_FALSE(launch());
+    EXPECT_EQ(store().integer(launchCount), 5);
+    EXPECT_EQ(opened().size(), 2);
 }
 
-TEST(VobrelApp, TheFirstFourLaunchesShowInstructionsThenAskForReviews) {
-    RecordingLinkOpener opener;
-    EXPECT_EQ(launch(opener), "showInstructions");
-    EXPECT_EQ(core::sharedUserDefaults().integer(launchCount), 1);
-    EXPECT_EQ(launch(opener), "notCounted");  // no widget yet
-    EXPECT_EQ(core::sharedUserDefaults().integer(launchCount), 1);
-    EXPECT_TRUE(opener.opened.empty());
-
-    ASSERT_TRUE(platform::WidgetCenter::shared().setPlacedWidgets({{"CWidget", "small"}}));
-    EXPECT_EQ(launch(opener), "requestReview");
-    EXPECT_EQ(core::sharedUserDefaults().integer(launchCount), 2);
-    ASSERT_EQ(opener.opened.size(), 1U);
-    EXPECT_EQ(opener.opened[0].toString(), "https://zentaro.example.org/review");
-
-    EXPECT_EQ(launch(opener), "counted");
-    EXPECT_EQ(launch(opener), "requestReview");
-    EXPECT_EQ(launch(opener), "counted");
-    EXPECT_EQ(core::sharedUserDefaults().integer(launchCount), 5);
-    EXPECT_EQ(opener.opened.size(), 2U);
-    VobrelApp::setLinkOpener(nullptr);
+TEST_F(VobrelAppTest, ALoadedWidgetAlsoLetsTheSecondLaunchCount) {
+    store().set(launchCount, std::int64_t{1});
+    store().set(isWidgetLoaded, true);
+    launch();
+    EXPECT_EQ(store().integer(launchCount), 2);
+    EXPECT_EQ(opened().size(), 1);
 }
 
-TEST(VobrelApp, ALoadedWidgetAlsoLetsTheSecondLaunchCount) {
-    RecordingLinkOpener opener;
-    core::sharedUserDefaults().set(launchCount, std::int64_t{1});
-    core::sharedUserDefaults().set(isWidgetLoaded, true);
-    EXPECT_EQ(launch(opener), "requestReview");
-    VobrelApp::setLinkOpener(nullptr);
+TEST_F(VobrelAppTest, AStartThroughALinkSkipsTheCounter) {
+    EXPECT_FALSE(launch("vobrel://history"));
+    EXPECT_EQ(store().integer(launchCount), 0);
+    EXPECT_TRUE(opened().empty());
 }
 
-TEST(VobrelApp, AStartThroughALinkSkipsTheCounter) {
-    RecordingLinkOpener opener;
-    EXPECT_EQ(launch(opener, "vobrel://history"), "skipped");
-    EXPECT_EQ(core::sharedUserDefaults().integer(launchCount), 0);
-    VobrelApp::setLinkOpener(nullptr);
-}
-
-TEST(VobrelApp, LinksOpenTheSettingsThePageOrTheAlert) {
-    VobrelApp app;
+TEST_F(VobrelAppTest, LinksOpenTheSettingsThePageOrTheAlert) {
+    VobrelApp app(sessions.surfaces());
     app.openLink("vobrel://history");
     EXPECT_TRUE(app.openFromWidget());
     EXPECT_FALSE(app.showingSettings() || app.showingInstructions() || app.showingAlert());
@@ -214,19 +211,18 @@ TEST(VobrelApp, LinksOpenTheSettingsThePageOrTheAlert) {
     EXPECT_TRUE(app.showingAlert());
 }
 
-TEST(VobrelApp, GoingInactiveAsksEveryHostToReload) {
-    VobrelApp app;
+TEST_F(VobrelAppTest, GoingInactiveAsksEveryHostToReload) {
+    VobrelApp app(sessions.surfaces());
     const platform::WidgetCenter host(platform::groupContainerPath());
     const std::uint64_t before = host.reloadGeneration();
     app.sceneBecameInactive();
     app.sceneBecameInactive();
     // Asked for on the press thread, after the keys typed before.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return app.timelineReloads() == 2; }, 5000)) << app.timelineReloads();
-    EXPECT_EQ(host.reloadGeneration(), before + 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host.reloadGeneration() == before + 2; }, 5000)) << host.reloadGeneration();
 }
 
-TEST(VobrelApp, TheHelpButtonOpensTheFirstPageWithoutAnimation) {
-    VobrelApp app;
+TEST_F(VobrelAppTest, TheHelpButtonOpensTheFirstPageWithoutAnimation) {
+    VobrelApp app(sessions.surfaces());
     app.selector()->setSelectedIndex(2);
     app.selector()->setWithAnimation(true);
     app.showHelp();

@@ -1,9 +1,9 @@
 #include "app/CalculatorModel.h"
-#include "core/SharedInstances.h"
-#include "core/UserDefaultsController.h"
 #include "keypad/CalculationDisplay.h"
 #include "keypad/DisplayReadings.h"
 #include "keypad/KeyPress.h"
+#include "platform/GroupContainer.h"
+#include "tests/support/TestSessions.h"
 
 #include <QTest>
 
@@ -22,14 +22,6 @@ namespace {
 using ::testing::Contains;
 using ::testing::Not;
 
-core::UserDefaults& store() {
-    core::UserDefaultsController::shared();  // registers the defaults
-    return core::sharedUserDefaults();
-}
-
-void press(const QString& keys) {
-    for (const QChar key : keys) KeyPress::instance().press(key, false);
-}
 
 // Holds every reading that has passed it until it is opened.
 class Gate {
@@ -58,27 +50,38 @@ private:
     int waiting_ = 0;
 };
 
-// The app's reading, held at the gate after it has calculated.
-DisplayReading gatedAppReading(const std::shared_ptr<Gate>& gate) {
-    DisplayReading calculated =
-        calculatedDisplayReading(store(), storedCalculation(store(), core::sharedCalculator()));
-    return [gate, calculated] {
-        DisplayState state = calculated();
-        gate->pass();
-        return state;
-    };
-}
+// Each test runs in a process of its own over a fresh shared folder, with the sessions main would build.
+class CalculationDisplayTest : public ::testing::Test {
+protected:
+    core::UserDefaults& store() { return sessions.core().userDefaults(); }
+    void press(const QString& keys) {
+        for (const QChar key : keys) sessions.surfaces().keyPress().press(key, false);
+    }
+    DisplayReading appReading() {
+        return calculatedDisplayReading(store(), storedCalculation(store(), sessions.core().calculator()));
+    }
+    // The app's reading, held at the gate after it has calculated.
+    DisplayReading gatedAppReading(const std::shared_ptr<Gate>& gate) {
+        return [gate, calculated = appReading()] {
+            DisplayState state = calculated();
+            gate->pass();
+            return state;
+        };
+    }
+
+    zentaro::testing::TestSessions sessions{platform::openGroupContainer()};
+};
 
 bool settlesAt(const CalculationDisplay& model, const QString& equation, const QString& result) {
     return QTest::qWaitFor(
         [&] { return !model.calculating() && model.equation() == equation && model.result() == result; }, 5000);
 }
 
-TEST(CalculationDisplay, ShowsAPressAtOnceAndDropsTheEvaluationOfTheTextBeforeIt) {
+TEST_F(CalculationDisplayTest, ShowsAPressAtOnceAndDropsTheEvaluationOfTheTextBeforeIt) {
     store().set(core::keys::equation, std::string("2×3"));
     auto gate = std::make_shared<Gate>();
     CalculationDisplay model(gatedAppReading(gate), QStringLiteral("."));
-    model.followPresses(false, true);
+    model.followPresses(sessions.surfaces().keyPress(), false, true);
     QStringList shown;
     QObject::connect(&model, &CalculationDisplay::changed, [&] { shown << model.equation(); });
 
@@ -96,8 +99,8 @@ TEST(CalculationDisplay, ShowsAPressAtOnceAndDropsTheEvaluationOfTheTextBeforeIt
     EXPECT_EQ(shown.first(), "2×3+");
 }
 
-TEST(CalculationDisplay, WritesAndShowsPressesInTheOrderPressed) {
-    app::CalculatorModel model;
+TEST_F(CalculationDisplayTest, WritesAndShowsPressesInTheOrderPressed) {
+    app::CalculatorModel model(sessions.surfaces());
     QStringList shown;
     QObject::connect(&model, &CalculationDisplay::changed, [&] { shown << model.equation(); });
     QString keys;
@@ -124,7 +127,7 @@ struct ErrorCase {
 };
 
 // The result line and the top line follow one rule whichever surface reads the calculation.
-TEST(CalculationDisplay, SaysErrorOnlyForAStoredError) {
+TEST_F(CalculationDisplayTest, SaysErrorOnlyForAStoredError) {
     const ErrorCase cases[] = {
         {"Error", "Error", "Error", true},
         {"15", "15", "", false},
@@ -136,8 +139,7 @@ TEST(CalculationDisplay, SaysErrorOnlyForAStoredError) {
         // An expression that does not evaluate leaves the stored result as it is.
         store().set(core::keys::equation, std::string("5÷0"));
         store().set(core::keys::result, std::string(errorCase.storedResult));
-        CalculationDisplay calculated(
-            calculatedDisplayReading(store(), storedCalculation(store(), core::sharedCalculator())), ".");
+        CalculationDisplay calculated(appReading(), ".");
         CalculationDisplay stored(storedDisplayReading(store(), "en_US"), ".");
         for (CalculationDisplay* model : {&calculated, &stored}) {
             model->refresh();

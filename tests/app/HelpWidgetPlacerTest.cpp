@@ -1,9 +1,8 @@
 #include "app/HelpWidgetPlacer.h"
-#include "core/SharedInstances.h"
-#include "core/UserDefaultsController.h"
 #include "platform/GroupContainer.h"
 #include "tests/support/ControlledProcess.h"
 #include "tests/support/ProcessRunner.h"
+#include "tests/support/TestSessions.h"
 
 #include <QSignalSpy>
 
@@ -37,21 +36,26 @@ bool place(HelpWidgetPlacer& placer, const QString& kind) {
     return placer.lastPlaced();
 }
 
+// Each test runs in a process of its own over a fresh shared folder, with the sessions main would build.
+class HelpWidgetPlacerTest : public ::testing::Test {
+protected:
+    zentaro::testing::TestSessions sessions{platform::openGroupContainer()};
+};
+
 std::string hostList() {
     const testing::ProcessResult listed = widgetHost({"list"});
     EXPECT_EQ(listed.exitCode, 0) << listed.err;
     return listed.out;
 }
 
-TEST(HelpWidgetPlacer, PlacesWhatTheHostListsAndMarksTheWidgetLoaded) {
-    core::UserDefaultsController::registerStandardDefaults(core::sharedUserDefaults());
-    HelpWidgetPlacer placer;
-    EXPECT_FALSE(core::sharedUserDefaults().boolean(core::keys::isWidgetLoaded));
+TEST_F(HelpWidgetPlacerTest, PlacesWhatTheHostListsAndMarksTheWidgetLoaded) {
+    HelpWidgetPlacer placer(sessions.surfaces());
+    EXPECT_FALSE(sessions.core().userDefaults().boolean(core::keys::isWidgetLoaded));
     EXPECT_TRUE(place(placer, QStringLiteral("small")));
     EXPECT_TRUE(placer.lastPlaced());
     EXPECT_EQ(placer.message(), QStringLiteral("Small widget placed. The widget host (vobrel-widgets) shows it."));
     // Placing a widget renders its preview, as the host's command does.
-    EXPECT_TRUE(core::sharedUserDefaults().boolean(core::keys::isWidgetLoaded));
+    EXPECT_TRUE(sessions.core().userDefaults().boolean(core::keys::isWidgetLoaded));
     // As when the host places it, the host now starts at login.
     EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(std::getenv("XDG_CONFIG_HOME")) / "autostart" /
                                                  "vobrel-widgets.desktop"));
@@ -70,11 +74,11 @@ testing::ControlledProcess runningHost() {
                                       VOBREL_WIDGETS_PATH, {QStringLiteral("--idiom"), QStringLiteral("phone")});
 }
 
-TEST(HelpWidgetPlacer, TheRunningHostShowsWhatThePagesPlace) {
+TEST_F(HelpWidgetPlacerTest, TheRunningHostShowsWhatThePagesPlace) {
     testing::ControlledProcess host = runningHost();
     ASSERT_TRUE(host.started());
     EXPECT_EQ(host.ask("windows"), "");
-    HelpWidgetPlacer placer;
+    HelpWidgetPlacer placer(sessions.surfaces());
     ASSERT_TRUE(place(placer, QStringLiteral("small")));
     EXPECT_EQ(host.askUntil("windows", "small"), "small");
     ASSERT_TRUE(place(placer, QStringLiteral("controls")));
@@ -82,10 +86,10 @@ TEST(HelpWidgetPlacer, TheRunningHostShowsWhatThePagesPlace) {
     EXPECT_EQ(host.ask("entry 0"), "0\t0");
 }
 
-TEST(HelpWidgetPlacer, SeesWhatTheHostPlaced) {
+TEST_F(HelpWidgetPlacerTest, SeesWhatTheHostPlaced) {
     const testing::ProcessResult placed = widgetHost({"place", "large", "--idiom", "tablet"});
     ASSERT_EQ(placed.exitCode, 0) << placed.err;
-    HelpWidgetPlacer placer;
+    HelpWidgetPlacer placer(sessions.surfaces());
     EXPECT_EQ(placer.placements(), QStringList{"large"});
 }
 
@@ -100,10 +104,13 @@ void PrintTo(const RefusalRow& row, std::ostream* out) {
     *out << (*row.kind != '\0' ? row.kind : "nothing") << (row.tablet ? " tablet" : " phone") << " v" << row.version;
 }
 
-class Refusals : public ::testing::TestWithParam<RefusalRow> {};
+class Refusals : public ::testing::TestWithParam<RefusalRow> {
+protected:
+    zentaro::testing::TestSessions sessions{platform::openGroupContainer()};
+};
 
 TEST_P(Refusals, KeepTheHostsRulesAndStoreNothing) {
-    HelpWidgetPlacer placer;
+    HelpWidgetPlacer placer(sessions.surfaces());
     placer.setIsTablet(GetParam().tablet);
     placer.setSystemMajorVersion(GetParam().version);
     EXPECT_FALSE(placer.offers(QString::fromUtf8(GetParam().kind)));
@@ -111,7 +118,7 @@ TEST_P(Refusals, KeepTheHostsRulesAndStoreNothing) {
     EXPECT_FALSE(placer.lastPlaced());
     EXPECT_EQ(placer.message(), QString::fromUtf8(GetParam().message));
     EXPECT_EQ(hostList(), "");
-    EXPECT_FALSE(core::sharedUserDefaults().boolean(core::keys::isWidgetLoaded));
+    EXPECT_FALSE(sessions.core().userDefaults().boolean(core::keys::isWidgetLoaded));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalRow{"medium", false, 18, "Not placed: there is no widget named \"medium\"."},
                       RefusalRow{"", false, 18, "Not placed: there is no widget named \"\"."}));
 
-TEST(HelpWidgetPlacer, OffersWhatTheDeviceHas) {
-    HelpWidgetPlacer placer;
+TEST_F(HelpWidgetPlacerTest, OffersWhatTheDeviceHas) {
+    HelpWidgetPlacer placer(sessions.surfaces());
     EXPECT_TRUE(placer.offers("small") && placer.offers("large") && placer.offers("controls"));
     placer.setIsTablet(true);
     EXPECT_FALSE(placer.offers("small"));
@@ -132,10 +139,10 @@ TEST(HelpWidgetPlacer, OffersWhatTheDeviceHas) {
     EXPECT_FALSE(placer.offers("controls"));
 }
 
-TEST(HelpWidgetPlacer, SaysSoWhenThePlacementCannotBeStored) {
+TEST_F(HelpWidgetPlacerTest, SaysSoWhenThePlacementCannotBeStored) {
     // A widget list that is no file cannot be read, so nothing can be added to it.
     std::filesystem::create_directories(platform::openGroupContainer() / "widgetcenter" / "placed");
-    HelpWidgetPlacer placer;
+    HelpWidgetPlacer placer(sessions.surfaces());
     EXPECT_FALSE(place(placer, QStringLiteral("small")));
     EXPECT_EQ(placer.message(), QStringLiteral("Not placed: the placement could not be stored."));
     EXPECT_EQ(placer.placements(), QStringList{});

@@ -1,9 +1,9 @@
 // The history list's model over a shared folder of its own (each test runs in its own process), in Berlin
 // time (summer time, and days that do not begin at UTC's midnight) and en_US.
 #include "app/HistoryListModel.h"
-#include "core/SharedInstances.h"
 #include "platform/GroupContainer.h"
 #include "tests/support/ProcessRunner.h"
+#include "tests/support/TestSessions.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -33,12 +33,6 @@ const bool inBerlinInEnglish = [] {
 
 History::Clock::time_point at(const QDateTime& local) {
     return History::Clock::time_point(std::chrono::milliseconds(local.toMSecsSinceEpoch()));
-}
-
-std::int64_t save(const QDateTime& local, const char* equation, const char* result) {
-    History record(at(local), equation, result);
-    core::sharedHistoryStore().save({&record});
-    return *record.id;
 }
 
 // Waits until every read the model was asked for is shown.
@@ -76,12 +70,6 @@ std::vector<std::int64_t> shownIds(const HistoryListModel& model) {
     return ids;
 }
 
-std::vector<std::int64_t> storedIds() {
-    std::vector<std::int64_t> ids;
-    for (const History& record : core::sharedHistoryStore().fetchNewestFirst()) ids.push_back(*record.id);
-    return ids;
-}
-
 class HistoryListModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -90,8 +78,20 @@ protected:
     }
     // Labels say "Today": a test that ran across midnight cannot tell.
     bool dayChanged() const { return QDate::currentDate() != today_; }
+    core::HistoryStore& history() { return sessions.core().historyStore(); }
+    std::int64_t save(const QDateTime& local, const char* equation, const char* result) {
+        History record(at(local), equation, result);
+        history().save({&record});
+        return *record.id;
+    }
+    std::vector<std::int64_t> storedIds() {
+        std::vector<std::int64_t> ids;
+        for (const History& record : history().fetchNewestFirst()) ids.push_back(*record.id);
+        return ids;
+    }
 
     QDate today_;
+    zentaro::testing::TestSessions sessions{platform::openGroupContainer()};
 };
 
 TEST_F(HistoryListModelTest, RecordsOfThreeDaysMakeThreeDaysNewestFirstWithTheirSeparators) {
@@ -100,7 +100,7 @@ TEST_F(HistoryListModelTest, RecordsOfThreeDaysMakeThreeDaysNewestFirstWithTheir
     save(QDateTime(today_, QTime(0, 0)), "12+3", "15");
     save(QDateTime(today_, QTime(0, 0, 1)), "7\u00D76", "42");
 
-    HistoryListModel model;
+    HistoryListModel model(sessions.surfaces());
     ASSERT_TRUE(settle(model));
     if (dayChanged()) GTEST_SKIP() << "the day changed during the test";
     EXPECT_EQ(shownRows(model), (std::vector<Row>{{"7\u00D76", true, ""},
@@ -119,7 +119,7 @@ TEST_F(HistoryListModelTest, ADeletedRecordLeavesTheStoreAndTheList) {
     const std::int64_t older = save(QDateTime(today_, QTime(0, 0)), "12+3", "15");
     const std::int64_t newer = save(QDateTime(today_, QTime(0, 1)), "12+3", "15");  // equal, yet another record
     const std::int64_t yesterday = save(QDateTime(today_.addDays(-1), QTime(12, 0)), "1+1", "2");
-    HistoryListModel model;
+    HistoryListModel model(sessions.surfaces());
     ASSERT_TRUE(settle(model));
     EXPECT_EQ(shownIds(model), (std::vector<std::int64_t>{newer, older, yesterday}));
 
@@ -137,7 +137,7 @@ TEST_F(HistoryListModelTest, ADeletedRecordLeavesTheStoreAndTheList) {
 
 TEST_F(HistoryListModelTest, ACalculationFinishedInAnotherProcessAppearsWhenTheStoreChanges) {
     save(QDateTime(today_.addDays(-1), QTime(12, 0)), "1+1", "2");
-    HistoryListModel model;
+    HistoryListModel model(sessions.surfaces());
     ASSERT_TRUE(settle(model));
     ASSERT_EQ(model.count(), 1);
 
@@ -160,9 +160,9 @@ TEST_F(HistoryListModelTest, ThousandsOfRecordsAreReadPageByPageAllOfThemInOrder
         records.emplace_back(now - std::chrono::minutes(17 * i), std::to_string(i) + "\u00D72", std::to_string(2 * i));
     std::vector<History*> pointers;
     for (History& record : records) pointers.push_back(&record);
-    core::sharedHistoryStore().save(pointers);
+    history().save(pointers);
 
-    HistoryListModel model;
+    HistoryListModel model(sessions.surfaces());
     ASSERT_TRUE(settle(model));
     EXPECT_EQ(model.count(), static_cast<int>(HistoryListModel::pageSize));
     int reads = 0;
@@ -198,13 +198,13 @@ TEST_F(HistoryListModelTest, ThousandsOfRecordsAreReadPageByPageAllOfThemInOrder
 
 TEST_F(HistoryListModelTest, NothingIsShownOnceAllHistoryIsDeleted) {
     for (int i = 0; i < 250; ++i) save(QDateTime(today_.addDays(-i % 3), QTime(9, i % 60)), "12+3", "15");
-    HistoryListModel model;
+    HistoryListModel model(sessions.surfaces());
     ASSERT_TRUE(settle(model));
     model.fetchMore({});
     ASSERT_TRUE(settle(model));
     ASSERT_EQ(model.count(), 200);
 
-    core::sharedHistoryStore().removeAll();
+    history().removeAll();
     EXPECT_TRUE(QTest::qWaitFor([&] { return model.count() == 0 && !model.isReading(); }, 20000));
     EXPECT_FALSE(model.canFetchMore({}));
     model.refresh();

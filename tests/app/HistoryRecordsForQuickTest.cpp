@@ -1,6 +1,7 @@
 // Records of chosen days for tst_history.qml, written into the test's shared folder as any process would:
 // QML module "Zentaro.HistoryTesting", singleton `HistoryRecords`.
-#include "core/SharedInstances.h"
+#include "core/Session.h"
+#include "keypad/SurfaceSession.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -16,6 +17,8 @@ namespace {
 class HistoryRecords : public QObject {
     Q_OBJECT
 public:
+    explicit HistoryRecords(zentaro::core::HistoryStore& store) : store_(store) {}
+
     // A record at hour:minute local time, `daysAgo` days before today; gives its id.
     Q_INVOKABLE double save(int daysAgo, int hour, int minute, const QString& equation, const QString& result) {
         return saveAt(QDateTime(QDate::currentDate().addDays(-daysAgo), QTime(hour, minute)), equation, result);
@@ -33,30 +36,34 @@ public:
                                  std::to_string(2 * n));
         std::vector<zentaro::core::History*> pointers;
         for (auto& record : records) pointers.push_back(&record);
-        zentaro::core::sharedHistoryStore().save(pointers);
+        store_.save(pointers);
     }
     // The ids of the stored records, newest first.
     Q_INVOKABLE QVariantList ids() const {
         QVariantList out;
-        for (const auto& record : zentaro::core::sharedHistoryStore().fetchNewestFirst())
+        for (const auto& record : store_.fetchNewestFirst())
             out.append(static_cast<double>(record.id.value_or(-1)));
         return out;
     }
-    Q_INVOKABLE void removeAll() { zentaro::core::sharedHistoryStore().removeAll(); }
+    Q_INVOKABLE void removeAll() { store_.removeAll(); }
 
 private:
-    static double saveAt(const QDateTime& local, const QString& equation, const QString& result) {
+    double saveAt(const QDateTime& local, const QString& equation, const QString& result) {
         zentaro::core::History record(
             zentaro::core::History::Clock::time_point(std::chrono::milliseconds(local.toMSecsSinceEpoch())),
             equation.toStdString(), result.toStdString());
-        zentaro::core::sharedHistoryStore().save({&record});
+        store_.save({&record});
         return static_cast<double>(record.id.value_or(-1));
     }
+
+    zentaro::core::HistoryStore& store_;
 };
 
 void registerHistoryRecords() {
     qmlRegisterSingletonType<HistoryRecords>("Zentaro.HistoryTesting", 1, 0, "HistoryRecords",
-                                             [](QQmlEngine*, QJSEngine*) -> QObject* { return new HistoryRecords; });
+                                             [](QQmlEngine* engine, QJSEngine*) -> QObject* {
+        return new HistoryRecords(zentaro::keypad::SurfaceSession::of(engine).core().historyStore());
+    });
 }
 
 }  // namespace

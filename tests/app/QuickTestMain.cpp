@@ -1,8 +1,5 @@
 // Qt Quick tests of the app's real QML over a shared folder of their own, with helpers the QML cannot
 // reach by itself: the store, the command line, physical keys, and where screenshots go.
-#include "app/VobrelApp.h"
-#include "core/SharedInstances.h"
-#include "core/UserDefaultsController.h"
 #include "platform/WidgetCenter.h"
 #include "tests/support/QuickTestSupport.h"
 
@@ -10,12 +7,12 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(Zentaro_AppPlugin)
@@ -23,30 +20,30 @@ Q_IMPORT_QML_PLUGIN(Zentaro_KeypadPlugin)
 
 namespace {
 
-using zentaro::testing::RecordingLinkOpener;
+using zentaro::testing::TestSessions;
 
 class AppTestSupport : public zentaro::testing::QuickTestSupport {
     Q_OBJECT
 public:
-    explicit AppTestSupport(RecordingLinkOpener& opener)
-        : QuickTestSupport(opener, QStringLiteral("zentaro-screenshots")) {}
+    explicit AppTestSupport(TestSessions& sessions) : QuickTestSupport(sessions, QStringLiteral("zentaro-screenshots")) {}
 
     Q_INVOKABLE qint64 integer(const QString& key) const {
-        return zentaro::core::sharedUserDefaults().integer(key.toStdString());
+        return sessions().core().userDefaults().integer(key.toStdString());
     }
     Q_INVOKABLE void setInteger(const QString& key, qint64 value) {
-        zentaro::core::sharedUserDefaults().set(key.toStdString(), std::int64_t{value});
+        sessions().core().userDefaults().set(key.toStdString(), std::int64_t{value});
     }
     Q_INVOKABLE void setBoolean(const QString& key, bool value) {
-        zentaro::core::sharedUserDefaults().set(key.toStdString(), value);
+        sessions().core().userDefaults().set(key.toStdString(), value);
     }
-    Q_INVOKABLE void removeKey(const QString& key) { zentaro::core::sharedUserDefaults().remove(key.toStdString()); }
+    Q_INVOKABLE void removeKey(const QString& key) { sessions().core().userDefaults().remove(key.toStdString()); }
     Q_INVOKABLE bool placeWidgets(bool placed) {
         std::vector<zentaro::platform::PlacedWidget> widgets;
         if (placed) widgets.push_back({"CWidget", "small"});
-        return zentaro::platform::WidgetCenter::shared().setPlacedWidgets(widgets);
+        return sessions().widgetCenter().setPlacedWidgets(widgets);
     }
-    Q_INVOKABLE void clearHistory() { zentaro::core::sharedHistoryStore().removeAll(); }
+    Q_INVOKABLE void clearHistory() { sessions().core().historyStore().removeAll(); }
+    Q_INVOKABLE int reloadGeneration() const { return static_cast<int>(sessions().widgetCenter().reloadGeneration()); }
 
     // Runs the command line on the same shared folder and gives its standard output.
     Q_INVOKABLE QString zentaro(const QStringList& arguments) const {
@@ -65,19 +62,9 @@ public:
     }
 };
 
-class Setup : public QObject {
-    Q_OBJECT
-public slots:
-    void applicationAvailable() {
-        zentaro::testing::useTemporarySharedFolder(folder_);
-        zentaro::app::VobrelApp::setLinkOpener(&opener_);
-    }
-    void qmlEngineAvailable(QQmlEngine* engine) { support_.exposeTo(*engine); }
-
-private:
-    QTemporaryDir folder_;
-    RecordingLinkOpener opener_;
-    AppTestSupport support_{opener_};
+class Setup : public zentaro::testing::QuickTestSetup {
+public:
+    Setup() : QuickTestSetup([](TestSessions& sessions) { return std::make_unique<AppTestSupport>(sessions); }, false) {}
 };
 
 }  // namespace

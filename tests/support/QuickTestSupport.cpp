@@ -1,7 +1,5 @@
 #include "tests/support/QuickTestSupport.h"
 
-#include "core/SharedInstances.h"
-#include "core/UserDefaultsController.h"
 
 #include <QDir>
 #include <QImage>
@@ -10,11 +8,6 @@
 #include <algorithm>
 
 namespace zentaro::testing {
-
-bool RecordingLinkOpener::open(const QUrl& link) {
-    opened.append(link.toString(QUrl::FullyEncoded));
-    return true;
-}
 
 void useTemporarySharedFolder(const QTemporaryDir& folder) {
     qputenv("ZENTARO_GROUP_DIR", folder.path().toUtf8());
@@ -25,11 +18,12 @@ void useTemporarySharedFolder(const QTemporaryDir& folder) {
     qunsetenv("VOBREL_SYSTEM_VERSION");
 }
 
-QuickTestSupport::QuickTestSupport(RecordingLinkOpener& opener, QString pictures)
-    : opener_(opener), pictures_(std::move(pictures)) {}
+QuickTestSupport::QuickTestSupport(TestSessions& sessions, QString pictures)
+    : sessions_(sessions), pictures_(std::move(pictures)) {}
 
 void QuickTestSupport::exposeTo(QQmlEngine& engine) {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    sessions_.surfaces().exposeTo(engine);
     engine.rootContext()->setContextProperty(QStringLiteral("testSupport"), this);
 }
 
@@ -40,12 +34,11 @@ QString QuickTestSupport::screenshotDirectory() const {
 }
 
 QString QuickTestSupport::string(const QString& key) const {
-    return QString::fromStdString(core::sharedUserDefaults().string(key.toStdString()).value_or(""));
+    return QString::fromStdString(sessions_.core().userDefaults().string(key.toStdString()).value_or(""));
 }
 
 void QuickTestSupport::setString(const QString& key, const QString& text) {
-    core::UserDefaultsController::shared();
-    core::sharedUserDefaults().set(key.toStdString(), text.toStdString());
+    sessions_.core().userDefaults().set(key.toStdString(), text.toStdString());
 }
 
 bool QuickTestSupport::saveScreenshot(QQuickWindow* window, const QString& path) const {
@@ -70,6 +63,25 @@ int QuickTestSupport::colouredPixels(QQuickWindow* window) const {
         }
     }
     return count;
+}
+
+QuickTestSetup::QuickTestSetup(SupportMaker makeSupport, bool transparentWindows)
+    : makeSupport_(std::move(makeSupport)), transparentWindows_(transparentWindows) {}
+
+QuickTestSetup::~QuickTestSetup() = default;
+
+void QuickTestSetup::applicationAvailable() {
+    useTemporarySharedFolder(folder_);
+    if (transparentWindows_) QQuickWindow::setDefaultAlphaBuffer(true);
+    sessions_.emplace(folder_.path().toStdString());
+    support_ = makeSupport_(*sessions_);
+}
+
+void QuickTestSetup::qmlEngineAvailable(QQmlEngine* engine) { support_->exposeTo(*engine); }
+
+void QuickTestSetup::cleanupTestCase() {
+    support_.reset();
+    sessions_.reset();  // the presses made are written and the press thread ends
 }
 
 }  // namespace zentaro::testing

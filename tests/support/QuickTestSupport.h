@@ -2,7 +2,7 @@
 
 // What the Qt Quick tests of every surface share: a shared folder of their own, the links the views open,
 // and what the QML cannot reach by itself (the store, pictures of the windows).
-#include "platform/qt/LinkOpener.h"
+#include "tests/support/TestSessions.h"
 
 #include <QColor>
 #include <QObject>
@@ -13,14 +13,11 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-namespace zentaro::testing {
+#include <functional>
+#include <memory>
+#include <optional>
 
-// Keeps the links a view would open, as the desktop would receive them, instead of opening them.
-class RecordingLinkOpener final : public platform::LinkOpener {
-public:
-    bool open(const QUrl& link) override;
-    QStringList opened;
-};
+namespace zentaro::testing {
 
 // Points the process at a new shared folder and a fixed locale, away from the user's data and settings.
 void useTemporarySharedFolder(const QTemporaryDir& folder);
@@ -32,14 +29,15 @@ class QuickTestSupport : public QObject {
     Q_PROPERTY(QStringList openedLinks READ openedLinks)
 public:
     // `pictures` names the folder for screenshots when ZENTARO_SCREENSHOT_DIR does not.
-    QuickTestSupport(RecordingLinkOpener& opener, QString pictures);
+    QuickTestSupport(TestSessions& sessions, QString pictures);
 
-    // Gives the engine the project's QML modules and this object as "testSupport".
+    // Gives the engine the project's QML modules, the sessions and this object as "testSupport".
     void exposeTo(QQmlEngine& engine);
+    TestSessions& sessions() const { return sessions_; }
 
     QString screenshotDirectory() const;
-    QStringList openedLinks() const { return opener_.opened; }
-    Q_INVOKABLE void clearLinks() { opener_.opened.clear(); }
+    QStringList openedLinks() const { return sessions_.links().opened; }
+    Q_INVOKABLE void clearLinks() { sessions_.links().opened.clear(); }
 
     Q_INVOKABLE QString string(const QString& key) const;
     // Writes a stored text as another program would.
@@ -53,8 +51,31 @@ public:
     Q_INVOKABLE int colouredPixels(QQuickWindow* window) const;
 
 private:
-    RecordingLinkOpener& opener_;
+    TestSessions& sessions_;
     QString pictures_;
+};
+
+// What each Qt Quick test program's main sets up: a shared folder of its own with the sessions over it, and
+// its test support in every engine. The sessions go while the application still runs.
+class QuickTestSetup : public QObject {
+    Q_OBJECT
+public:
+    using SupportMaker = std::function<std::unique_ptr<QuickTestSupport>(TestSessions&)>;
+    // `transparentWindows`: windows that can be transparent, as the widgets and the Today panel have.
+    QuickTestSetup(SupportMaker makeSupport, bool transparentWindows);
+    ~QuickTestSetup() override;
+
+public slots:
+    void applicationAvailable();
+    void qmlEngineAvailable(QQmlEngine* engine);
+    void cleanupTestCase();
+
+private:
+    SupportMaker makeSupport_;
+    bool transparentWindows_;
+    QTemporaryDir folder_;
+    std::optional<TestSessions> sessions_;
+    std::unique_ptr<QuickTestSupport> support_;
 };
 
 }  // namespace zentaro::testing

@@ -1,46 +1,31 @@
 // Qt Quick tests of the Today panel over a shared folder of its own.
-#include "platform/WidgetCenter.h"
 #include "tests/support/QuickTestSupport.h"
-#include "widgetui/WidgetLinks.h"
 
-#include <QQmlEngine>
-#include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
+
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(Zentaro_WidgetsPlugin)
 Q_IMPORT_QML_PLUGIN(Zentaro_KeypadPlugin)
 
 namespace {
 
-using zentaro::testing::RecordingLinkOpener;
+using zentaro::testing::TestSessions;
 
 class TodayTestSupport : public zentaro::testing::QuickTestSupport {
     Q_OBJECT
 public:
-    explicit TodayTestSupport(RecordingLinkOpener& opener)
-        : QuickTestSupport(opener, QStringLiteral("zentaro-today-screenshots")) {}
+    explicit TodayTestSupport(TestSessions& sessions)
+        : QuickTestSupport(sessions, QStringLiteral("zentaro-today-screenshots")) {}
 
-    Q_INVOKABLE int reloadGeneration() const {
-        return static_cast<int>(zentaro::platform::WidgetCenter::shared().reloadGeneration());
-    }
+    Q_INVOKABLE int reloadGeneration() const { return static_cast<int>(sessions().widgetCenter().reloadGeneration()); }
 };
 
-class Setup : public QObject {
-    Q_OBJECT
-public slots:
-    void applicationAvailable() {
-        zentaro::testing::useTemporarySharedFolder(folder_);
-        zentaro::widgetui::WidgetLinks::setLinkOpener(&opener_);
-        QQuickWindow::setDefaultAlphaBuffer(true);  // as the panel: a rounded platter on a transparent window
-    }
-    void qmlEngineAvailable(QQmlEngine* engine) { support_.exposeTo(*engine); }
-
-private:
-    QTemporaryDir folder_;
-    RecordingLinkOpener opener_;
-    TodayTestSupport support_{opener_};
+// As the panel: a rounded platter on a transparent window.
+class Setup : public zentaro::testing::QuickTestSetup {
+public:
+    Setup() : QuickTestSetup([](TestSessions& sessions) { return std::make_unique<TodayTestSupport>(sessions); }, true) {}
 };
 
 }  // namespace

@@ -118,7 +118,7 @@ TEST_F(TodayProcessTest, HidingThePanelAsksEveryWidgetToReloadOnce) {
     ASSERT_EQ(panel->ask("hide"), "ok");
     EXPECT_EQ(reloadGenerationReaching(before + 2), before + 2);
     // Hidden twice in a row counted once.
-    EXPECT_EQ(panel->askUntil("reloads", "2"), "2");
+    ASSERT_EQ(panel->ask("show"), "ok");  // a round trip after the last hide
     EXPECT_EQ(reloadGeneration(), before + 2);
 }
 
@@ -179,8 +179,9 @@ TEST_F(TodayProcessTest, TheAppearanceCanBeChosenAndPictured) {
 
 TEST_F(TodayProcessTest, ASecondStartBringsTheRunningPanelForward) {
     auto panel = startPanel();
+    const std::uint64_t start = reloadGeneration();
     ASSERT_EQ(panel->ask("hide"), "ok");
-    ASSERT_EQ(panel->askUntil("reloads", "1"), "1");
+    ASSERT_EQ(reloadGenerationReaching(start + 1), start + 1);
     const ProcessResult second = today({});
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_EQ(second.err, "vobrel-today: the Today panel is already running; it was brought to the front\n");

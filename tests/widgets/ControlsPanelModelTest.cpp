@@ -1,10 +1,9 @@
 #include "widgetui/ControlsPanelModel.h"
 
-#include "core/SharedInstances.h"
-#include "core/UserDefaultsController.h"
 #include "widgetui/ControlSymbol.h"
 #include "keypad/KeyPress.h"
-#include "widgetui/TimelineReloads.h"
+#include "platform/GroupContainer.h"
+#include "tests/support/TestSessions.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -17,21 +16,22 @@
 namespace zentaro::widgetui {
 namespace {
 
-void storeEquation(const std::string& text) {
-    core::UserDefaultsController::shared();
-    core::sharedUserDefaults().set(core::keys::equation, text);
-}
+// Each test runs in a process of its own over a fresh shared folder, with the sessions main would build.
+class ControlsPanelModelTest : public ::testing::Test {
+protected:
+    void storeEquation(const std::string& text) { sessions.core().userDefaults().set(core::keys::equation, text); }
+    QString stored(std::string_view key) {
+        return QString::fromStdString(sessions.core().userDefaults().string(key).value_or("?"));
+    }
+    // Waits until the store holds this under the key: keys are written on the press thread.
+    bool storeHolds(std::string_view key, const QString& text) {
+        const bool held = QTest::qWaitFor([&] { return stored(key) == text; }, 5000);
+        if (!held) ADD_FAILURE() << stored(key).toStdString();
+        return held;
+    }
 
-QString stored(std::string_view key) {
-    return QString::fromStdString(core::sharedUserDefaults().string(key).value_or("?"));
-}
-
-// Waits until the store holds this under the key: keys are written on the press thread.
-bool storeHolds(std::string_view key, const QString& text) {
-    const bool held = QTest::qWaitFor([&] { return stored(key) == text; }, 5000);
-    if (!held) ADD_FAILURE() << stored(key).toStdString();
-    return held;
-}
+    zentaro::testing::TestSessions sessions{platform::openGroupContainer()};
+};
 
 QString actionLabel(const ControlsPanelModel& model, int display) {
     return model.displayControls().at(display).toMap().value(QStringLiteral("actionLabel")).toString();
@@ -52,8 +52,8 @@ int controlIndex(const ControlsPanelModel& model, const QString& title) {
     return -1;
 }
 
-TEST(ControlsPanelModel, OffersTheTwentyKeysInKeypadOrderWithTheirIcons) {
-    const ControlsPanelModel model;
+TEST_F(ControlsPanelModelTest, OffersTheTwentyKeysInKeypadOrderWithTheirIcons) {
+    const ControlsPanelModel model(sessions.surfaces());
     QStringList titles;
     QStringList icons;
     for (const QVariant& control : model.keyControls()) {
@@ -78,9 +78,9 @@ TEST(ControlsPanelModel, OffersTheTwentyKeysInKeypadOrderWithTheirIcons) {
     EXPECT_FALSE(ControlSymbol::isKnown(QStringLiteral("x.circle.fill")));
 }
 
-TEST(ControlsPanelModel, SwitchingAKeyControlPressesItsKeyEveryTime) {
+TEST_F(ControlsPanelModelTest, SwitchingAKeyControlPressesItsKeyEveryTime) {
     storeEquation("12");
-    ControlsPanelModel model;
+    ControlsPanelModel model(sessions.surfaces());
     const QVariantList before = model.keyControls();
     QSignalSpy switched(&model, &ControlsPanelModel::keyControlSwitched);
     model.switchKeyControl(controlIndex(model, QStringLiteral("Seven")));
@@ -98,9 +98,9 @@ TEST(ControlsPanelModel, SwitchingAKeyControlPressesItsKeyEveryTime) {
     EXPECT_EQ(switched.count(), 4);
 }
 
-TEST(ControlsPanelModel, DisplayControlsShowTheCalculationOnlyWhileActive) {
+TEST_F(ControlsPanelModelTest, DisplayControlsShowTheCalculationOnlyWhileActive) {
     storeEquation("12+3");
-    ControlsPanelModel model;
+    ControlsPanelModel model(sessions.surfaces());
     ASSERT_EQ(model.displayControls().size(), 2);
     EXPECT_EQ(model.displayControls().at(0).toMap().value(QStringLiteral("label")), "Result");
     EXPECT_EQ(model.displayControls().at(1).toMap().value(QStringLiteral("label")), "Expression");
@@ -112,22 +112,22 @@ TEST(ControlsPanelModel, DisplayControlsShowTheCalculationOnlyWhileActive) {
     EXPECT_EQ(stored(core::keys::result), "15");
 
     // Touching one changes nothing but what calculate normalises.
-    QSignalSpy written(&keypad::KeyPress::instance(), &keypad::KeyPress::pressed);
+    QSignalSpy written(&sessions.surfaces().keyPress(), &keypad::KeyPress::pressed);
     model.touchDisplayControl(0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return written.count() == 1; }, 5000));
     EXPECT_EQ(stored(core::keys::equation), "12+3");
 
     storeEquation("2×4");
-    TimelineReloads::instance().reloadAll();
+    sessions.surfaces().reloadTimelines();
     EXPECT_TRUE(labelsRead(model, "8", "2×4"));
     model.setActive(false);
     EXPECT_FALSE(model.displayControls().at(1).toMap().value(QStringLiteral("hasActionLabel")).toBool());
 }
 
-TEST(ControlsPanelModel, SendsTheCommaOfACommaLocale) {
-    ::setenv("LC_ALL", "de_DE.UTF-8", 1);  // before the calculator of this process is made
+TEST_F(ControlsPanelModelTest, SendsTheCommaOfACommaLocale) {
     storeEquation("0");
-    ControlsPanelModel model;
+    zentaro::testing::TestSessions german(platform::openGroupContainer(), "de_DE");
+    ControlsPanelModel model(german.surfaces());
     const QVariantMap control = model.keyControls().at(controlIndex(model, QStringLiteral("Decimal Separator"))).toMap();
     EXPECT_EQ(control.value(QStringLiteral("button")), ",");
     EXPECT_EQ(control.value(QStringLiteral("icon")), "comma");

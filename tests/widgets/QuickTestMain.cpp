@@ -1,43 +1,31 @@
 // Qt Quick tests of the widget views over a shared folder of their own.
 #include "tests/support/QuickTestSupport.h"
-#include "widgetui/WidgetLinks.h"
 
-#include <QQmlEngine>
-#include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
+
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(Zentaro_WidgetsPlugin)
 Q_IMPORT_QML_PLUGIN(Zentaro_KeypadPlugin)
 
 namespace {
 
-using zentaro::testing::RecordingLinkOpener;
+using zentaro::testing::TestSessions;
 
 class WidgetTestSupport : public zentaro::testing::QuickTestSupport {
     Q_OBJECT
 public:
-    explicit WidgetTestSupport(RecordingLinkOpener& opener)
-        : QuickTestSupport(opener, QStringLiteral("zentaro-widget-screenshots")) {}
+    explicit WidgetTestSupport(TestSessions& sessions)
+        : QuickTestSupport(sessions, QStringLiteral("zentaro-widget-screenshots")) {}
 
     Q_INVOKABLE void setEquation(const QString& text) { setString(QStringLiteral("equation"), text); }
 };
 
-class Setup : public QObject {
-    Q_OBJECT
-public slots:
-    void applicationAvailable() {
-        zentaro::testing::useTemporarySharedFolder(folder_);
-        zentaro::widgetui::WidgetLinks::setLinkOpener(&opener_);
-        QQuickWindow::setDefaultAlphaBuffer(true);  // as the host: rounded widgets on transparent windows
-    }
-    void qmlEngineAvailable(QQmlEngine* engine) { support_.exposeTo(*engine); }
-
-private:
-    QTemporaryDir folder_;
-    RecordingLinkOpener opener_;
-    WidgetTestSupport support_{opener_};
+// As the host: rounded widgets on transparent windows.
+class Setup : public zentaro::testing::QuickTestSetup {
+public:
+    Setup() : QuickTestSetup([](TestSessions& sessions) { return std::make_unique<WidgetTestSupport>(sessions); }, true) {}
 };
 
 }  // namespace

@@ -1,9 +1,8 @@
 #include "widgetui/WidgetEntryModel.h"
 
-#include "core/SharedInstances.h"
-#include "core/UserDefaultsController.h"
 #include "keypad/KeyPress.h"
-#include "widgetui/TimelineReloads.h"
+#include "platform/GroupContainer.h"
+#include "tests/support/TestSessions.h"
 
 #include <QTest>
 
@@ -14,10 +13,14 @@
 namespace zentaro::widgetui {
 namespace {
 
-void storeEquation(const std::string& text) {
-    core::UserDefaultsController::shared();  // registers the defaults
-    core::sharedUserDefaults().set(core::keys::equation, text);
-}
+// Each test runs in a process of its own over a fresh shared folder, with the sessions main would build.
+class WidgetEntryModelTest : public ::testing::Test {
+protected:
+    void storeEquation(const std::string& text) { sessions.core().userDefaults().set(core::keys::equation, text); }
+    keypad::KeyPress& keyPress() { return sessions.surfaces().keyPress(); }
+
+    zentaro::testing::TestSessions sessions{platform::openGroupContainer()};
+};
 
 // Waits until the model shows this entry with nothing left to read.
 bool shows(const keypad::CalculationDisplay& model, const char* equation, const char* result) {
@@ -27,17 +30,17 @@ bool shows(const keypad::CalculationDisplay& model, const char* equation, const 
     return shown;
 }
 
-TEST(WidgetEntryModel, DrawsTheTimelineOfTheSharedCalculation) {
+TEST_F(WidgetEntryModelTest, DrawsTheTimelineOfTheSharedCalculation) {
     storeEquation("12+3");
-    WidgetEntryModel model;
+    WidgetEntryModel model(sessions.surfaces());
     model.reload();
     EXPECT_TRUE(shows(model, "12+3", "15"));
-    EXPECT_EQ(core::sharedUserDefaults().string(core::keys::result), "15");
+    EXPECT_EQ(sessions.core().userDefaults().string(core::keys::result), "15");
 }
 
-TEST(WidgetEntryModel, KeepsTheLastResultForAnExpressionThatDoesNotEvaluate) {
+TEST_F(WidgetEntryModelTest, KeepsTheLastResultForAnExpressionThatDoesNotEvaluate) {
     storeEquation("12+3");
-    WidgetEntryModel model;
+    WidgetEntryModel model(sessions.surfaces());
     model.reload();
     ASSERT_TRUE(shows(model, "12+3", "15"));
     storeEquation("12+3×");
@@ -45,51 +48,51 @@ TEST(WidgetEntryModel, KeepsTheLastResultForAnExpressionThatDoesNotEvaluate) {
     EXPECT_TRUE(shows(model, "12+3×", "15"));
 }
 
-TEST(WidgetEntryModel, RedrawsAfterEveryKeyPressedOnAWidget) {
+TEST_F(WidgetEntryModelTest, RedrawsAfterEveryKeyPressedOnAWidget) {
     storeEquation("0");
-    WidgetEntryModel model;
+    WidgetEntryModel model(sessions.surfaces());
     model.reload();
     ASSERT_TRUE(shows(model, "0", "0"));
-    keypad::KeyPress::instance().press(QStringLiteral("7"), true);
+    keyPress().press(QStringLiteral("7"), true);
     EXPECT_TRUE(shows(model, "7", "7"));
-    keypad::KeyPress::instance().press(QStringLiteral("×"), true);
-    keypad::KeyPress::instance().press(QStringLiteral("6"), true);
+    keyPress().press(QStringLiteral("×"), true);
+    keyPress().press(QStringLiteral("6"), true);
     EXPECT_TRUE(shows(model, "7×6", "42"));
     // A key of the app's own keypad is not a widget intent: no new timeline is asked for. The test hears of
     // the press on the interface thread after the model has.
     QObject listener;
     int heard = 0;
-    QObject::connect(&keypad::KeyPress::instance(), &keypad::KeyPress::pressed, &listener, [&] { ++heard; });
-    keypad::KeyPress::instance().press(QStringLiteral("1"), false);
+    QObject::connect(&keyPress(), &keypad::KeyPress::pressed, &listener, [&] { ++heard; });
+    keyPress().press(QStringLiteral("1"), false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return heard == 1; }, 5000));
-    EXPECT_EQ(core::sharedUserDefaults().string(core::keys::equation), "7×61");
+    EXPECT_EQ(sessions.core().userDefaults().string(core::keys::equation), "7×61");
     EXPECT_EQ(model.equation(), "7×6");
     EXPECT_FALSE(model.calculating());
 }
 
-TEST(WidgetEntryModel, RedrawsWhenTheHostReloadsAllTimelines) {
+TEST_F(WidgetEntryModelTest, RedrawsWhenTheHostReloadsAllTimelines) {
     storeEquation("1");
-    WidgetEntryModel first;
-    WidgetEntryModel second;
+    WidgetEntryModel first(sessions.surfaces());
+    WidgetEntryModel second(sessions.surfaces());
     storeEquation("2+2");  // as another process would
-    TimelineReloads::instance().reloadAll();
+    sessions.surfaces().reloadTimelines();
     EXPECT_TRUE(shows(first, "2+2", "4"));
     EXPECT_TRUE(shows(second, "2+2", "4"));
 }
 
-TEST(WidgetEntryModel, ShowsZerosInItsPreviewAndMarksThatAWidgetWasLoaded) {
+TEST_F(WidgetEntryModelTest, ShowsZerosInItsPreviewAndMarksThatAWidgetWasLoaded) {
     storeEquation("12+3");
-    WidgetEntryModel model;
+    WidgetEntryModel model(sessions.surfaces());
     model.reload();
     ASSERT_TRUE(shows(model, "12+3", "15"));
-    EXPECT_FALSE(core::sharedUserDefaults().boolean(core::keys::isWidgetLoaded));
+    EXPECT_FALSE(sessions.core().userDefaults().boolean(core::keys::isWidgetLoaded));
     model.showSnapshot();
     EXPECT_TRUE(shows(model, "0", "0"));
-    EXPECT_TRUE(core::sharedUserDefaults().boolean(core::keys::isWidgetLoaded));
+    EXPECT_TRUE(sessions.core().userDefaults().boolean(core::keys::isWidgetLoaded));
     model.showSnapshot();
     EXPECT_TRUE(shows(model, "0", "0"));
-    EXPECT_TRUE(core::sharedUserDefaults().boolean(core::keys::isWidgetLoaded));
-    EXPECT_EQ(core::sharedUserDefaults().string(core::keys::equation), "12+3");
+    EXPECT_TRUE(sessions.core().userDefaults().boolean(core::keys::isWidgetLoaded));
+    EXPECT_EQ(sessions.core().userDefaults().string(core::keys::equation), "12+3");
     model.reload();
     ASSERT_TRUE(shows(model, "12+3", "15"));
     model.showPlaceholder();
@@ -97,8 +100,8 @@ TEST(WidgetEntryModel, ShowsZerosInItsPreviewAndMarksThatAWidgetWasLoaded) {
     EXPECT_EQ(model.result(), "0");
 }
 
-TEST(WidgetEntryModel, GivesTheCalculatorsDecimalSeparator) {
-    EXPECT_EQ(WidgetEntryModel().decimalSeparator(), ".");
+TEST_F(WidgetEntryModelTest, GivesTheCalculatorsDecimalSeparator) {
+    EXPECT_EQ(WidgetEntryModel(sessions.surfaces()).decimalSeparator(), ".");
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 #include "deliverables/vobrel-widgets/TestControl.h"
 #include "deliverables/vobrel-widgets/WidgetHost.h"
 
-#include "core/SharedInstances.h"
-#include "core/UserDefaultsController.h"
 #include "platform/GroupContainer.h"
+#include "tests/support/TestSessions.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -19,13 +18,11 @@ using widgetui::Placeable;
 
 class WidgetHostTest : public ::testing::Test {
 protected:
-    WidgetHostTest() {
-        core::UserDefaultsController::shared();
-        core::sharedUserDefaults().set(core::keys::equation, std::string("0"));
-    }
+    WidgetHostTest() { sessions_.core().userDefaults().set(core::keys::equation, std::string("0")); }
 
     std::filesystem::path folder_ = platform::openGroupContainer();
-    platform::WidgetCenter& center_ = platform::WidgetCenter::shared();
+    zentaro::testing::TestSessions sessions_{folder_};
+    platform::WidgetCenter& center_ = sessions_.widgetCenter();
     widgetui::Placements placements_{center_, widgetui::Placements::controlsFileIn(folder_)};
 };
 
@@ -33,7 +30,7 @@ TEST_F(WidgetHostTest, OpensAWindowForEachPlacement) {
     ASSERT_TRUE(placements_.place(Placeable::large));
     ASSERT_TRUE(placements_.place(Placeable::small));
     ASSERT_TRUE(placements_.place(Placeable::controls));
-    WidgetHost host(center_, placements_, {});
+    WidgetHost host(sessions_.surfaces(), placements_, {});
     host.start();
     ASSERT_EQ(host.shown(), (std::vector<Placeable>{Placeable::large, Placeable::small, Placeable::controls}));
     for (int index = 0; index < 3; ++index) {
@@ -50,7 +47,7 @@ TEST_F(WidgetHostTest, OpensAWindowForEachPlacement) {
 }
 
 TEST_F(WidgetHostTest, FollowsPlacementsMadeByAnotherStart) {
-    WidgetHost host(center_, placements_, {});
+    WidgetHost host(sessions_.surfaces(), placements_, {});
     host.start();
     EXPECT_TRUE(host.shown().empty());
     platform::WidgetCenter elsewhere(folder_);
@@ -67,11 +64,11 @@ TEST_F(WidgetHostTest, FollowsPlacementsMadeByAnotherStart) {
 TEST_F(WidgetHostTest, RedrawsEveryWidgetWhenAReloadIsRequested) {
     ASSERT_TRUE(placements_.place(Placeable::small));
     ASSERT_TRUE(placements_.place(Placeable::large));
-    WidgetHost host(center_, placements_, {});
+    WidgetHost host(sessions_.surfaces(), placements_, {});
     host.start();
     TestControl control(host);
     EXPECT_EQ(control.answer(QStringLiteral("entry 0")), "0\t0");
-    core::sharedUserDefaults().set(core::keys::equation, std::string("6×7"));  // as another process would
+    sessions_.core().userDefaults().set(core::keys::equation, std::string("6×7"));  // as another process would
     platform::WidgetCenter(folder_).reloadAllTimelines();
     QTRY_COMPARE_WITH_TIMEOUT(control.answer(QStringLiteral("entry 0")), QStringLiteral("6×7\t42"), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(control.answer(QStringLiteral("entry 1")), QStringLiteral("6×7\t42"), 5000);
@@ -81,7 +78,7 @@ TEST_F(WidgetHostTest, AnswersTheTestCommands) {
     ASSERT_TRUE(placements_.place(Placeable::small));
     ASSERT_TRUE(placements_.place(Placeable::large));
     ASSERT_TRUE(placements_.place(Placeable::controls));
-    WidgetHost host(center_, placements_, {});
+    WidgetHost host(sessions_.surfaces(), placements_, {});
     host.start();
     TestControl control(host);
     for (int index = 0; index < 3; ++index) ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window(index)));

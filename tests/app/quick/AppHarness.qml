@@ -23,7 +23,7 @@ QtObject {
         const window = test.createTemporaryObject(windowComponent, test,
             Object.assign({ idiom: "phone", width: 390, height: 844 }, properties || {}))
         test.verify(window, "the window was created")
-        test.tryVerify(() => window.app.launchOutcome !== "", 5000, "the launch counter ran")
+        test.tryVerify(() => window.app.launchCounted, 5000, "the launch counter ran")
         test.tryVerify(() => !window.calculator.calculating, 5000, "the calculation was read")
         return window
     }

@@ -235,7 +235,7 @@ TestCase {
     }
 
     function test_turningSaveHistoryOffCollapsesTheExpandedHistory(data) {
-        const window = harness.start({ idiom: data.idiom, width: data.width, height: data.height, sharesScreenOverride: 0 })
+        const window = harness.start({ idiom: data.idiom, width: data.width, height: data.height, sharesScreen: false })
         const form = window.form.item
         mouseClick(harness.child(window, "historyButton"))
         verify(form.expandingHistory)

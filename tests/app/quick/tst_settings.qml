@@ -187,7 +187,7 @@ TestCase {
     }
 
     function test_tabletFormLeavesOutTheHapticsAndSaveHistory() {
-        const settings = openSettings({ idiom: "tablet", width: 1024, height: 1366, sharesScreenOverride: 0 })
+        const settings = openSettings({ idiom: "tablet", width: 1024, height: 1366, sharesScreen: false })
         verify(!row(settings, "hapticsPicker").visible)
         verify(!row(settings, "saveHistoryToggle").visible)
         verify(row(settings, "soundsPicker").visible)
@@ -198,7 +198,7 @@ TestCase {
     }
 
     function test_tabletSheetIsPageSizedFromVersion18() {
-        const settings = openSettings({ idiom: "tablet", width: 1024, height: 1366, sharesScreenOverride: 0 })
+        const settings = openSettings({ idiom: "tablet", width: 1024, height: 1366, sharesScreen: false })
         compare(settings.sheet.width, 700)
         settings.window.app.systemMajorVersion = 17
         compare(settings.sheet.width, 540)

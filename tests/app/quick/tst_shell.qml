@@ -19,7 +19,6 @@ TestCase {
         const window = harness.start({ startLink: "vobrel://settings" })
         verify(window.app.showingSettings)
         tryVerify(() => sheet(window, "settingsSheet").opened)
-        compare(window.app.launchOutcome, "skipped")
         compare(testSupport.integer("launchCount"), 0)
         verify(!window.app.showingInstructions)
     }
@@ -68,44 +67,42 @@ TestCase {
         const reviewsBefore = testSupport.openedLinks.length
 
         let window = harness.start()
-        compare(window.app.launchOutcome, "showInstructions")
         tryVerify(() => sheet(window, "instructionsSheet").opened)
         compare(window.app.selector.selectedIndex, 0)
         compare(testSupport.integer("launchCount"), 1)
         window.destroy()
 
-        window = harness.start()
-        compare(window.app.launchOutcome, "notCounted")
+        window = harness.start()  // not counted: no widget was ever placed or loaded
         compare(testSupport.integer("launchCount"), 1)
-        compare(testSupport.openedLinks.length, reviewsBefore)
+        verify(!window.app.showingInstructions)
         window.destroy()
+        compare(testSupport.openedLinks.length, reviewsBefore)
 
         testSupport.setBoolean("isWidgetLoaded", true)  // the widget host served its snapshot
         window = harness.start()
-        compare(window.app.launchOutcome, "requestReview")
-        tryCompare(window.app, "reviewRequests", 1)
+        tryVerify(() => testSupport.openedLinks.length === reviewsBefore + 1, 5000, "the review page was opened")
         compare(testSupport.integer("launchCount"), 2)
         compare(testSupport.openedLinks.length, reviewsBefore + 1)
         window.destroy()
 
         window = harness.start()
-        compare(window.app.launchOutcome, "counted")
         compare(testSupport.integer("launchCount"), 3)
         verify(!window.app.showingInstructions)
         window.destroy()
+        compare(testSupport.openedLinks.length, reviewsBefore + 1)
 
         window = harness.start()
-        compare(window.app.launchOutcome, "requestReview")
-        tryCompare(window.app, "reviewRequests", 1)
+        tryVerify(() => testSupport.openedLinks.length === reviewsBefore + 2, 5000, "the review page was opened again")
         compare(testSupport.integer("launchCount"), 4)
     }
 
     function test_aPlacedWidgetLetsTheSecondLaunchCount() {
         testSupport.setInteger("launchCount", 1)
         testSupport.placeWidgets(true)
-        const window = harness.start()
-        compare(window.app.launchOutcome, "requestReview")
+        const reviewsBefore = testSupport.openedLinks.length
+        harness.start()
         compare(testSupport.integer("launchCount"), 2)
+        tryVerify(() => testSupport.openedLinks.length === reviewsBefore + 1, 5000, "the review page was opened")
     }
 
     function test_theBarButtonsOpenTheirSheets() {
@@ -180,7 +177,7 @@ TestCase {
     }
 
     function test_tabletLayouts(data) {
-        const window = harness.start({ idiom: "tablet", width: data.width, height: data.height, sharesScreenOverride: data.shares, screenWiderOverride: 1 })
+        const window = harness.start({ idiom: "tablet", width: data.width, height: data.height, sharesScreen: data.shares === 1, screenIsWiderThanTall: true })
         const tablet = window.form.item
         compare(tablet.sideBySide, data.sideBySide)
         compare(tablet.sizes.buttonHeight, data.button)
@@ -220,14 +217,14 @@ TestCase {
         const window = harness.start()
         window.requestActivate()
         tryVerify(() => window.active)
-        const before = window.app.timelineReloads
+        const before = testSupport.reloadGeneration()
         // A window of its own, not one that belongs to the test's windows (those count as one active group).
         const other = otherWindow.createObject(null)
         waitForRendering(other.contentItem)
         other.requestActivate()
         tryVerify(() => other.active, 5000, "the other window came to the front")
         tryVerify(() => !window.active)
-        tryCompare(window.app, "timelineReloads", before + 1)
+        tryVerify(() => testSupport.reloadGeneration() === before + 1, 5000, "the widgets were asked to reload")
         other.destroy()
     }
 }

@@ -26,8 +26,8 @@ TestCase {
     }
 
     readonly property var phone: ({ width: 390, height: 844 })
-    readonly property var tabletPortrait: ({ idiom: "tablet", width: 1024, height: 1366, sharesScreenOverride: 0 })
-    readonly property var tabletLandscape: ({ idiom: "tablet", width: 1366, height: 1024, sharesScreenOverride: 0 })
+    readonly property var tabletPortrait: ({ idiom: "tablet", width: 1024, height: 1366, sharesScreen: false })
+    readonly property var tabletLandscape: ({ idiom: "tablet", width: 1366, height: 1024, sharesScreen: false })
 
     function test_forms_data() {
         return [
@@ -36,7 +36,7 @@ TestCase {
             { tag: "tablet-portrait", start: tabletPortrait },
             { tag: "tablet-landscape", start: tabletLandscape },
             // A desktop window that shares the screen, landscape and wide enough for the history beside it.
-            { tag: "desktop-window", start: { idiom: "tablet", width: 1100, height: 760, sharesScreenOverride: 1, screenWiderOverride: 1 } },
+            { tag: "desktop-window", start: { idiom: "tablet", width: 1100, height: 760, sharesScreen: true, screenIsWiderThanTall: true } },
         ]
     }
 

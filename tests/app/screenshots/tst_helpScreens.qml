@@ -34,7 +34,7 @@ TestCase {
     function init() { harness.resetStore() }
 
     function startOn(idiom, version) {
-        const window = harness.start(idiom === "tablet" ? { idiom: "tablet", width: 1024, height: 1366, sharesScreenOverride: 0 }
+        const window = harness.start(idiom === "tablet" ? { idiom: "tablet", width: 1024, height: 1366, sharesScreen: false }
                                                          : { idiom: "phone", width: 390, height: 844 })
         window.app.systemMajorVersion = version
         return window

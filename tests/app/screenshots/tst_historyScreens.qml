@@ -63,7 +63,7 @@ TestCase {
 
     function test_screenshots(data) {
         saveForPictures()
-        const window = harness.start({ idiom: data.idiom, width: data.width, height: data.height, sharesScreenOverride: 0 })
+        const window = harness.start({ idiom: data.idiom, width: data.width, height: data.height, sharesScreen: false })
         shownHistory(window, 5)
         if (data.expand) {
             mouseClick(harness.child(window, "historyButton"))

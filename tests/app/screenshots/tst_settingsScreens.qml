@@ -59,7 +59,7 @@ TestCase {
         save(phone.window, "settings-alert")
         phone.window.close()
 
-        const tablet = openSettings({ idiom: "tablet", width: 1024, height: 1366, sharesScreenOverride: 0 })
+        const tablet = openSettings({ idiom: "tablet", width: 1024, height: 1366, sharesScreen: false })
         wait(350)
         save(tablet.window, "settings-tablet")
         mouseClick(row(tablet, "deleteAllHistoryButton"))

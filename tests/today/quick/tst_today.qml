@@ -228,7 +228,6 @@ TestCase {
         const generation = testSupport.reloadGeneration()
         // The window reports its new state from the event loop.
         window.hide()
-        tryCompare(window.controller, "reloadsRequested", 1)
         // Asked for once the keys typed before are written.
         tryVerify(() => testSupport.reloadGeneration() === generation + 1, 5000)
         window.hide()
@@ -237,7 +236,6 @@ TestCase {
         window.show()
         tryCompare(window.controller, "presented", true)
         window.showMinimized()
-        tryCompare(window.controller, "reloadsRequested", 2)
         tryVerify(() => testSupport.reloadGeneration() === generation + 2, 5000)
     }
 
@@ -252,7 +250,6 @@ TestCase {
         const other = createTemporaryObject(otherWindow, null, { visible: true })
         other.requestActivate()
         tryCompare(window, "active", false)
-        tryCompare(window.controller, "reloadsRequested", 1)
         // Asked for once the keys typed before are written.
         tryVerify(() => testSupport.reloadGeneration() === generation + 1, 5000)
         verify(window.visible)
@@ -260,7 +257,6 @@ TestCase {
         window.requestActivate()
         tryCompare(window.controller, "presented", true)
         window.hide()
-        tryCompare(window.controller, "reloadsRequested", 2)
         tryVerify(() => testSupport.reloadGeneration() === generation + 2, 5000)
     }
 

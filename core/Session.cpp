@@ -1,0 +1,23 @@
+#include "core/Session.h"
+
+#include "core/ProcessLocale.h"
+#include "platform/GroupContainer.h"
+
+#include <utility>
+
+namespace zentaro::core {
+
+Session::Session(const std::filesystem::path& folder, std::shared_ptr<platform::Feedback> feedback,
+                 const std::string& localeName)
+    : folder_(folder),
+      userDefaults_(folder / "defaults.sqlite"),
+      historyStore_(folder / "history.sqlite"),
+      calculator_(userDefaults_, localeName),
+      processHistoryContext_(historyStore_, HistoryContext::Saving::immediately),
+      keyHandler_(userDefaults_, calculator_, std::move(feedback), processHistoryContext_) {}
+
+std::unique_ptr<Session> Session::openForUser() {
+    return std::make_unique<Session>(platform::openGroupContainer(), platform::systemFeedback(), processLocaleName());
+}
+
+}  // namespace zentaro::core

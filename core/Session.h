@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/Calculator.h"
+#include "core/History.h"
+#include "core/UserDefaults.h"
+#include "core/UserDefaultsController.h"
+#include "platform/Feedback.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace zentaro::core {
+
+// The shared calculation as one process uses it: both stores of the shared folder, the Calculator over them,
+// the history context that saves at once and the key handler. Each program's main builds one and hands it
+// to whatever needs it; tests build their own over a folder of their own.
+class Session {
+public:
+    // Opens (and creates) both stores in `folder` and registers the standard defaults. Throws StoreError
+    // naming a store that cannot be opened.
+    Session(const std::filesystem::path& folder, std::shared_ptr<platform::Feedback> feedback,
+            const std::string& localeName);
+    // Over this user's shared folder (made when missing), with the desktop's feedback and the process's locale.
+    // Throws GroupContainerError or StoreError naming what cannot be opened.
+    static std::unique_ptr<Session> openForUser();
+
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    const std::filesystem::path& folder() const { return folder_; }
+    UserDefaults& userDefaults() { return userDefaults_; }
+    HistoryStore& historyStore() { return historyStore_; }
+    Calculator& calculator() { return calculator_; }
+    // Saves each record as it is inserted.
+    HistoryContext& processHistoryContext() { return processHistoryContext_; }
+    UserDefaultsController& keyHandler() { return keyHandler_; }
+
+private:
+    std::filesystem::path folder_;
+    UserDefaults userDefaults_;
+    HistoryStore historyStore_;
+    Calculator calculator_;
+    HistoryContext processHistoryContext_;
+    UserDefaultsController keyHandler_;
+};
+
+}  // namespace zentaro::core

@@ -1,6 +1,6 @@
 #include "app/CalculatorModel.h"
 
-#include "app/Paste.h"
+#include "app/PastedKeyText.h"
 #include "core/Session.h"
 #include "intents/KeyIntents.h"
 #include "keypad/KeyboardKeys.h"

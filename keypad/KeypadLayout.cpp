@@ -3,9 +3,9 @@
 namespace zentaro::keypad {
 namespace {
 
-KeySpec digit(const char* number) { return {number, number, KeyBackground::digit, number}; }
+KeyDefinition digit(const char* number) { return {number, number, KeyBackground::digit, number}; }
 
-KeySpec function(std::string label, std::string identifier, std::string accessibleName) {
+KeyDefinition function(std::string label, std::string identifier, std::string accessibleName) {
     return {std::move(label), std::move(identifier), KeyBackground::function, std::move(accessibleName)};
 }
 
@@ -30,9 +30,9 @@ KeypadRows keypadRows(const std::string& clearButton, const std::string& decimal
         {digit("7"), digit("8"), digit("9"), function("\u00D7", "\u00D7", "Multiply")},
         {digit("4"), digit("5"), digit("6"), function("\u2013", "-", "Minus")},
         {digit("1"), digit("2"), digit("3"), function("+", "+", "Plus")},
-        {KeySpec{"+/-", "+/-", KeyBackground::digit, "Change Sign"}, digit("0"),
-         KeySpec{decimalSeparator, decimalSeparator, KeyBackground::digit, separatorName(decimalSeparator)},
-         KeySpec{"=", "=", KeyBackground::equals, "Equals"}},
+        {KeyDefinition{"+/-", "+/-", KeyBackground::digit, "Change Sign"}, digit("0"),
+         KeyDefinition{decimalSeparator, decimalSeparator, KeyBackground::digit, separatorName(decimalSeparator)},
+         KeyDefinition{"=", "=", KeyBackground::equals, "Equals"}},
     }};
 }
 

@@ -12,14 +12,14 @@ enum class KeyBackground {
     equals,    // the host's "=" colour
 };
 
-struct KeySpec {
+struct KeyDefinition {
     std::string label;       // what the key shows
     std::string identifier;  // what it sends to the key handler
     KeyBackground background;
     std::string accessibleName;  // what a screen reader says
 };
 
-using KeypadRows = std::array<std::array<KeySpec, 4>, 5>;
+using KeypadRows = std::array<std::array<KeyDefinition, 4>, 5>;
 
 // The five rows of four keys every keypad shows. The minus key shows an en dash and sends "-".
 KeypadRows keypadRows(const std::string& clearButton, const std::string& decimalSeparator);

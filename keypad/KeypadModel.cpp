@@ -31,7 +31,7 @@ void KeypadModel::rebuild() {
     rows_.clear();
     for (const auto& row : keypadRows(clearButton_.toStdString(), decimalSeparator_.toStdString())) {
         QVariantList keys;
-        for (const KeySpec& key : row) {
+        for (const KeyDefinition& key : row) {
             QColor color = equalButtonColor_;
             if (key.background == KeyBackground::function) color = QColor::fromRgbF(1, 1, 1, functionKeyOpacity);
             if (key.background == KeyBackground::digit) color = QColor::fromRgbF(1, 1, 1, digitKeyOpacity);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgetui/TodayAppearanceRule.h"
+#include "widgetui/AppearanceChoice.h"
 
 #include <QColor>
 #include <QDBusVariant>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "keypad/EquationHighlighter.h"
-#include "widgetui/TodayAppearanceRule.h"
+#include "widgetui/AppearanceChoice.h"
 
 namespace zentaro::widgetui {
 

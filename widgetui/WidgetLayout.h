@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgetui/WidgetLayouts.h"
+#include "widgetui/WidgetLayoutTables.h"
 
 #include <QColor>
 #include <QObject>

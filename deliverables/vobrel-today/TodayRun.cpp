@@ -4,6 +4,7 @@
 #include "deliverables/vobrel-today/TodayCommandLine.h"
 #include "deliverables/vobrel-today/TodayTestControl.h"
 #include "deliverables/vobrel-today/TodayTray.h"
+#include "keypad/StoreUnavailable.h"
 #include "keypad/SurfaceSession.h"
 #include "platform/GroupContainer.h"
 #include "platform/WidgetCenter.h"
@@ -57,8 +58,14 @@ int showPanel(const TodayCommandLine& command, int& argc, char* argv[]) {
                      qUtf8Printable(instance.socketPath()));
     }
 
-    // A shared folder that cannot be opened stops the panel before its window.
-    const auto core = core::Session::openForUser();
+    // A shared folder that cannot be opened shows why in place of the panel.
+    std::unique_ptr<core::Session> core;
+    try {
+        core = core::Session::openForUser();
+    } catch (const std::exception& error) {
+        return keypad::showStoreUnavailable(QStringLiteral("vobrel-today"), QString::fromLocal8Bit(error.what()),
+                                            command.testControl);
+    }
     platform::WidgetCenter widgetCenter(core->folder());
     platform::LinkOpener& links = platform::LinkOpener::system();
     keypad::SurfaceSession session(*core, links, platform::Clipboard::system(), widgetCenter);

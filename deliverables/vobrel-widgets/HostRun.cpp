@@ -6,6 +6,7 @@
 #include "deliverables/vobrel-widgets/HostCommands.h"
 #include "deliverables/vobrel-widgets/TestControl.h"
 #include "deliverables/vobrel-widgets/WidgetHost.h"
+#include "keypad/StoreUnavailable.h"
 #include "keypad/SurfaceSession.h"
 #include "platform/GroupContainer.h"
 #include "platform/SystemInfo.h"
@@ -96,8 +97,14 @@ int show(const HostCommandLine& command, platform::WidgetCenter& center, widgetu
                      qUtf8Printable(instance.socketPath()));
     }
 
-    // A shared folder that cannot be opened stops the host before any window.
-    const auto core = core::Session::openForUser();
+    // A shared folder that cannot be opened shows why in place of the widgets.
+    std::unique_ptr<core::Session> core;
+    try {
+        core = core::Session::openForUser();
+    } catch (const std::exception& error) {
+        return keypad::showStoreUnavailable(QStringLiteral("vobrel-widgets"), QString::fromLocal8Bit(error.what()),
+                                            command.testControl);
+    }
     keypad::SurfaceSession session(*core, platform::LinkOpener::system(), platform::Clipboard::system(), center);
     HostAppearance appearance{QString::fromStdString(command.renderingMode), command.showWidgetBackground};
     if (const QString chosen = WidgetHost::storedRenderingMode(placements); !command.renderingGiven && !chosen.isEmpty()) {

@@ -1,6 +1,7 @@
 // vobrel: the calculator app. One window per user and shared folder; a later start hands over its link.
 #include "core/Session.h"
 #include "deliverables/vobrel/AppTestControl.h"
+#include "keypad/StoreUnavailable.h"
 #include "keypad/SurfaceSession.h"
 #include "platform/GroupContainer.h"
 #include "platform/WidgetCenter.h"
@@ -64,8 +65,8 @@ int main(int argc, char* argv[]) {
     try {
         core = zentaro::core::Session::openForUser();
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "vobrel: %s\n", error.what());
-        return 1;
+        return zentaro::keypad::showStoreUnavailable(QStringLiteral("vobrel"), QString::fromLocal8Bit(error.what()),
+                                                     parser.isSet(testControl));
     }
 
     zentaro::platform::SingleInstance instance(

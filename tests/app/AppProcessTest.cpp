@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -91,6 +93,19 @@ TEST_F(AppProcessTest, PressToFrameClicksTheKeyAndTimesTheFrameThatShowsIt) {
     EXPECT_EQ(app.askUntil("display", "7+\t7"), "7+\t7");
     EXPECT_EQ(app.ask("press-to-frame nothing"), "error: no key nothing");
     EXPECT_EQ(app.stop(), 0);
+}
+
+TEST_F(AppProcessTest, AFolderThatCannotBeOpenedIsNamedInAWindowInPlaceOfTheCalculator) {
+    const std::filesystem::path blocked = folder_ / "not-a-folder";
+    { std::ofstream(blocked) << "x"; }
+    auto variables = environment();
+    variables["ZENTARO_GROUP_DIR"] = blocked.string();
+    ControlledProcess app(variables, VOBREL_PATH, {});
+    ASSERT_TRUE(app.started());
+    const std::string shown = app.ask("window");
+    EXPECT_EQ(shown.substr(0, shown.find('\t')), "Zentaro cannot open its data");
+    EXPECT_NE(shown.find(blocked.string()), std::string::npos) << shown;
+    EXPECT_EQ(app.stop(), 1);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 std::string labels(const KeypadRows& rows) {
     std::string text;
     for (const auto& row : rows) {
-        for (const KeySpec& key : row) text += key.label + " ";
+        for (const KeyDefinition& key : row) text += key.label + " ";
         text += "| ";
     }
     return text;
@@ -35,12 +35,12 @@ TEST(KeypadLayout, OnlyTheMinusKeyIsDrawnAsAnotherCharacter) {
 }
 
 TEST(KeypadLayout, MinusShowsAnEnDashAndSendsHyphenMinus) {
-    const KeySpec minus = keypadRows("AC", ".")[2][3];
+    const KeyDefinition minus = keypadRows("AC", ".")[2][3];
     EXPECT_EQ(minus.label, "\u2013");
     EXPECT_EQ(minus.identifier, "-");
     // It is the only key whose label differs from what it sends.
     for (const auto& row : keypadRows("C", ",")) {
-        for (const KeySpec& key : row) {
+        for (const KeyDefinition& key : row) {
             if (key.identifier != "-") {
                 EXPECT_EQ(key.label, key.identifier);
             }
@@ -73,7 +73,7 @@ TEST(KeypadLayout, BackgroundsFollowTheKeyKinds) {
 TEST(KeypadLayout, EveryKeyHasAnAccessibleNameOfItsOwn) {
     std::set<std::string> names;
     for (const auto& row : keypadRows("AC", ".")) {
-        for (const KeySpec& key : row) {
+        for (const KeyDefinition& key : row) {
             EXPECT_FALSE(key.accessibleName.empty()) << key.label;
             names.insert(key.accessibleName);
         }

@@ -1,11 +1,16 @@
 #include "tests/support/QuickTestSupport.h"
 
 
+#include "keypad/KeyPress.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QQmlContext>
+#include <QTest>
 
 #include <algorithm>
+#include <memory>
 
 namespace zentaro::testing {
 
@@ -63,6 +68,26 @@ int QuickTestSupport::colouredPixels(QQuickWindow* window) const {
         }
     }
     return count;
+}
+
+bool QuickTestSupport::waitUntilStill(QQuickWindow* window, int timeoutMilliseconds) const {
+    if (!window) return false;
+    QImage before = window->grabWindow();
+    return QTest::qWaitFor(
+        [&] {
+            QImage now = window->grabWindow();
+            const bool still = now == before;
+            before = std::move(now);
+            return still;
+        },
+        timeoutMilliseconds);
+}
+
+bool QuickTestSupport::waitForPresses(int timeoutMilliseconds) {
+    QCoreApplication::processEvents();
+    auto done = std::make_shared<bool>(false);
+    sessions_.surfaces().keyPress().afterPresses([] { return true; }, this, [done] { *done = true; });
+    return QTest::qWaitFor([done] { return *done; }, timeoutMilliseconds);
 }
 
 QuickTestSetup::QuickTestSetup(SupportMaker makeSupport, bool transparentWindows)

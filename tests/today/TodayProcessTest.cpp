@@ -267,14 +267,17 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, TodayRefusals, ::testing::Values(
                "vobrel-today: --appearance takes light or dark, not blue\nusage: vobrel-today [--appearance light|dark] [--expanded] [--background] [--graphics auto|cpu|gpu]\n"},
     RefusalRow{{"show"}, "vobrel-today: unexpected argument show\nusage: vobrel-today [--appearance light|dark] [--expanded] [--background] [--graphics auto|cpu|gpu]\n"}));
 
-TEST_F(TodayProcessTest, AFolderThatCannotBeOpenedStopsThePanelNamingIt) {
+TEST_F(TodayProcessTest, AFolderThatCannotBeOpenedIsNamedInAWindowInPlaceOfThePanel) {
     const std::filesystem::path blocked = folder_ / "not-a-folder";
     { std::ofstream(blocked) << "x"; }
     auto variables = environment();
     variables["ZENTARO_GROUP_DIR"] = blocked.string();
-    const ProcessResult result = runProcess(VOBREL_TODAY_PATH, {}, variables);
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_NE(result.err.find(blocked.string()), std::string::npos) << result.err;
+    ControlledProcess panel(variables, VOBREL_TODAY_PATH, {});
+    ASSERT_TRUE(panel.started());
+    const std::string shown = panel.ask("window");
+    EXPECT_EQ(shown.substr(0, shown.find('\t')), "Zentaro cannot open its data");
+    EXPECT_NE(shown.find(blocked.string()), std::string::npos) << shown;
+    EXPECT_EQ(panel.stop(), 1);
 }
 
 }  // namespace

@@ -5,11 +5,16 @@
 #include "tests/support/TestSessions.h"
 
 #include <QQuickItem>
+#include <QtQml/qqmlextensionplugin.h>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+// The host's windows draw the widgets' QML.
+Q_IMPORT_QML_PLUGIN(Zentaro_WidgetsPlugin)
+Q_IMPORT_QML_PLUGIN(Zentaro_KeypadPlugin)
 
 namespace zentaro::widgethost {
 namespace {

@@ -59,7 +59,7 @@ TestCase {
         calculateSomething(window)
         window.app.showingSettings = true
         tryVerify(() => window.form.item.topView.settingsSheet.opened)
-        wait(350)  // the sheet's opening transition
+        verify(testSupport.waitUntilStill(window), "the window came to rest")
         save(window, data.tag)
     }
 
@@ -67,7 +67,7 @@ TestCase {
         const window = harness.start(phone)
         mouseClick(harness.child(window, "helpButton"))
         tryVerify(() => window.form.item.topView.instructionsSheet.opened)
-        wait(350)
+        verify(testSupport.waitUntilStill(window), "the window came to rest")
         save(window, "phone-instructions")
     }
 
@@ -81,7 +81,7 @@ TestCase {
         window.app.systemMajorVersion = 17
         window.openLink("vobrel:///UL/Zentaro/Control-Center")
         tryVerify(() => window.form.item.topView.alert.opened)
-        wait(350)
+        verify(testSupport.waitUntilStill(window), "the window came to rest")
         save(window, data.tag)
     }
 
@@ -95,7 +95,7 @@ TestCase {
         const display = harness.child(window, "calculatorView").display
         mouseClick(display, display.width - 60, display.height - 30)
         tryVerify(() => display.menu.opened)
-        wait(250)  // the menu's opening transition
+        verify(testSupport.waitUntilStill(window), "the window came to rest")
         save(window, data.tag)
         display.menu.close()
     }

@@ -62,7 +62,7 @@ TestCase {
 
     function savePage(window, picker, name) {
         const path = testSupport.screenshotDirectory + "/" + name
-        wait(400)  // the sheet's opening transition and the page's fade
+        verify(testSupport.waitUntilStill(window), "the window came to rest")
         waitForRendering(window.contentItem)
         verify(testSupport.saveScreenshot(window, path + ".png"), path)
         // The whole page, beyond what the sheet shows at once.
@@ -98,7 +98,7 @@ TestCase {
     function test_helpScreenshots(data) {
         const window = startOn(data.idiom, 18)
         openHelp(window, data.idiom === "tablet")
-        wait(400)  // the sheet's opening transition
+        verify(testSupport.waitUntilStill(window), "the window came to rest")
         waitForRendering(window.contentItem)
         verify(testSupport.saveScreenshot(window, testSupport.screenshotDirectory + "/" + data.tag + ".png"))
     }
@@ -112,7 +112,7 @@ TestCase {
         const help = openHelp(window, data.idiom === "tablet")
         help.isShowingAlert = true
         tryVerify(() => help.alert.opened)
-        wait(400)
+        verify(testSupport.waitUntilStill(window), "the window came to rest")
         waitForRendering(window.contentItem)
         verify(testSupport.saveScreenshot(window, testSupport.screenshotDirectory + "/" + data.tag + ".png"))
     }

@@ -38,7 +38,7 @@ TestCase {
 
     function save(window, name) {
         const path = testSupport.screenshotDirectory + "/" + name + ".png"
-        wait(600)  // rows and swipes settle; grabbing the window draws it
+        verify(testSupport.waitUntilStill(window), "the window came to rest")
         verify(testSupport.saveScreenshot(window, path), path)
     }
 

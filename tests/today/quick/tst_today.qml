@@ -231,7 +231,7 @@ TestCase {
         // Asked for once the keys typed before are written.
         tryVerify(() => testSupport.reloadGeneration() === generation + 1, 5000)
         window.hide()
-        wait(50)
+        verify(testSupport.waitForPresses())
         compare(testSupport.reloadGeneration(), generation + 1, "hidden twice is one disappearance")
         window.show()
         tryCompare(window.controller, "presented", true)

@@ -1,4 +1,4 @@
-#include "widgetui/WidgetLayouts.h"
+#include "widgetui/WidgetLayoutTables.h"
 
 #include <gtest/gtest.h>
 

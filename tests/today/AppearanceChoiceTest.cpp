@@ -1,4 +1,4 @@
-#include "widgetui/TodayAppearanceRule.h"
+#include "widgetui/AppearanceChoice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/Paste.h"
+#include "app/PastedKeyText.h"
 
 #include "core/UserDefaultsController.h"
 #include "tests/support/TemporaryFolder.h"

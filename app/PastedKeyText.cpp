@@ -1,4 +1,4 @@
-#include "app/Paste.h"
+#include "app/PastedKeyText.h"
 
 #include "engine/TextEvaluation.h"
 #include "engine/UnicodeText.h"

@@ -1,4 +1,4 @@
-#include "widgetui/TodayAppearanceRule.h"
+#include "widgetui/AppearanceChoice.h"
 
 namespace zentaro::widgetui {
 

@@ -3,8 +3,8 @@
 #include "app/PastedKeyText.h"
 #include "core/Session.h"
 #include "intents/KeyIntents.h"
-#include "keypad/KeyboardKeys.h"
 #include "keypad/KeyPress.h"
+#include "keypad/KeyboardKeys.h"
 #include "keypad/SurfaceSession.h"
 #include "platform/qt/Clipboard.h"
 
@@ -46,8 +46,7 @@ bool CalculatorModel::paste() {
 }
 
 bool CalculatorModel::typeKey(int key, const QString& text, int modifiers) {
-    const QString identifier =
-        keypad::keyForKeyboard(key, text, Qt::KeyboardModifiers(modifiers), decimalSeparator());
+    const QString identifier = keypad::keyForKeyboard(key, text, Qt::KeyboardModifiers(modifiers), decimalSeparator());
     if (identifier.isEmpty()) return false;
     session().keyPress().press(identifier, false);
     return true;

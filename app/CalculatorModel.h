@@ -3,9 +3,9 @@
 #include "keypad/CalculationDisplay.h"
 #include "keypad/SessionBound.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 namespace zentaro::app {
 

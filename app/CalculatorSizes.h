@@ -2,8 +2,8 @@
 
 #include "app/KeySizeTables.h"
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <QObject>
 
 namespace zentaro::app {
 

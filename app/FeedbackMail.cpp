@@ -63,7 +63,8 @@ bool isPlainMailAddress(std::string_view address) {
     std::size_t start = 0;
     while (true) {
         const std::size_t dot = domain.find('.', start);
-        if (!isDomainLabel(domain.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start))) return false;
+        if (!isDomainLabel(domain.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start)))
+            return false;
         if (dot == std::string_view::npos) return true;
         start = dot + 1;
     }

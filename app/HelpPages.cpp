@@ -9,11 +9,16 @@ namespace {
 
 QString pageName(InstructionPage page) {
     switch (page) {
-    case InstructionPage::iPhoneHomeScreen: return QStringLiteral("iPhoneHomeScreen");
-    case InstructionPage::iPhoneStandbyMode: return QStringLiteral("iPhoneStandbyMode");
-    case InstructionPage::iPhoneControlCenter: return QStringLiteral("iPhoneControlCenter");
-    case InstructionPage::iPadHomeScreen: return QStringLiteral("iPadHomeScreen");
-    case InstructionPage::iPadControlCenter: return QStringLiteral("iPadControlCenter");
+    case InstructionPage::iPhoneHomeScreen:
+        return QStringLiteral("iPhoneHomeScreen");
+    case InstructionPage::iPhoneStandbyMode:
+        return QStringLiteral("iPhoneStandbyMode");
+    case InstructionPage::iPhoneControlCenter:
+        return QStringLiteral("iPhoneControlCenter");
+    case InstructionPage::iPadHomeScreen:
+        return QStringLiteral("iPadHomeScreen");
+    case InstructionPage::iPadControlCenter:
+        return QStringLiteral("iPadControlCenter");
     }
     return {};
 }

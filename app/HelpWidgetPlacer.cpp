@@ -28,9 +28,12 @@ widgetui::Placements placementsOf(keypad::SurfaceSession& session) {
 
 QString placedText(widgetui::Placeable placeable) {
     switch (placeable) {
-    case widgetui::Placeable::small: return QStringLiteral("Small widget placed.");
-    case widgetui::Placeable::large: return QStringLiteral("Large widget placed.");
-    case widgetui::Placeable::controls: return QStringLiteral("Controls panel placed.");
+    case widgetui::Placeable::small:
+        return QStringLiteral("Small widget placed.");
+    case widgetui::Placeable::large:
+        return QStringLiteral("Large widget placed.");
+    case widgetui::Placeable::controls:
+        return QStringLiteral("Controls panel placed.");
     }
     return {};
 }
@@ -114,7 +117,8 @@ QStringList HelpWidgetPlacer::placements() const {
     try {
         const auto placed = placementsOf(session()).list();
         if (!placed) return names;
-        for (const widgetui::Placeable placeable : *placed) names.append(QString::fromLatin1(widgetui::placeableName(placeable)));
+        for (const widgetui::Placeable placeable : *placed)
+            names.append(QString::fromLatin1(widgetui::placeableName(placeable)));
     } catch (const std::exception& error) {
         qWarning("the placements could not be read: %s", error.what());
     }

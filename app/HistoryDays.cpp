@@ -21,8 +21,8 @@ UDate icuDate(HistoryDays::TimePoint date) {
 }
 
 HistoryDays::TimePoint timePoint(UDate date) {
-    return HistoryDays::TimePoint(std::chrono::duration_cast<HistoryDays::TimePoint::duration>(
-        std::chrono::duration<double, std::milli>(date)));
+    return HistoryDays::TimePoint(
+        std::chrono::duration_cast<HistoryDays::TimePoint::duration>(std::chrono::duration<double, std::milli>(date)));
 }
 
 // ICU answers a name it has no data for with the process's default locale; that would make the labels
@@ -49,10 +49,9 @@ bool isPlaceable(UDate date) { return std::isfinite(date); }
 
 HistoryDays::HistoryDays(std::string_view localeName, std::string_view zoneId) {
     const icu::Locale locale = knownLocale(localeName);
-    icu::TimeZone* zone = zoneId.empty()
-                              ? icu::TimeZone::createDefault()
-                              : icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(
-                                    icu::StringPiece(zoneId.data(), static_cast<std::int32_t>(zoneId.size()))));
+    icu::TimeZone* zone = zoneId.empty() ? icu::TimeZone::createDefault()
+                                         : icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(icu::StringPiece(
+                                               zoneId.data(), static_cast<std::int32_t>(zoneId.size()))));
     UErrorCode status = U_ZERO_ERROR;
     calendar_.reset(icu::Calendar::createInstance(zone->clone(), locale, status));
     if (U_FAILURE(status) || !calendar_) {

@@ -2,8 +2,8 @@
 
 #include "app/HistoryDays.h"
 #include "app/HistoryPages.h"
-#include "keypad/KeyPress.h"
 #include "core/Session.h"
+#include "keypad/KeyPress.h"
 #include "keypad/SurfaceSession.h"
 #include "platform/qt/StoreWatcher.h"
 
@@ -104,8 +104,8 @@ QVariant HistoryListModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> HistoryListModel::roleNames() const {
-    return {{RecordIdRole, "recordId"},   {EquationRole, "equation"},          {ResultRole, "result"},
-            {DateRole, "date"},           {DayLabelRole, "dayLabel"},          {IsNewestOfDayRole, "isNewestOfDay"}};
+    return {{RecordIdRole, "recordId"}, {EquationRole, "equation"}, {ResultRole, "result"},
+            {DateRole, "date"},         {DayLabelRole, "dayLabel"}, {IsNewestOfDayRole, "isNewestOfDay"}};
 }
 
 bool HistoryListModel::canFetchMore(const QModelIndex& parent) const {

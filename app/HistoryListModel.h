@@ -3,10 +3,10 @@
 #include "app/HistoryRows.h"
 #include "keypad/SessionBound.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QThreadPool>
 #include <QTimer>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>

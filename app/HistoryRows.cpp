@@ -40,7 +40,9 @@ std::vector<HistoryRow> historyRows(const std::vector<core::History>& records, H
         if (!current || record.date < current->start || record.date >= current->next) {
             const HistoryDays::TimePoint start = days.startOfDay(record.date);
             auto [found, isNew] = groupOfDay.try_emplace(start, groups.size());
-            if (isNew) groups.push_back({start, std::max(days.startOfNextDay(start), record.date + std::chrono::nanoseconds(1)), {}});
+            if (isNew)
+                groups.push_back(
+                    {start, std::max(days.startOfNextDay(start), record.date + std::chrono::nanoseconds(1)), {}});
             current = &groups[found->second];
         }
         current->records.push_back(&record);

@@ -6,7 +6,13 @@
 namespace zentaro::app {
 
 // The five pages of the widget instructions.
-enum class InstructionPage { iPhoneHomeScreen, iPhoneStandbyMode, iPhoneControlCenter, iPadHomeScreen, iPadControlCenter };
+enum class InstructionPage {
+    iPhoneHomeScreen,
+    iPhoneStandbyMode,
+    iPhoneControlCenter,
+    iPadHomeScreen,
+    iPadControlCenter
+};
 
 // One option of the page switcher: its title, its system symbol and the page it shows.
 struct InstructionOption {

@@ -16,7 +16,7 @@ TabletLayout tabletLayout(double areaWidth, double areaHeight) {
     // of 50 after it, and the calculator, as wide as the area is high less 40.
     const double historyWidth = areaWidth - (20 + 40 + 1 + 50 + 20) - (areaHeight - 40);
     return (areaWidth > areaHeight && historyWidth >= minimumSideHistoryWidth) ? TabletLayout::landscapeSideBySide
-                                                                                : TabletLayout::portrait;
+                                                                               : TabletLayout::portrait;
 }
 
 KeySizes tabletKeySizes(TabletLayout layout, double availableHeight, double screenHeight, bool sharesScreen,

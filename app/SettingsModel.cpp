@@ -95,7 +95,8 @@ void SettingsModel::setHaptics(const QString& choice) {
         haptics_ = choice;
         emit hapticsChanged();
     }
-    write([choice = choice.toStdString()](core::UserDefaults& defaults) { storeChoice(defaults, hapticsKeys, choice); });
+    write(
+        [choice = choice.toStdString()](core::UserDefaults& defaults) { storeChoice(defaults, hapticsKeys, choice); });
 }
 
 void SettingsModel::setSounds(const QString& choice) {
@@ -150,7 +151,8 @@ void SettingsModel::deleteAllHistory() {
 
 QString SettingsModel::feedbackMailLink() const {
     const std::string system = systemVersionText(platform::SystemInfo::majorVersion(), systemName_.toStdString());
-    const auto link = app::feedbackMailLink(buildSettings::supportAddress, feedbackMailBody(buildSettings::appVersion, system));
+    const auto link =
+        app::feedbackMailLink(buildSettings::supportAddress, feedbackMailBody(buildSettings::appVersion, system));
     return link ? QString::fromStdString(*link) : QString();
 }
 

@@ -18,8 +18,7 @@
 
 namespace zentaro::app {
 
-VobrelApp::VobrelApp(QObject* parent)
-    : QObject(parent), systemMajorVersion_(platform::SystemInfo::majorVersion()) {
+VobrelApp::VobrelApp(QObject* parent) : QObject(parent), systemMajorVersion_(platform::SystemInfo::majorVersion()) {
     launchTimer_.setSingleShot(true);
     launchTimer_.setInterval(launchCounterDelayMilliseconds);
     connect(&launchTimer_, &QTimer::timeout, this, &VobrelApp::runLaunchCounter);

@@ -4,10 +4,10 @@
 #include "app/LaunchCounter.h"
 #include "keypad/SessionBound.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <QTimer>
-#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -25,13 +25,15 @@ class VobrelApp : public QObject, public keypad::SessionBound {
     QML_ELEMENT
     Q_PROPERTY(InstructionSelector* selector READ selector CONSTANT)
     Q_PROPERTY(bool showingSettings READ showingSettings WRITE setShowingSettings NOTIFY showingSettingsChanged)
-    Q_PROPERTY(bool showingInstructions READ showingInstructions WRITE setShowingInstructions NOTIFY showingInstructionsChanged)
+    Q_PROPERTY(bool showingInstructions READ showingInstructions WRITE setShowingInstructions NOTIFY
+                   showingInstructionsChanged)
     Q_PROPERTY(bool showingAlert READ showingAlert WRITE setShowingAlert NOTIFY showingAlertChanged)
     Q_PROPERTY(bool openFromWidget READ openFromWidget NOTIFY openFromWidgetChanged)
     // The device (from the screen) and the layout form of the window, which may differ on a desktop.
     Q_PROPERTY(bool isTablet READ isTablet WRITE setIsTablet NOTIFY isTabletChanged)
     Q_PROPERTY(bool tabletForm READ tabletForm WRITE setTabletForm NOTIFY tabletFormChanged)
-    Q_PROPERTY(int systemMajorVersion READ systemMajorVersion WRITE setSystemMajorVersion NOTIFY systemMajorVersionChanged)
+    Q_PROPERTY(
+        int systemMajorVersion READ systemMajorVersion WRITE setSystemMajorVersion NOTIFY systemMajorVersionChanged)
     Q_PROPERTY(bool saveHistory READ saveHistory NOTIFY saveHistoryChanged)
     // The launch counter has had its turn for this start: counted, or skipped since a link opened the app.
     Q_PROPERTY(bool launchCounted READ launchCounted NOTIFY launchCountedChanged)

@@ -12,8 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -189,11 +189,14 @@ const std::vector<std::pair<std::string, std::string>>& hostileTexts() {
             while (text.size() < 1'000'000) text += piece;
             return text;
         };
-        return std::vector<std::pair<std::string, std::string>>{
-            {"open-parentheses", repeated("(")}, {"minus-signs", repeated("-")}, {"root-signs", repeated("\u221A")},
-            {"sqrt-calls", repeated("sqrt(")}, {"digits", repeated("7")},
-            {"invalid-utf8", repeated("\xc3\x28\xa0\xff")},
-            {"nul-bytes", std::string(1'000'000, '\0')}, {"combining-marks", repeated("\u0301")}};
+        return std::vector<std::pair<std::string, std::string>>{{"open-parentheses", repeated("(")},
+                                                                {"minus-signs", repeated("-")},
+                                                                {"root-signs", repeated("\u221A")},
+                                                                {"sqrt-calls", repeated("sqrt(")},
+                                                                {"digits", repeated("7")},
+                                                                {"invalid-utf8", repeated("\xc3\x28\xa0\xff")},
+                                                                {"nul-bytes", std::string(1'000'000, '\0')},
+                                                                {"combining-marks", repeated("\u0301")}};
     }();
     return texts;
 }
@@ -290,8 +293,7 @@ void printSummary(const SummaryReporter& reporter) {
         if (const auto ours = time("hostile/" + label)) {
             const double heap = oneShotHeapPerCharacter(text);
             std::printf("hostile:%s-1MB ours=%s target<=1s %s heap=%.1fB/char target<=128 %s\n", label.c_str(),
-                        timeText(*ours).c_str(), *ours <= 1e9 ? "met" : "MISSED", heap,
-                        heap <= 128 ? "met" : "MISSED");
+                        timeText(*ours).c_str(), *ours <= 1e9 ? "met" : "MISSED", heap, heap <= 128 ? "met" : "MISSED");
         }
     }
     printPressWhileComputing();

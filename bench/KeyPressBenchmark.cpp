@@ -13,14 +13,14 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
-#include <optional>
-#include <thread>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 
 namespace zentaro::bench {
 namespace {
@@ -73,13 +73,15 @@ class BareTransaction {
 public:
     explicit BareTransaction(const std::filesystem::path& file) {
         check(sqlite3_open(file.c_str(), &db_), db_);
-        check(sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-                                "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, value) WITHOUT ROWID",
+        check(sqlite3_exec(db_,
+                           "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                           "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, value) WITHOUT ROWID",
                            nullptr, nullptr, nullptr),
               db_);
         check(sqlite3_prepare_v2(db_, "BEGIN IMMEDIATE", -1, &begin_, nullptr), db_);
-        check(sqlite3_prepare_v2(db_, "INSERT INTO kv (key, value) VALUES ('equation', ?1) "
-                                      "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+        check(sqlite3_prepare_v2(db_,
+                                 "INSERT INTO kv (key, value) VALUES ('equation', ?1) "
+                                 "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
                                  -1, &upsert_, nullptr),
               db_);
         check(sqlite3_prepare_v2(db_, "COMMIT", -1, &commit_, nullptr), db_);
@@ -138,40 +140,45 @@ double millisecondsSince(std::chrono::steady_clock::time_point start) {
 }  // namespace
 
 void registerKeyPress() {
-    benchmark::RegisterBenchmark("presswhilecomputing", [](benchmark::State& state) {
-        const std::filesystem::path folder = benchFolder().path() / "computing";
-        Surface computing(folder);
-        Surface pressing(folder);  // a second connection, as another process has
-        std::string sum = "1";
-        for (int i = 0; i < 2'500'000; ++i) sum += "+1";
-        PressWhileComputing worst;
-        for (auto _ : state) {
-            computing.defaults.set(core::keys::equation, sum);
-            double evaluationMs = 0;
-            std::thread evaluation([&] {
+    benchmark::RegisterBenchmark(
+        "presswhilecomputing",
+        [](benchmark::State& state) {
+            const std::filesystem::path folder = benchFolder().path() / "computing";
+            Surface computing(folder);
+            Surface pressing(folder);  // a second connection, as another process has
+            std::string sum = "1";
+            for (int i = 0; i < 2'500'000; ++i) sum += "+1";
+            PressWhileComputing worst;
+            for (auto _ : state) {
+                computing.defaults.set(core::keys::equation, sum);
+                double evaluationMs = 0;
+                std::thread evaluation([&] {
+                    const auto start = std::chrono::steady_clock::now();
+                    core::calculateStored(computing.defaults, computing.calculator);
+                    evaluationMs = millisecondsSince(start);
+                });
+                // Well inside the evaluation, which takes seconds.
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
                 const auto start = std::chrono::steady_clock::now();
-                core::calculateStored(computing.defaults, computing.calculator);
-                evaluationMs = millisecondsSince(start);
-            });
-            // Well inside the evaluation, which takes seconds.
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            const auto start = std::chrono::steady_clock::now();
-            pressing.controller.handleButton("AC", true, nullptr);
-            benchmark::DoNotOptimize(core::calculateStored(pressing.defaults, pressing.calculator));
-            const double pressMs = millisecondsSince(start);
-            state.SetIterationTime(pressMs / 1000);
-            evaluation.join();
-            worst.pressMs = std::max(worst.pressMs, pressMs);
-            worst.evaluationMs = std::max(worst.evaluationMs, evaluationMs);
-        }
-        pressWhileComputingResult = worst;
-    })->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+                pressing.controller.handleButton("AC", true, nullptr);
+                benchmark::DoNotOptimize(core::calculateStored(pressing.defaults, pressing.calculator));
+                const double pressMs = millisecondsSince(start);
+                state.SetIterationTime(pressMs / 1000);
+                evaluation.join();
+                worst.pressMs = std::max(worst.pressMs, pressMs);
+                worst.evaluationMs = std::max(worst.evaluationMs, evaluationMs);
+            }
+            pressWhileComputingResult = worst;
+        })
+        ->UseManualTime()
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
 
     benchmark::RegisterBenchmark("keypress/ours", [](benchmark::State& state) {
         Surface surface(benchFolder().path() / "ours");
         // A typical stretch of typing, started afresh each round.
-        static constexpr std::array<std::string_view, 10> keys = {
-            "AC", "1", "2", "+", "3", "4", "\u00D7", "5", "6", "%"};
+        static constexpr std::array<std::string_view, 10> keys = {"AC", "1",      "2", "+", "3",
+                                                                  "4",  "\u00D7", "5", "6", "%"};
         std::size_t next = 0;
         for (auto _ : state) {
             surface.controller.handleButton(keys[next], false, nullptr);

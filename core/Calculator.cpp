@@ -89,8 +89,8 @@ Calculation Calculator::record(const PreparedCalculation& prepared) {
         defaults_.remove(keys::equation);
         defaults_.remove(keys::result);
         defaults_.remove(keys::calculatedEquation);
-        Calculation cleared{defaults_.string(keys::equation).value_or("0"), defaults_.string(keys::result).value_or("0"),
-                            std::nullopt};
+        Calculation cleared{defaults_.string(keys::equation).value_or("0"),
+                            defaults_.string(keys::result).value_or("0"), std::nullopt};
         transaction.commit();
         return cleared;
     }
@@ -149,9 +149,7 @@ std::string Calculator::evaluateExpression(std::string_view plainExpression) {
     });
 }
 
-std::string Calculator::prepareForEngine(std::string_view text) const {
-    return engineSyntax(text, decimalSeparator_);
-}
+std::string Calculator::prepareForEngine(std::string_view text) const { return engineSyntax(text, decimalSeparator_); }
 
 std::string Calculator::formatResult(double value) {
     std::lock_guard lock(formatterMutex_);
@@ -189,7 +187,7 @@ std::string Calculator::recordEvaluation(const std::optional<std::string>& resul
 
 std::string Calculator::formatResultLocked(double value) {
     numberFormatter_.setStyle(std::fabs(value) > largestDecimalResult ? NumberFormatter::Style::scientific
-                                                                       : NumberFormatter::Style::decimal);
+                                                                      : NumberFormatter::Style::decimal);
     return numberFormatter_.text(value);
 }
 

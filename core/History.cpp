@@ -82,8 +82,8 @@ std::vector<History> HistoryStore::fetchPage(std::optional<std::pair<History::Cl
                                              std::size_t limit) {
     std::lock_guard lock(database_.mutex());
     if (!before) {
-        SqliteStatement& select = database_.statement(
-            "SELECT id, date, equation, result FROM history ORDER BY date DESC, id DESC LIMIT ?1");
+        SqliteStatement& select =
+            database_.statement("SELECT id, date, equation, result FROM history ORDER BY date DESC, id DESC LIMIT ?1");
         select.bind(1, static_cast<std::int64_t>(limit));
         return readRows(select);
     }

@@ -16,7 +16,11 @@ constexpr std::array<Setting, 11> schema{{
     {.key = keys::equation, .type = SettingType::text, .registeredDefault = "0"sv, .mayBeEmpty = false},
     {.key = keys::result, .type = SettingType::text, .registeredDefault = "0"sv},
     {.key = keys::calculatedEquation, .type = SettingType::text, .registeredDefault = "0"sv},
-    {.key = keys::decimals, .type = SettingType::integer, .registeredDefault = std::int64_t{10}, .minimum = 0, .maximum = 10},
+    {.key = keys::decimals,
+     .type = SettingType::integer,
+     .registeredDefault = std::int64_t{10},
+     .minimum = 0,
+     .maximum = 10},
     {.key = keys::hapticFeedbackApp, .type = SettingType::boolean, .registeredDefault = true},
     {.key = keys::buttonSoundApp, .type = SettingType::boolean, .registeredDefault = true},
     {.key = keys::hapticFeedbackWidget, .type = SettingType::boolean, .registeredDefault = true},
@@ -70,27 +74,28 @@ std::map<std::string, DefaultsValue, std::less<>> registeredSettingDefaults() {
 SettingValue settingValueFromText(const Setting& setting, std::string_view text) {
     const std::string key(setting.key);
     switch (setting.type) {
-        case SettingType::text:
-            if (text.empty() && !setting.mayBeEmpty) {
-                return {std::nullopt, setting.key == keys::equation ? "the expression cannot be empty" : key + " cannot be empty"};
-            }
-            // What a key could not write is not written otherwise either: every surface must read it back.
-            if (const std::optional<std::string> reason = whyTextIsRefused(text)) {
-                return {std::nullopt, key + " is not changed: " + *reason};
-            }
-            return {DefaultsValue(std::string(text)), {}};
-        case SettingType::boolean:
-            if (text != "true" && text != "false") return {std::nullopt, key + " takes true or false"};
-            return {DefaultsValue(text == "true"), {}};
-        case SettingType::integer: {
-            const std::optional<std::int64_t> number = parseInteger(text);
-            if (!number) return {std::nullopt, key + " takes a whole number"};
-            if (*number < setting.minimum || *number > setting.maximum) {
-                return {std::nullopt, key + " takes a number from " + std::to_string(setting.minimum) + " to " +
-                                          std::to_string(setting.maximum)};
-            }
-            return {DefaultsValue(*number), {}};
+    case SettingType::text:
+        if (text.empty() && !setting.mayBeEmpty) {
+            return {std::nullopt,
+                    setting.key == keys::equation ? "the expression cannot be empty" : key + " cannot be empty"};
         }
+        // What a key could not write is not written otherwise either: every surface must read it back.
+        if (const std::optional<std::string> reason = whyTextIsRefused(text)) {
+            return {std::nullopt, key + " is not changed: " + *reason};
+        }
+        return {DefaultsValue(std::string(text)), {}};
+    case SettingType::boolean:
+        if (text != "true" && text != "false") return {std::nullopt, key + " takes true or false"};
+        return {DefaultsValue(text == "true"), {}};
+    case SettingType::integer: {
+        const std::optional<std::int64_t> number = parseInteger(text);
+        if (!number) return {std::nullopt, key + " takes a whole number"};
+        if (*number < setting.minimum || *number > setting.maximum) {
+            return {std::nullopt, key + " takes a number from " + std::to_string(setting.minimum) + " to " +
+                                      std::to_string(setting.maximum)};
+        }
+        return {DefaultsValue(*number), {}};
+    }
     }
     return {std::nullopt, key + " cannot be stored"};
 }

@@ -68,9 +68,15 @@ std::optional<DefaultsValue> UserDefaults::storedValue(std::string_view key) con
     if (!select.step()) return std::nullopt;
     std::optional<DefaultsValue> value;
     switch (select.integer(0)) {
-        case booleanType: value = DefaultsValue(select.integer(1) != 0); break;
-        case integerType: value = DefaultsValue(select.integer(1)); break;
-        default: value = DefaultsValue(select.text(1)); break;
+    case booleanType:
+        value = DefaultsValue(select.integer(1) != 0);
+        break;
+    case integerType:
+        value = DefaultsValue(select.integer(1));
+        break;
+    default:
+        value = DefaultsValue(select.text(1));
+        break;
     }
     select.reset();
     return value;

@@ -13,7 +13,6 @@ namespace {
 
 using engine::CharacterString;
 
-
 // Whether a displayed result can stand as an expression: a finite number once the separators are undone.
 bool readsBackAsNumber(const std::string& result, const std::string& decimalSeparator,
                        const std::string& groupingSeparator) {

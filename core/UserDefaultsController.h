@@ -20,8 +20,8 @@ class UserDefaultsController {
 public:
     // Registers the defaults on the suite. The calculator is asked for the separators and for the fresh
     // result that "="; it must work on the same suite.
-    UserDefaultsController(UserDefaults& userDefaults, Calculator& calculator, std::shared_ptr<platform::Feedback> feedback,
-                           HistoryContext& processHistoryContext);
+    UserDefaultsController(UserDefaults& userDefaults, Calculator& calculator,
+                           std::shared_ptr<platform::Feedback> feedback, HistoryContext& processHistoryContext);
 
     // The nine settings every process registers: the calculation "0", 10 decimals, all feedback and history on.
     static void registerStandardDefaults(UserDefaults& userDefaults);

@@ -49,11 +49,12 @@ std::vector<FunctionPtr> integerFunctions() {
     return {
         integerBinaryRow("and", [](I a, I b) { return a & b; }),
         integerBinaryRow("or", [](I a, I b) { return a | b; }),
-        unaryRow({"not"}, [](const EvaluationState& state, double x) -> Either<double> {
-            const auto v = truncatedInteger(x);
-            if (!v) return invalidArguments(state);
-            return static_cast<double>(~*v);
-        }),
+        unaryRow({"not"},
+                 [](const EvaluationState& state, double x) -> Either<double> {
+                     const auto v = truncatedInteger(x);
+                     if (!v) return invalidArguments(state);
+                     return static_cast<double>(~*v);
+                 }),
         integerBinaryRow("xor", [](I a, I b) { return a ^ b; }),
         integerBinaryRow("lshift", leftShift),
         integerBinaryRow("rshift", rightShift),

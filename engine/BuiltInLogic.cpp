@@ -23,11 +23,12 @@ std::vector<FunctionPtr> logicalFunctions() {
         binaryRow({"l_ltoe"}, [](S, double a, double b) -> Either<double> { return truth(a <= b); }),
         binaryRow({"l_gtoe"}, [](S, double a, double b) -> Either<double> { return truth(a >= b); }),
         // Only the chosen branch is evaluated.
-        lazyRow({"l_if", "if"}, ArgumentCount::exactly(3), [](S state) -> Either<double> {
-            Either<double> condition = state.argumentValue(0);
-            if (!condition) return condition;
-            return state.argumentValue(condition.value() != 0 ? 1 : 2);
-        }),
+        lazyRow({"l_if", "if"}, ArgumentCount::exactly(3),
+                [](S state) -> Either<double> {
+                    Either<double> condition = state.argumentValue(0);
+                    if (!condition) return condition;
+                    return state.argumentValue(condition.value() != 0 ? 1 : 2);
+                }),
     };
 }
 

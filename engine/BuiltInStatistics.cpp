@@ -93,14 +93,15 @@ std::vector<FunctionPtr> statisticsFunctions() {
     return {
         strictRow({"sum", "\u2211"}, ArgumentCount::atLeast(1), sum),
         strictRow({"product", "\u220F"}, ArgumentCount::atLeast(1), product),
-        lazyRow({"count"}, ArgumentCount::any(),
-                [](const EvaluationState& state) -> Either<double> {
-                    return static_cast<double>(state.arguments.size());
-                }),
-        strictRow({"min"}, ArgumentCount::atLeast(1),
-                  [](const EvaluationState& state) { return extreme(state, [](double c, double v) { return v < c; }); }),
-        strictRow({"max"}, ArgumentCount::atLeast(1),
-                  [](const EvaluationState& state) { return extreme(state, [](double c, double v) { return c <= v; }); }),
+        lazyRow(
+            {"count"}, ArgumentCount::any(),
+            [](const EvaluationState& state) -> Either<double> { return static_cast<double>(state.arguments.size()); }),
+        strictRow(
+            {"min"}, ArgumentCount::atLeast(1),
+            [](const EvaluationState& state) { return extreme(state, [](double c, double v) { return v < c; }); }),
+        strictRow(
+            {"max"}, ArgumentCount::atLeast(1),
+            [](const EvaluationState& state) { return extreme(state, [](double c, double v) { return c <= v; }); }),
         strictRow({"average", "avg", "mean"}, ArgumentCount::atLeast(1), average),
         strictRow({"median"}, ArgumentCount::atLeast(2), median),
         strictRow({"stddev"}, ArgumentCount::atLeast(2), stddev),

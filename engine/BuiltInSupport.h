@@ -36,14 +36,12 @@ inline double deg(const EvaluationState& state, double radians) {
 
 // A row that needs all its arguments' values before it computes.
 inline FunctionPtr strictRow(std::vector<std::string> names, ArgumentCount count, Function::Implementation body) {
-    return std::make_shared<const Function>(std::move(names), count, Function::ArgumentUse::allFirst,
-                                            std::move(body));
+    return std::make_shared<const Function>(std::move(names), count, Function::ArgumentUse::allFirst, std::move(body));
 }
 
 // A row that evaluates its arguments itself, when and if it needs them.
 inline FunctionPtr lazyRow(std::vector<std::string> names, ArgumentCount count, Function::Implementation body) {
-    return std::make_shared<const Function>(std::move(names), count, Function::ArgumentUse::onDemand,
-                                            std::move(body));
+    return std::make_shared<const Function>(std::move(names), count, Function::ArgumentUse::onDemand, std::move(body));
 }
 
 // A row of one argument: compute(state, x).

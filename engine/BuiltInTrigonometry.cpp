@@ -33,25 +33,32 @@ std::vector<FunctionPtr> trigonometricFunctions() {
         unaryRow({"sin"}, [](S state, double x) -> Either<double> { return std::sin(theta(state, x)); }),
         unaryRow({"cos"}, [](S state, double x) -> Either<double> { return std::cos(theta(state, x)); }),
         unaryRow({"tan"}, [](S state, double x) -> Either<double> { return std::tan(theta(state, x)); }),
-        unaryRow({"asin", "sin\u207B\u00B9"}, [](S state, double x) -> Either<double> { return deg(state, std::asin(x)); }),
-        unaryRow({"acos", "cos\u207B\u00B9"}, [](S state, double x) -> Either<double> { return deg(state, std::acos(x)); }),
-        unaryRow({"atan", "tan\u207B\u00B9"}, [](S state, double x) -> Either<double> { return deg(state, std::atan(x)); }),
-        binaryRow({"atan2"}, [](S state, double a, double b) -> Either<double> { return deg(state, std::atan2(a, b)); }),
+        unaryRow({"asin", "sin\u207B\u00B9"},
+                 [](S state, double x) -> Either<double> { return deg(state, std::asin(x)); }),
+        unaryRow({"acos", "cos\u207B\u00B9"},
+                 [](S state, double x) -> Either<double> { return deg(state, std::acos(x)); }),
+        unaryRow({"atan", "tan\u207B\u00B9"},
+                 [](S state, double x) -> Either<double> { return deg(state, std::atan(x)); }),
+        binaryRow({"atan2"},
+                  [](S state, double a, double b) -> Either<double> { return deg(state, std::atan2(a, b)); }),
         unaryRow({"csc"}, [](S state, double x) { return reciprocal(state, std::sin(theta(state, x))); }),
         unaryRow({"sec"}, [](S state, double x) { return reciprocal(state, std::cos(theta(state, x))); }),
         unaryRow({"cotan"}, [](S state, double x) { return reciprocal(state, std::tan(theta(state, x))); }),
-        unaryRow({"acsc", "csc\u207B\u00B9"}, [](S state, double x) -> Either<double> {
-            if (x == 0) return divideByZero(state);
-            return deg(state, std::asin(1 / x));
-        }),
-        unaryRow({"asec", "sec\u207B\u00B9"}, [](S state, double x) -> Either<double> {
-            if (x == 0) return divideByZero(state);
-            return deg(state, std::acos(1 / x));
-        }),
-        unaryRow({"acotan", "cotan\u207B\u00B9"}, [](S state, double x) -> Either<double> {
-            if (x == 0) return divideByZero(state);
-            return deg(state, std::atan(1 / x));
-        }),
+        unaryRow({"acsc", "csc\u207B\u00B9"},
+                 [](S state, double x) -> Either<double> {
+                     if (x == 0) return divideByZero(state);
+                     return deg(state, std::asin(1 / x));
+                 }),
+        unaryRow({"asec", "sec\u207B\u00B9"},
+                 [](S state, double x) -> Either<double> {
+                     if (x == 0) return divideByZero(state);
+                     return deg(state, std::acos(1 / x));
+                 }),
+        unaryRow({"acotan", "cotan\u207B\u00B9"},
+                 [](S state, double x) -> Either<double> {
+                     if (x == 0) return divideByZero(state);
+                     return deg(state, std::atan(1 / x));
+                 }),
         // Hyperbolic rows never convert angles.
         unaryRow({"sinh"}, [](S, double x) -> Either<double> { return std::sinh(x); }),
         unaryRow({"cosh"}, [](S, double x) -> Either<double> { return std::cosh(x); }),
@@ -62,18 +69,21 @@ std::vector<FunctionPtr> trigonometricFunctions() {
         unaryRow({"csch"}, [](S state, double x) { return reciprocal(state, std::sinh(x)); }),
         unaryRow({"sech"}, [](S state, double x) { return reciprocal(state, std::cosh(x)); }),
         unaryRow({"cotanh"}, [](S state, double x) { return reciprocal(state, std::tanh(x)); }),
-        unaryRow({"acsch", "csch\u207B\u00B9"}, [](S state, double x) -> Either<double> {
-            if (x == 0) return divideByZero(state);
-            return std::asinh(1 / x);
-        }),
-        unaryRow({"asech", "sech\u207B\u00B9"}, [](S state, double x) -> Either<double> {
-            if (x == 0) return divideByZero(state);
-            return std::acosh(1 / x);
-        }),
-        unaryRow({"acotanh", "cotanh\u207B\u00B9"}, [](S state, double x) -> Either<double> {
-            if (x == 0) return divideByZero(state);
-            return std::atanh(1 / x);
-        }),
+        unaryRow({"acsch", "csch\u207B\u00B9"},
+                 [](S state, double x) -> Either<double> {
+                     if (x == 0) return divideByZero(state);
+                     return std::asinh(1 / x);
+                 }),
+        unaryRow({"asech", "sech\u207B\u00B9"},
+                 [](S state, double x) -> Either<double> {
+                     if (x == 0) return divideByZero(state);
+                     return std::acosh(1 / x);
+                 }),
+        unaryRow({"acotanh", "cotanh\u207B\u00B9"},
+                 [](S state, double x) -> Either<double> {
+                     if (x == 0) return divideByZero(state);
+                     return std::atanh(1 / x);
+                 }),
         unaryRow({"versin", "vers", "ver"}, versin),
         unaryRow({"vercosin", "vercos"}, vercosin),
         unaryRow({"coversin", "cvs"}, coversin),
@@ -82,20 +92,23 @@ std::vector<FunctionPtr> trigonometricFunctions() {
         unaryRow({"havercosin"}, half<vercosin>),
         unaryRow({"hacoversin"}, half<coversin>),
         unaryRow({"hacovercosin"}, half<covercosin>),
-        unaryRow({"exsec"}, [](S state, double x) -> Either<double> {
-            const double c = std::cos(theta(state, x));
-            if (c == 0) return divideByZero(state);
-            return 1 / c - 1;
-        }),
-        unaryRow({"excsc"}, [](S state, double x) -> Either<double> {
-            const double s = std::sin(theta(state, x));
-            if (s == 0) return divideByZero(state);
-            return 1 / s - 1;
-        }),
-        unaryRow({"crd", "chord"}, [](S state, double x) -> Either<double> {
-            const double s = std::sin(theta(state, x) * 0.5);
-            return s + s;
-        }),
+        unaryRow({"exsec"},
+                 [](S state, double x) -> Either<double> {
+                     const double c = std::cos(theta(state, x));
+                     if (c == 0) return divideByZero(state);
+                     return 1 / c - 1;
+                 }),
+        unaryRow({"excsc"},
+                 [](S state, double x) -> Either<double> {
+                     const double s = std::sin(theta(state, x));
+                     if (s == 0) return divideByZero(state);
+                     return 1 / s - 1;
+                 }),
+        unaryRow({"crd", "chord"},
+                 [](S state, double x) -> Either<double> {
+                     const double s = std::sin(theta(state, x) * 0.5);
+                     return s + s;
+                 }),
         // Conversions that hold whatever the angle unit.
         unaryRow({"dtor"}, [](S, double x) -> Either<double> { return (x / 180) * pi; }),
         unaryRow({"rtod"}, [](S, double x) -> Either<double> { return (x / pi) * 180; }),

@@ -192,87 +192,87 @@ Either<double> CompiledExpression::run(double* stack, const SubstitutionMap& sub
     };
     for (const Step& step : program_) {
         switch (step.operation) {
-            case Operation::number:
-                *top++ = step.number;
-                break;
-            case Operation::variable: {
-                Slot& slot = cache[step.argumentCount];
-                if (!slot.known) {
-                    const Substitution* substitution = substitutions.find(step.node->kind().name());
-                    const std::optional<double> number = substitution ? substitution->number() : std::nullopt;
-                    if (!number) {
-                        const Either<double> value = variableValue(evaluator_, *step.node, substitutions);
-                        forgetVariables();
-                        if (!value) return value.error();
-                        *top++ = value.value();
-                        break;
-                    }
-                    slot = Slot{true, *number};
+        case Operation::number:
+            *top++ = step.number;
+            break;
+        case Operation::variable: {
+            Slot& slot = cache[step.argumentCount];
+            if (!slot.known) {
+                const Substitution* substitution = substitutions.find(step.node->kind().name());
+                const std::optional<double> number = substitution ? substitution->number() : std::nullopt;
+                if (!number) {
+                    const Either<double> value = variableValue(evaluator_, *step.node, substitutions);
+                    forgetVariables();
+                    if (!value) return value.error();
+                    *top++ = value.value();
+                    break;
                 }
-                *top++ = slot.value;
-                break;
+                slot = Slot{true, *number};
             }
-            case Operation::add:
-                top[-2] = top[-2] + top[-1];
-                --top;
-                break;
-            case Operation::subtract:
-                top[-2] = top[-2] - top[-1];
-                --top;
-                break;
-            case Operation::multiply:
-                top[-2] = top[-2] * top[-1];
-                --top;
-                break;
-            case Operation::divide:
-                if (top[-1] == 0) return MathParserError(MathParserError::Kind::divideByZero, step.node->range());
-                top[-2] = top[-2] / top[-1];
-                --top;
-                break;
-            case Operation::negate:
-                top[-1] = -top[-1];
-                break;
-            case Operation::addNumber:
-                top[-1] = top[-1] + step.number;
-                break;
-            case Operation::subtractNumber:
-                top[-1] = top[-1] - step.number;
-                break;
-            case Operation::multiplyNumber:
-                top[-1] = top[-1] * step.number;
-                break;
-            case Operation::divideNumber:
-                if (step.number == 0) return MathParserError(MathParserError::Kind::divideByZero, step.node->range());
-                top[-1] = top[-1] / step.number;
-                break;
-            case Operation::powerNumber:
-                top[-1] = std::pow(top[-1], step.number);
-                break;
-            case Operation::power:
-                top[-2] = std::pow(top[-2], top[-1]);
-                --top;
-                break;
-            case Operation::call: {
-                double* arguments = top - step.argumentCount;
-                EvaluationState state(*step.node, substitutions, evaluator_);
-                state.precomputed_ = arguments;
-                enclose(state, step, arguments);
-                const Either<double> value = step.function->evaluator()(state);
-                if (step.runsCallerCode) forgetVariables();
-                if (!value) return value.error();
-                top = arguments;
-                *top++ = value.value();
-                break;
-            }
-            case Operation::callOnDemand: {
-                EvaluationState state(*step.node, substitutions, evaluator_);
-                enclose(state, step, top);
-                const Either<double> value = step.function->call(state);
-                if (step.runsCallerCode) forgetVariables();
-                if (!value) return value.error();
-                *top++ = value.value();
-                break;
-            }
+            *top++ = slot.value;
+            break;
+        }
+        case Operation::add:
+            top[-2] = top[-2] + top[-1];
+            --top;
+            break;
+        case Operation::subtract:
+            top[-2] = top[-2] - top[-1];
+            --top;
+            break;
+        case Operation::multiply:
+            top[-2] = top[-2] * top[-1];
+            --top;
+            break;
+        case Operation::divide:
+            if (top[-1] == 0) return MathParserError(MathParserError::Kind::divideByZero, step.node->range());
+            top[-2] = top[-2] / top[-1];
+            --top;
+            break;
+        case Operation::negate:
+            top[-1] = -top[-1];
+            break;
+        case Operation::addNumber:
+            top[-1] = top[-1] + step.number;
+            break;
+        case Operation::subtractNumber:
+            top[-1] = top[-1] - step.number;
+            break;
+        case Operation::multiplyNumber:
+            top[-1] = top[-1] * step.number;
+            break;
+        case Operation::divideNumber:
+            if (step.number == 0) return MathParserError(MathParserError::Kind::divideByZero, step.node->range());
+            top[-1] = top[-1] / step.number;
+            break;
+        case Operation::powerNumber:
+            top[-1] = std::pow(top[-1], step.number);
+            break;
+        case Operation::power:
+            top[-2] = std::pow(top[-2], top[-1]);
+            --top;
+            break;
+        case Operation::call: {
+            double* arguments = top - step.argumentCount;
+            EvaluationState state(*step.node, substitutions, evaluator_);
+            state.precomputed_ = arguments;
+            enclose(state, step, arguments);
+            const Either<double> value = step.function->evaluator()(state);
+            if (step.runsCallerCode) forgetVariables();
+            if (!value) return value.error();
+            top = arguments;
+            *top++ = value.value();
+            break;
+        }
+        case Operation::callOnDemand: {
+            EvaluationState state(*step.node, substitutions, evaluator_);
+            enclose(state, step, top);
+            const Either<double> value = step.function->call(state);
+            if (step.runsCallerCode) forgetVariables();
+            if (!value) return value.error();
+            *top++ = value.value();
+            break;
+        }
         }
     }
     return top[-1];

@@ -31,8 +31,21 @@ public:
 private:
     // The arithmetic of the built-ins, computed in place; "…Number" takes its right operand from the step.
     enum class Operation : std::uint8_t {
-        number, variable, add, subtract, multiply, divide, power, negate,
-        addNumber, subtractNumber, multiplyNumber, divideNumber, powerNumber, call, callOnDemand
+        number,
+        variable,
+        add,
+        subtract,
+        multiply,
+        divide,
+        power,
+        negate,
+        addNumber,
+        subtractNumber,
+        multiplyNumber,
+        divideNumber,
+        powerNumber,
+        call,
+        callOnDemand
     };
 
     // One node. Calls find their argument values on top of the stack; `enclosingBase` is where the values of

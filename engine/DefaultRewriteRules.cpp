@@ -76,11 +76,12 @@ const Configuration& RewriteRule::ruleConfiguration() {
         operators->addTokens({"**"}, Operator(BuiltInOperator::power));
         // Comparisons bind more loosely than arithmetic, "&&" more loosely than them and "||" most loosely.
         // A prefix "!" for l_not is left out: the factorial owns that token.
-        operators->addOperator(comparison("l_eq", "=="), OperatorSet::Relation::lessThan, Operator(BuiltInOperator::add));
+        operators->addOperator(comparison("l_eq", "=="), OperatorSet::Relation::lessThan,
+                               Operator(BuiltInOperator::add));
         const Operator equality("l_eq", Operator::Arity::binary, Operator::Associativity::left, {});
-        for (const auto& [function, token] : {std::pair{"l_neq", "!="}, std::pair{"l_gtoe", ">="},
-                                              std::pair{"l_ltoe", "<="}, std::pair{"l_gt", ">"},
-                                              std::pair{"l_lt", "<"}}) {
+        for (const auto& [function, token] :
+             {std::pair{"l_neq", "!="}, std::pair{"l_gtoe", ">="}, std::pair{"l_ltoe", "<="}, std::pair{"l_gt", ">"},
+              std::pair{"l_lt", "<"}}) {
             operators->addOperator(comparison(function, token), OperatorSet::Relation::equalTo, equality);
         }
         operators->addOperator(comparison("l_and", "&&"), OperatorSet::Relation::lessThan, equality);

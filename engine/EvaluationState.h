@@ -53,7 +53,10 @@ private:
     // A call that has no node: its arguments are `argumentShape` (only their number is used), all computed.
     EvaluationState(const std::vector<ExpressionPtr>& argumentShape, const SubstitutionMap& substitutionsInUse,
                     const Evaluator& evaluatorInUse)
-        : expressionRange{}, arguments(argumentShape), substitutions(substitutionsInUse), evaluator(evaluatorInUse),
+        : expressionRange{},
+          arguments(argumentShape),
+          substitutions(substitutionsInUse),
+          evaluator(evaluatorInUse),
           call_(nullptr) {}
 
     const Expression* call_;

@@ -105,13 +105,13 @@ private:
     std::optional<MathParserError> visit(const Expression& node) {
         const ExpressionKind& kind = node.kind();
         switch (kind.kindCase()) {
-            case ExpressionKind::Case::number:
-                values_.push_back(kind.numberValue());
-                return std::nullopt;
-            case ExpressionKind::Case::variable:
-                return push(engine::variableValue(evaluator_, node, substitutions_));
-            case ExpressionKind::Case::function:
-                return visitCall(node);
+        case ExpressionKind::Case::number:
+            values_.push_back(kind.numberValue());
+            return std::nullopt;
+        case ExpressionKind::Case::variable:
+            return push(engine::variableValue(evaluator_, node, substitutions_));
+        case ExpressionKind::Case::function:
+            return visitCall(node);
         }
         return std::nullopt;
     }
@@ -120,7 +120,8 @@ private:
         const ExpressionKind& kind = call.kind();
         if (evaluator_.functionOverrider) {
             const EvaluationState state = stateOnDemand(call);
-            Either<std::optional<double>> overridden = evaluator_.functionOverrider->valueOverriding(kind.name(), state);
+            Either<std::optional<double>> overridden =
+                evaluator_.functionOverrider->valueOverriding(kind.name(), state);
             if (!overridden) return overridden.error();
             if (overridden.value()) {
                 values_.push_back(*overridden.value());

@@ -51,8 +51,7 @@ const std::vector<ExpressionPtr>* ExpressionKind::functionArguments() const {
     return case_ == Case::function ? &arguments_ : nullptr;
 }
 
-Expression::Expression(PrivateTag, ExpressionKind kind, CharacterRange range)
-    : kind_(std::move(kind)), range_(range) {}
+Expression::Expression(PrivateTag, ExpressionKind kind, CharacterRange range) : kind_(std::move(kind)), range_(range) {}
 
 ExpressionPtr Expression::make(ExpressionKind kind, CharacterRange range) {
     auto node = std::make_shared<Expression>(PrivateTag{}, std::move(kind), range);
@@ -97,20 +96,20 @@ bool operator==(const Expression& a, const Expression& b) {
         const ExpressionKind& r = right->kind();
         if (l.kindCase() != r.kindCase()) return false;
         switch (l.kindCase()) {
-            case ExpressionKind::Case::number:
-                if (!(l.numberValue() == r.numberValue())) return false;
-                break;
-            case ExpressionKind::Case::variable:
-                if (!canonicallyEqual(l.name(), r.name())) return false;
-                break;
-            case ExpressionKind::Case::function:
-                if (!canonicallyEqual(l.name(), r.name()) || l.arguments().size() != r.arguments().size()) {
-                    return false;
-                }
-                for (std::size_t i = 0; i < l.arguments().size(); ++i) {
-                    pending.emplace_back(l.arguments()[i].get(), r.arguments()[i].get());
-                }
-                break;
+        case ExpressionKind::Case::number:
+            if (!(l.numberValue() == r.numberValue())) return false;
+            break;
+        case ExpressionKind::Case::variable:
+            if (!canonicallyEqual(l.name(), r.name())) return false;
+            break;
+        case ExpressionKind::Case::function:
+            if (!canonicallyEqual(l.name(), r.name()) || l.arguments().size() != r.arguments().size()) {
+                return false;
+            }
+            for (std::size_t i = 0; i < l.arguments().size(); ++i) {
+                pending.emplace_back(l.arguments()[i].get(), r.arguments()[i].get());
+            }
+            break;
         }
     }
     return true;
@@ -136,58 +135,58 @@ std::string Expression::description() const {
         const Expression& node = *std::get<const Expression*>(piece);
         const ExpressionKind& kind = node.kind();
         switch (kind.kindCase()) {
-            case ExpressionKind::Case::number:
-                text += shortestNumberTextWithFraction(kind.numberValue());
-                break;
-            case ExpressionKind::Case::variable:
-                if (kind.name().find(' ') != std::string::npos) {
-                    text += '"';
-                    text += kind.name();
-                    text += '"';
-                } else {
-                    text += '$';
-                    text += kind.name();
-                }
-                break;
-            case ExpressionKind::Case::function: {
-                const std::vector<ExpressionPtr>& arguments = kind.arguments();
-                if (const auto builtIn = builtInOperatorFromRawValue(kind.name())) {
-                    static const std::vector<Operator> operators = [] {
-                        std::vector<Operator> all;
-                        for (int i = 0; i < builtInOperatorCount; ++i) all.emplace_back(static_cast<BuiltInOperator>(i));
-                        return all;
-                    }();
-                    const Operator& op = operators[static_cast<std::size_t>(*builtIn)];
-                    if (op.tokens().empty()) programDefect("Built-in operator doesn't have any tokens");
-                    const std::string_view token = op.tokens().front();
-                    if (arguments.size() == 1 && op.isUnary()) {
-                        if (op.associativity() == Operator::Associativity::right) {
-                            pending.emplace_back(arguments[0].get());
-                            pending.emplace_back(token);
-                        } else {
-                            pending.emplace_back(token);
-                            pending.emplace_back(arguments[0].get());
-                        }
-                        break;
-                    }
-                    if (arguments.size() == 2 && op.isBinary()) {
-                        pending.emplace_back(arguments[1].get());
-                        pending.emplace_back(std::string_view(" "));
-                        pending.emplace_back(token);
-                        pending.emplace_back(std::string_view(" "));
-                        pending.emplace_back(arguments[0].get());
-                        break;
-                    }
-                }
+        case ExpressionKind::Case::number:
+            text += shortestNumberTextWithFraction(kind.numberValue());
+            break;
+        case ExpressionKind::Case::variable:
+            if (kind.name().find(' ') != std::string::npos) {
+                text += '"';
                 text += kind.name();
-                text += '(';
-                pending.emplace_back(std::string_view(")"));
-                for (std::size_t i = arguments.size(); i-- > 0;) {
-                    pending.emplace_back(arguments[i].get());
-                    if (i > 0) pending.emplace_back(std::string_view(", "));
-                }
-                break;
+                text += '"';
+            } else {
+                text += '$';
+                text += kind.name();
             }
+            break;
+        case ExpressionKind::Case::function: {
+            const std::vector<ExpressionPtr>& arguments = kind.arguments();
+            if (const auto builtIn = builtInOperatorFromRawValue(kind.name())) {
+                static const std::vector<Operator> operators = [] {
+                    std::vector<Operator> all;
+                    for (int i = 0; i < builtInOperatorCount; ++i) all.emplace_back(static_cast<BuiltInOperator>(i));
+                    return all;
+                }();
+                const Operator& op = operators[static_cast<std::size_t>(*builtIn)];
+                if (op.tokens().empty()) programDefect("Built-in operator doesn't have any tokens");
+                const std::string_view token = op.tokens().front();
+                if (arguments.size() == 1 && op.isUnary()) {
+                    if (op.associativity() == Operator::Associativity::right) {
+                        pending.emplace_back(arguments[0].get());
+                        pending.emplace_back(token);
+                    } else {
+                        pending.emplace_back(token);
+                        pending.emplace_back(arguments[0].get());
+                    }
+                    break;
+                }
+                if (arguments.size() == 2 && op.isBinary()) {
+                    pending.emplace_back(arguments[1].get());
+                    pending.emplace_back(std::string_view(" "));
+                    pending.emplace_back(token);
+                    pending.emplace_back(std::string_view(" "));
+                    pending.emplace_back(arguments[0].get());
+                    break;
+                }
+            }
+            text += kind.name();
+            text += '(';
+            pending.emplace_back(std::string_view(")"));
+            for (std::size_t i = arguments.size(); i-- > 0;) {
+                pending.emplace_back(arguments[i].get());
+                if (i > 0) pending.emplace_back(std::string_view(", "));
+            }
+            break;
+        }
         }
     }
     return text;

@@ -21,20 +21,20 @@ Either<ExpressionPtr> Expressionizer::expression() {
     const OperandBuilder buildOperand = [&](std::uint32_t index) -> Either<ExpressionPtr> {
         const GroupedToken& token = tree.node(index);
         switch (token.kind) {
-            case GroupedToken::Kind::number:
-                return Expression::number(token.number, token.range);
-            case GroupedToken::Kind::variable:
-                return Expression::variable(tree.name(token), token.range);
-            case GroupedToken::Kind::operatorToken: {
-                const std::uint32_t single[] = {index};
-                return reduceGroup(tree, single, [](std::uint32_t) -> Either<ExpressionPtr> {
-                    return MathParserError(MathParserError::Kind::invalidFormat, {});
-                });
-            }
-            case GroupedToken::Kind::function:
-            case GroupedToken::Kind::group:
-                if (const auto failure = failures.find(index); failure != failures.end()) return failure->second;
-                return std::move(built[token.compositeIndex]);
+        case GroupedToken::Kind::number:
+            return Expression::number(token.number, token.range);
+        case GroupedToken::Kind::variable:
+            return Expression::variable(tree.name(token), token.range);
+        case GroupedToken::Kind::operatorToken: {
+            const std::uint32_t single[] = {index};
+            return reduceGroup(tree, single, [](std::uint32_t) -> Either<ExpressionPtr> {
+                return MathParserError(MathParserError::Kind::invalidFormat, {});
+            });
+        }
+        case GroupedToken::Kind::function:
+        case GroupedToken::Kind::group:
+            if (const auto failure = failures.find(index); failure != failures.end()) return failure->second;
+            return std::move(built[token.compositeIndex]);
         }
         return MathParserError(MathParserError::Kind::invalidFormat, token.range);
     };

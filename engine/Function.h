@@ -23,7 +23,9 @@ struct ArgumentCount {
     std::size_t maximum = std::numeric_limits<std::size_t>::max();
 
     static constexpr ArgumentCount exactly(std::size_t count) { return {count, count}; }
-    static constexpr ArgumentCount atLeast(std::size_t count) { return {count, std::numeric_limits<std::size_t>::max()}; }
+    static constexpr ArgumentCount atLeast(std::size_t count) {
+        return {count, std::numeric_limits<std::size_t>::max()};
+    }
     static constexpr ArgumentCount between(std::size_t minimum, std::size_t maximum) { return {minimum, maximum}; }
     static constexpr ArgumentCount any() { return {}; }
 

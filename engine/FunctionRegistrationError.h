@@ -22,7 +22,8 @@ public:
     const std::string& name() const { return name_; }
     // "functionAlreadyExists(sin)"
     std::string description() const {
-        return (kind_ == Kind::functionAlreadyExists ? "functionAlreadyExists(" : "functionDoesNotExist(") + name_ + ")";
+        return (kind_ == Kind::functionAlreadyExists ? "functionAlreadyExists(" : "functionDoesNotExist(") + name_ +
+               ")";
     }
 
     friend bool operator==(const FunctionRegistrationError&, const FunctionRegistrationError&) = default;

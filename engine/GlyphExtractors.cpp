@@ -12,7 +12,8 @@ Either<RawToken> FractionNumberExtractor::readToken(TokenCharacterBuffer& buffer
     const std::size_t start = buffer.currentIndex();
     std::string glyph(buffer.peek());
     buffer.advance();
-    return RawToken{RawTokenClass::fractionNumber, std::move(glyph),
+    return RawToken{RawTokenClass::fractionNumber,
+                    std::move(glyph),
                     {static_cast<std::int64_t>(start), static_cast<std::int64_t>(start + 1)}};
 }
 
@@ -28,7 +29,8 @@ Either<RawToken> ExponentExtractor::readToken(TokenCharacterBuffer& buffer, cons
         buffer.advance();
     }
     const CharacterRange range{static_cast<std::int64_t>(start), static_cast<std::int64_t>(buffer.currentIndex())};
-    if (text.empty()) return MathParserError(MathParserError::Kind::cannotParseExponent, CharacterRange::empty(range.lower));
+    if (text.empty())
+        return MathParserError(MathParserError::Kind::cannotParseExponent, CharacterRange::empty(range.lower));
     return RawToken{RawTokenClass::exponent, std::move(text), range};
 }
 

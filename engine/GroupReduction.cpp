@@ -22,7 +22,8 @@ public:
     CharacterRange tokenRange(Member member) const { return tree_.node(member).range; }
     Either<Operand> build(Member member) const { return build_(member); }
     Either<Operand> apply(const Operator& op, Operand* operands, std::size_t count, CharacterRange range) const {
-        std::vector<ExpressionPtr> arguments(std::make_move_iterator(operands), std::make_move_iterator(operands + count));
+        std::vector<ExpressionPtr> arguments(std::make_move_iterator(operands),
+                                             std::make_move_iterator(operands + count));
         return Expression::function(op.function(), std::move(arguments), range);
     }
     static CharacterRange rangeOf(const Operand& operand) { return operand->range(); }

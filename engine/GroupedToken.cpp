@@ -19,21 +19,21 @@ std::string GroupedTokenTree::structure() const {
         }
         const GroupedToken& token = nodes_[std::get<std::uint32_t>(piece)];
         switch (token.kind) {
-            case GroupedToken::Kind::number:
-                text += shortestNumberText(token.number);
-                continue;
-            case GroupedToken::Kind::variable:
-                text += "$" + name(token);
-                continue;
-            case GroupedToken::Kind::operatorToken:
-                text += "op(" + token.op->function() + ")";
-                continue;
-            case GroupedToken::Kind::function:
-                text += "function(" + name(token) + (token.childCount > 0 ? ": " : "");
-                break;
-            case GroupedToken::Kind::group:
-                text += "group(";
-                break;
+        case GroupedToken::Kind::number:
+            text += shortestNumberText(token.number);
+            continue;
+        case GroupedToken::Kind::variable:
+            text += "$" + name(token);
+            continue;
+        case GroupedToken::Kind::operatorToken:
+            text += "op(" + token.op->function() + ")";
+            continue;
+        case GroupedToken::Kind::function:
+            text += "function(" + name(token) + (token.childCount > 0 ? ": " : "");
+            break;
+        case GroupedToken::Kind::group:
+            text += "group(";
+            break;
         }
         pending.emplace_back(std::string_view(")"));
         const auto members = children(token);

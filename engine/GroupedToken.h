@@ -21,9 +21,9 @@ struct GroupedToken {
     CharacterRange range;
     // What the kind says the node holds.
     union {
-        double number = 0;          // numbers
-        const Operator* op;         // operator leaves; the tree keeps their operator set alive
-        std::uint32_t nameIndex;    // variables and functions: their name in the tree's names
+        double number = 0;        // numbers
+        const Operator* op;       // operator leaves; the tree keeps their operator set alive
+        std::uint32_t nameIndex;  // variables and functions: their name in the tree's names
     };
     std::uint32_t firstChild = 0;
     std::uint32_t childCount = 0;

@@ -1,7 +1,7 @@
 #include "engine/LocalizedNumberFormat.h"
 
-#include <unicode/decimfmt.h>
 #include <unicode/dcfmtsym.h>
+#include <unicode/decimfmt.h>
 #include <unicode/numfmt.h>
 #include <unicode/parsepos.h>
 

@@ -77,8 +77,6 @@ private:
 
 std::string_view kindName(MathParserError::Kind kind);
 
-inline std::ostream& operator<<(std::ostream& out, const MathParserError& error) {
-    return out << error.description();
-}
+inline std::ostream& operator<<(std::ostream& out, const MathParserError& error) { return out << error.description(); }
 
 }  // namespace zentaro::engine

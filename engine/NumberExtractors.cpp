@@ -4,7 +4,8 @@ namespace zentaro::engine {
 namespace {
 
 bool isHexDigit(std::string_view c) {
-    return c.size() == 1 && ((c[0] >= '0' && c[0] <= '9') || (c[0] >= 'a' && c[0] <= 'f') || (c[0] >= 'A' && c[0] <= 'F'));
+    return c.size() == 1 &&
+           ((c[0] >= '0' && c[0] <= '9') || (c[0] >= 'a' && c[0] <= 'f') || (c[0] >= 'A' && c[0] <= 'F'));
 }
 
 bool isOctalDigit(std::string_view c) { return c.size() == 1 && c[0] >= '0' && c[0] <= '7'; }
@@ -25,7 +26,8 @@ Either<RawToken> readPrefixedDigits(TokenCharacterBuffer& buffer, char letter, I
         buffer.setCurrentIndex(start);
         return MathParserError(failure, CharacterRange::empty(at));
     }
-    return RawToken{tokenClass, std::string(buffer.text(start + 2, buffer.currentIndex())),
+    return RawToken{tokenClass,
+                    std::string(buffer.text(start + 2, buffer.currentIndex())),
                     {at + 2, static_cast<std::int64_t>(buffer.currentIndex())}};
 }
 
@@ -111,8 +113,8 @@ Either<RawToken> LocalizedNumberExtractor::readToken(TokenCharacterBuffer& buffe
     if (buffer.currentIndex() == start) {
         return MathParserError(MathParserError::Kind::cannotParseNumber, CharacterRange::empty(at));
     }
-    return RawToken{RawTokenClass::localizedNumber, std::move(soFar),
-                    {at, static_cast<std::int64_t>(buffer.currentIndex())}};
+    return RawToken{
+        RawTokenClass::localizedNumber, std::move(soFar), {at, static_cast<std::int64_t>(buffer.currentIndex())}};
 }
 
 }  // namespace zentaro::engine

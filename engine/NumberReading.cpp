@@ -1,9 +1,9 @@
 #include "engine/NumberReading.h"
 
+#include <locale.h>
 #include <charconv>
 #include <clocale>
 #include <cstdlib>
-#include <locale.h>
 #include <string>
 #include <system_error>
 
@@ -46,10 +46,16 @@ double decimalNumeralValue(std::string_view numeral) {
 std::optional<double> wholeTextAsCNumber(std::string_view text) {
     if (text.empty()) return std::nullopt;
     switch (text.front()) {
-        case ' ': case '\t': case '\n': case '\v': case '\f': case '\r': case '\0':
-            return std::nullopt;
-        default:
-            break;
+    case ' ':
+    case '\t':
+    case '\n':
+    case '\v':
+    case '\f':
+    case '\r':
+    case '\0':
+        return std::nullopt;
+    default:
+        break;
     }
     if (text.find('\0') != std::string_view::npos) return std::nullopt;
     const std::string copy(text);

@@ -44,9 +44,9 @@ public:
     std::shared_ptr<const OperatorTokenSet> operatorTokenSet() const;
 
     // The operators, in list order, owning exactly this text, optionally of one arity and associativity.
-    std::vector<OperatorPtr> operatorForToken(std::string_view token,
-                                              std::optional<Operator::Arity> arity = std::nullopt,
-                                              std::optional<Operator::Associativity> associativity = std::nullopt) const;
+    std::vector<OperatorPtr> operatorForToken(
+        std::string_view token, std::optional<Operator::Arity> arity = std::nullopt,
+        std::optional<Operator::Associativity> associativity = std::nullopt) const;
 
     void addOperator(const OperatorPtr& op, Relation relation, const Operator& reference);
     void addTokens(const std::vector<std::string>& tokens, const Operator& forOperator);

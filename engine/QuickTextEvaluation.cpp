@@ -88,18 +88,24 @@ public:
     Either<double> apply(const Operator& op, const double* operands, std::size_t count, CharacterRange) {
         const OperatorFunction& resolved = functionOf(op);
         // The built-in arithmetic, exactly as its implementations compute it.
-        switch (count == 2 ? resolved.arithmetic : count == 1 && resolved.arithmetic == Arithmetic::negate
-                                                                   ? Arithmetic::negate
-                                                                   : Arithmetic::none) {
-            case Arithmetic::add: return operands[0] + operands[1];
-            case Arithmetic::subtract: return operands[0] - operands[1];
-            case Arithmetic::multiply: return operands[0] * operands[1];
-            case Arithmetic::divide:
-                if (operands[1] == 0) return leftToFullPath();
-                return operands[0] / operands[1];
-            case Arithmetic::power: return std::pow(operands[0], operands[1]);
-            case Arithmetic::negate: return -operands[0];
-            case Arithmetic::none: break;
+        switch (count == 2                                                ? resolved.arithmetic
+                : count == 1 && resolved.arithmetic == Arithmetic::negate ? Arithmetic::negate
+                                                                          : Arithmetic::none) {
+        case Arithmetic::add:
+            return operands[0] + operands[1];
+        case Arithmetic::subtract:
+            return operands[0] - operands[1];
+        case Arithmetic::multiply:
+            return operands[0] * operands[1];
+        case Arithmetic::divide:
+            if (operands[1] == 0) return leftToFullPath();
+            return operands[0] / operands[1];
+        case Arithmetic::power:
+            return std::pow(operands[0], operands[1]);
+        case Arithmetic::negate:
+            return -operands[0];
+        case Arithmetic::none:
+            break;
         }
         return call(resolved.function, operands, count);
     }
@@ -294,27 +300,27 @@ std::optional<double> QuickTextEvaluation::value(std::string_view text, const Ev
         const Token token = *peek;
         tokens.take();
         switch (token.kind) {
-            case Token::Kind::number:
-                members.push_back(Member{nullptr, token.number});
-                break;
-            case Token::Kind::identifier: {
-                const Token* opening = tokens.peek();
-                if (!opening || opening->role != Role::open) return std::nullopt;
-                tokens.take();
-                frames.push_back(Frame{FrameType::call, membersSize(), token.nameStart, token.nameLength});
-                break;
+        case Token::Kind::number:
+            members.push_back(Member{nullptr, token.number});
+            break;
+        case Token::Kind::identifier: {
+            const Token* opening = tokens.peek();
+            if (!opening || opening->role != Role::open) return std::nullopt;
+            tokens.take();
+            frames.push_back(Frame{FrameType::call, membersSize(), token.nameStart, token.nameLength});
+            break;
+        }
+        case Token::Kind::operatorToken:
+            if (token.role == Role::open) {
+                frames.push_back(Frame{FrameType::parentheses, membersSize()});
+            } else if (token.role == Role::leaf) {
+                if (token.op->isBinary() && !applyWhatPrecedes(*token.op)) return std::nullopt;
+                members.push_back(Member{token.op, 0});
+            } else {
+                // A ")" with no group open, or a "," outside a call (a function the evaluator lacks).
+                return std::nullopt;
             }
-            case Token::Kind::operatorToken:
-                if (token.role == Role::open) {
-                    frames.push_back(Frame{FrameType::parentheses, membersSize()});
-                } else if (token.role == Role::leaf) {
-                    if (token.op->isBinary() && !applyWhatPrecedes(*token.op)) return std::nullopt;
-                    members.push_back(Member{token.op, 0});
-                } else {
-                    // A ")" with no group open, or a "," outside a call (a function the evaluator lacks).
-                    return std::nullopt;
-                }
-                break;
+            break;
         }
     }
 }

@@ -89,8 +89,9 @@ std::vector<OperatorTable::UniformLevel> uniformBinaryLevelsOf(const OperatorSet
     for (const Operator* op : all) {
         if (!op->precedence()) continue;
         const int level = *op->precedence();
-        const auto known = std::find_if(levels.begin(), levels.end(),
-                                        [&](const OperatorTable::UniformLevel& entry) { return entry.precedence == level; });
+        const auto known = std::find_if(levels.begin(), levels.end(), [&](const OperatorTable::UniformLevel& entry) {
+            return entry.precedence == level;
+        });
         if (!op->isBinary() || (known != levels.end() && known->associativity != op->associativity())) {
             mixed.push_back(level);
         } else if (known == levels.end()) {
@@ -135,8 +136,8 @@ void OperatorTable::rebuild(const OperatorSet& operators) {
             glyphs.push_back(Glyph{c, std::move(owners)});
             continue;
         }
-        const bool alone = token.size() == 1 && first > 0x20 && first != 0x7F && !std::isalnum(first) &&
-                           first != '.' && first != '$' && first != '"' && first != '\'';
+        const bool alone = token.size() == 1 && first > 0x20 && first != 0x7F && !std::isalnum(first) && first != '.' &&
+                           first != '$' && first != '"' && first != '\'';
         if (!alone) usable = false;
     }
     if (!usable) return;
@@ -148,7 +149,6 @@ void OperatorTable::rebuild(const OperatorSet& operators) {
     }
 }
 
-
 std::optional<Operator::Associativity> OperatorTable::uniformBinaryAssociativity(int precedence) const {
     for (const UniformLevel& level : uniformBinaryLevels) {
         if (level.precedence == precedence) return level.associativity;
@@ -157,7 +157,7 @@ std::optional<Operator::Associativity> OperatorTable::uniformBinaryAssociativity
 }
 
 const OperatorTable::Glyph* OperatorTable::glyphAt(std::string_view text, std::size_t position,
-                                                    std::size_t& length) const {
+                                                   std::size_t& length) const {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     const auto size = static_cast<std::int32_t>(text.size());
     auto at = static_cast<std::int32_t>(position);
@@ -171,8 +171,8 @@ const OperatorTable::Glyph* OperatorTable::glyphAt(std::string_view text, std::s
             std::int32_t after = at;
             UChar32 next = 0;
             U8_NEXT(bytes, after, size, next);
-            const bool followedByGlyph = std::any_of(glyphs.begin(), glyphs.end(),
-                                                     [&](const Glyph& other) { return other.codePoint == next; });
+            const bool followedByGlyph =
+                std::any_of(glyphs.begin(), glyphs.end(), [&](const Glyph& other) { return other.codePoint == next; });
             if (!followedByGlyph) return nullptr;
         }
         length = static_cast<std::size_t>(at) - position;

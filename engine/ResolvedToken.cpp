@@ -58,25 +58,25 @@ std::optional<BuiltInOperator> ResolvedToken::builtInOperator() const {
 
 bool ResolvedToken::isValueEnd() const {
     switch (kind_) {
-        case Kind::number:
-        case Kind::variable:
-            return true;
-        case Kind::identifier:
-            return false;
-        case Kind::operatorToken:
-            return operator_->isPostfix();
+    case Kind::number:
+    case Kind::variable:
+        return true;
+    case Kind::identifier:
+        return false;
+    case Kind::operatorToken:
+        return operator_->isPostfix();
     }
     return false;
 }
 
 bool ResolvedToken::isValueStart() const {
     switch (kind_) {
-        case Kind::number:
-        case Kind::variable:
-        case Kind::identifier:
-            return true;
-        case Kind::operatorToken:
-            return operator_->isPrefix();
+    case Kind::number:
+    case Kind::variable:
+    case Kind::identifier:
+        return true;
+    case Kind::operatorToken:
+        return operator_->isPrefix();
     }
     return false;
 }

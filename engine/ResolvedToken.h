@@ -39,9 +39,7 @@ public:
 
     double numberValue() const { return number_; }
     // Whether this is an operator token whose operator function is `function` ("open_paren", ...).
-    bool isOperatorFunction(std::string_view function) const {
-        return operator_ && operator_->function() == function;
-    }
+    bool isOperatorFunction(std::string_view function) const { return operator_ && operator_->function() == function; }
 
     // A value end may only be followed by a new operand through an operator: numbers, variables, postfix and ")".
     bool isValueEnd() const;

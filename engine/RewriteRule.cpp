@@ -27,14 +27,14 @@ bool matchInto(const Expression& pattern, const ExpressionPtr& tree, Bindings& b
         const ExpressionKind& want = t->kind();
         const ExpressionKind& have = (*e)->kind();
         switch (want.kindCase()) {
-            case ExpressionKind::Case::number:
-                if (!have.isNumber() || !(have.numberValue() == want.numberValue())) return false;
-                continue;
-            case ExpressionKind::Case::variable:
-                if (!have.isVariable() || !canonicallyEqual(have.name(), want.name())) return false;
-                continue;
-            case ExpressionKind::Case::function:
-                break;
+        case ExpressionKind::Case::number:
+            if (!have.isNumber() || !(have.numberValue() == want.numberValue())) return false;
+            continue;
+        case ExpressionKind::Case::variable:
+            if (!have.isVariable() || !canonicallyEqual(have.name(), want.name())) return false;
+            continue;
+        case ExpressionKind::Case::function:
+            break;
         }
         const std::string& name = want.name();
         if (startsWith(name, RuleTemplate::anyExpression) ||

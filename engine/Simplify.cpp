@@ -48,15 +48,15 @@ private:
     void visit(const Expression& node) {
         const ExpressionKind& kind = node.kind();
         switch (kind.kindCase()) {
-            case ExpressionKind::Case::number:
-                results_.push_back({Expression::number(kind.numberValue(), node.range()), true});
-                return;
-            case ExpressionKind::Case::variable:
-                results_.push_back(variable(node));
-                return;
-            case ExpressionKind::Case::function:
-                pending_.push_back({&node, 0, results_.size()});
-                return;
+        case ExpressionKind::Case::number:
+            results_.push_back({Expression::number(kind.numberValue(), node.range()), true});
+            return;
+        case ExpressionKind::Case::variable:
+            results_.push_back(variable(node));
+            return;
+        case ExpressionKind::Case::function:
+            pending_.push_back({&node, 0, results_.size()});
+            return;
         }
     }
 
@@ -118,8 +118,7 @@ private:
 
 }  // namespace
 
-ExpressionPtr simplify(const Expression& expression, const SubstitutionMap& substitutions,
-                       const Evaluator& evaluator) {
+ExpressionPtr simplify(const Expression& expression, const SubstitutionMap& substitutions, const Evaluator& evaluator) {
     // Nested only through substitutions that simplify to trees; past the bound the tree is kept as it is.
     const NestingGuard nesting;
     if (nesting.exceeded()) return copyTree(expression);

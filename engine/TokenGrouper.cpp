@@ -144,35 +144,35 @@ Either<GroupedTokenTree> TokenGrouper::group() {
         GroupedToken leaf;
         leaf.range = token.range();
         switch (token.kind()) {
-            case ResolvedToken::Kind::number:
-                leaf.kind = GroupedToken::Kind::number;
-                leaf.number = token.numberValue();
-                pushLeaf(std::move(leaf));
-                return std::nullopt;
-            case ResolvedToken::Kind::variable:
-                leaf.kind = GroupedToken::Kind::variable;
-                leaf.nameIndex = addName(token.string());
-                pushLeaf(std::move(leaf));
-                return std::nullopt;
-            case ResolvedToken::Kind::identifier: {
-                const std::optional<ResolvedToken> opening = isOpen(iterator.peek()) ? iterator.next() : std::nullopt;
-                if (!opening) return Error(ErrorKind::missingOpenParenthesis, CharacterRange::empty(token.range().upper));
-                frames.push_back(Frame{Frame::Type::call, memberStack.size(), opening->range()});
-                callNames.push_back(CallName{token.string(), token.range()});
+        case ResolvedToken::Kind::number:
+            leaf.kind = GroupedToken::Kind::number;
+            leaf.number = token.numberValue();
+            pushLeaf(std::move(leaf));
+            return std::nullopt;
+        case ResolvedToken::Kind::variable:
+            leaf.kind = GroupedToken::Kind::variable;
+            leaf.nameIndex = addName(token.string());
+            pushLeaf(std::move(leaf));
+            return std::nullopt;
+        case ResolvedToken::Kind::identifier: {
+            const std::optional<ResolvedToken> opening = isOpen(iterator.peek()) ? iterator.next() : std::nullopt;
+            if (!opening) return Error(ErrorKind::missingOpenParenthesis, CharacterRange::empty(token.range().upper));
+            frames.push_back(Frame{Frame::Type::call, memberStack.size(), opening->range()});
+            callNames.push_back(CallName{token.string(), token.range()});
+            return std::nullopt;
+        }
+        case ResolvedToken::Kind::operatorToken:
+            if (token.isOperatorFunction("open_paren")) {
+                frames.push_back(Frame{Frame::Type::parentheses, memberStack.size(), token.range()});
                 return std::nullopt;
             }
-            case ResolvedToken::Kind::operatorToken:
-                if (token.isOperatorFunction("open_paren")) {
-                    frames.push_back(Frame{Frame::Type::parentheses, memberStack.size(), token.range()});
-                    return std::nullopt;
-                }
-                if (token.isOperatorFunction("close_paren")) {
-                    return Error(ErrorKind::missingOpenParenthesis, token.range());
-                }
-                leaf.kind = GroupedToken::Kind::operatorToken;
-                leaf.op = token.resolvedOperator().get();
-                pushLeaf(std::move(leaf));
-                return std::nullopt;
+            if (token.isOperatorFunction("close_paren")) {
+                return Error(ErrorKind::missingOpenParenthesis, token.range());
+            }
+            leaf.kind = GroupedToken::Kind::operatorToken;
+            leaf.op = token.resolvedOperator().get();
+            pushLeaf(std::move(leaf));
+            return std::nullopt;
         }
         programDefect("Implementation flaw");
     };
@@ -184,57 +184,55 @@ Either<GroupedTokenTree> TokenGrouper::group() {
         if (iterator.failure()) return *iterator.failure();
         std::optional<Error> failure;
         switch (frame.type) {
-            case Frame::Type::root:
-                if (!next) {
-                    if (membersOf(frame).empty()) return failed(ErrorKind::emptyGroup, CharacterRange::empty(0));
-                    tree.rootIndex_ = closeFrame(GroupedToken::Kind::group, {}, memberRange(frame));
-                    return tree;
-                }
-                failure = groupNext();
+        case Frame::Type::root:
+            if (!next) {
+                if (membersOf(frame).empty()) return failed(ErrorKind::emptyGroup, CharacterRange::empty(0));
+                tree.rootIndex_ = closeFrame(GroupedToken::Kind::group, {}, memberRange(frame));
+                return tree;
+            }
+            failure = groupNext();
+            break;
+        case Frame::Type::parentheses:
+            if (!next) {
+                const std::int64_t upper = membersOf(frame).empty() ? frame.opening.upper : memberRange(frame).upper;
+                return failed(ErrorKind::missingCloseParenthesis, {frame.opening.lower, upper});
+            }
+            if (isClose(next)) {
+                const CharacterRange range{frame.opening.lower, iterator.next()->range().upper};
+                if (membersOf(frame).empty()) return failed(ErrorKind::emptyGroup, range);
+                closeFrame(GroupedToken::Kind::group, {}, range);
                 break;
-            case Frame::Type::parentheses:
-                if (!next) {
-                    const std::int64_t upper =
-                        membersOf(frame).empty() ? frame.opening.upper : memberRange(frame).upper;
-                    return failed(ErrorKind::missingCloseParenthesis, {frame.opening.lower, upper});
-                }
-                if (isClose(next)) {
-                    const CharacterRange range{frame.opening.lower, iterator.next()->range().upper};
-                    if (membersOf(frame).empty()) return failed(ErrorKind::emptyGroup, range);
-                    closeFrame(GroupedToken::Kind::group, {}, range);
-                    break;
-                }
-                failure = groupNext();
+            }
+            failure = groupNext();
+            break;
+        case Frame::Type::call:
+            if (next && !isClose(next)) {
+                const std::int64_t start = next->range().lower;
+                frames.push_back(Frame{Frame::Type::argument, memberStack.size(), CharacterRange::empty(start)});
                 break;
-            case Frame::Type::call:
-                if (next && !isClose(next)) {
-                    const std::int64_t start = next->range().lower;
-                    frames.push_back(Frame{Frame::Type::argument, memberStack.size(), CharacterRange::empty(start)});
-                    break;
+            }
+            if (!next) {
+                const std::int64_t at = membersOf(frame).empty() ? frame.opening.upper : memberRange(frame).upper;
+                return failed(ErrorKind::missingCloseParenthesis, CharacterRange::empty(at));
+            }
+            {
+                const CharacterRange range{callNames.back().range.lower, iterator.next()->range().upper};
+                std::string name = std::move(callNames.back().name);
+                callNames.pop_back();
+                closeFrame(GroupedToken::Kind::function, std::move(name), range);
+            }
+            break;
+        case Frame::Type::argument:
+            if (!next || isClose(next) || isComma(next)) {
+                if (isComma(next)) iterator.next();
+                if (membersOf(frame).empty()) {
+                    return failed(ErrorKind::emptyFunctionArgument, CharacterRange::empty(frame.opening.lower));
                 }
-                if (!next) {
-                    const std::int64_t at =
-                        membersOf(frame).empty() ? frame.opening.upper : memberRange(frame).upper;
-                    return failed(ErrorKind::missingCloseParenthesis, CharacterRange::empty(at));
-                }
-                {
-                    const CharacterRange range{callNames.back().range.lower, iterator.next()->range().upper};
-                    std::string name = std::move(callNames.back().name);
-                    callNames.pop_back();
-                    closeFrame(GroupedToken::Kind::function, std::move(name), range);
-                }
+                closeFrame(GroupedToken::Kind::group, {}, memberRange(frame));
                 break;
-            case Frame::Type::argument:
-                if (!next || isClose(next) || isComma(next)) {
-                    if (isComma(next)) iterator.next();
-                    if (membersOf(frame).empty()) {
-                        return failed(ErrorKind::emptyFunctionArgument, CharacterRange::empty(frame.opening.lower));
-                    }
-                    closeFrame(GroupedToken::Kind::group, {}, memberRange(frame));
-                    break;
-                }
-                failure = groupNext();
-                break;
+            }
+            failure = groupNext();
+            break;
         }
         if (failure) return iterator.preferringEarlierStages(*failure);
     }

@@ -42,10 +42,10 @@ OperatorPtr firstOf(const std::vector<OperatorPtr>& candidates, Arity arity,
 
 TokenResolver::TokenResolver(Tokenizer tokenizer)
     : tokenizer_(std::move(tokenizer)),
-      insertedOpenParenthesis_(std::make_shared<Operator>("open_paren", Arity::unary, Associativity::right,
-                                                          std::vector<std::string>{"("})),
-      insertedCloseParenthesis_(std::make_shared<Operator>("close_paren", Arity::unary, Associativity::left,
-                                                           std::vector<std::string>{")"})) {
+      insertedOpenParenthesis_(
+          std::make_shared<Operator>("open_paren", Arity::unary, Associativity::right, std::vector<std::string>{"("})),
+      insertedCloseParenthesis_(
+          std::make_shared<Operator>("close_paren", Arity::unary, Associativity::left, std::vector<std::string>{")"})) {
     if (configuration().locale) numberFormatters_.emplace_back(*configuration().locale);
 }
 
@@ -131,63 +131,63 @@ void TokenResolver::appendImplicitMultiplication(std::vector<ResolvedToken>& out
     if (!previous || !previous->isValueEnd() || !next.isValueStart()) return;
     const OperatorSet& set = *configuration().operatorSet;
     const OperatorPtr& op = configuration().useHighPrecedenceImplicitMultiplication ? set.implicitMultiplyOperator()
-                                                                                   : set.multiplyOperator();
+                                                                                    : set.multiplyOperator();
     out.push_back(ResolvedToken::operatorToken(op, "*", CharacterRange::empty(next.range().lower)));
 }
 
 Either<std::vector<ResolvedToken>> TokenResolver::reading(RawToken& raw, const ResolvedToken* previous) const {
     std::vector<ResolvedToken> tokens;
     switch (raw.tokenClass) {
-        case RawTokenClass::hexNumber:
-        case RawTokenClass::octalNumber: {
-            const bool hex = raw.tokenClass == RawTokenClass::hexNumber;
-            const auto value = unsignedValue(raw.string, hex ? 16 : 8);
-            if (!value) {
-                return MathParserError(hex ? MathParserError::Kind::cannotParseHexNumber
-                                           : MathParserError::Kind::cannotParseOctalNumber,
-                                       raw.range);
+    case RawTokenClass::hexNumber:
+    case RawTokenClass::octalNumber: {
+        const bool hex = raw.tokenClass == RawTokenClass::hexNumber;
+        const auto value = unsignedValue(raw.string, hex ? 16 : 8);
+        if (!value) {
+            return MathParserError(
+                hex ? MathParserError::Kind::cannotParseHexNumber : MathParserError::Kind::cannotParseOctalNumber,
+                raw.range);
+        }
+        tokens.push_back(ResolvedToken::number(static_cast<double>(*value), std::move(raw.string), raw.range));
+        return tokens;
+    }
+    case RawTokenClass::decimalNumber: {
+        const double value = decimalNumeralValue(raw.string);
+        tokens.push_back(ResolvedToken::number(value, std::move(raw.string), raw.range));
+        return tokens;
+    }
+    case RawTokenClass::fractionNumber: {
+        const auto value = fractionGlyphValue(raw.string);
+        if (!value) return MathParserError(MathParserError::Kind::cannotParseFractionalNumber, raw.range);
+        if (previous && previous->isNumber()) {
+            // "3½" is 3 + ½.
+            tokens.push_back(ResolvedToken::operatorToken(configuration().operatorSet->addFractionOperator(), "+",
+                                                          CharacterRange::empty(raw.range.lower)));
+        }
+        tokens.push_back(ResolvedToken::number(*value, std::move(raw.string), raw.range));
+        return tokens;
+    }
+    case RawTokenClass::localizedNumber:
+        for (const LocalizedNumberFormat& formatter : numberFormatters_) {
+            if (const auto value = formatter.read(raw.string)) {
+                tokens.push_back(ResolvedToken::number(*value, std::move(raw.string), raw.range));
+                return tokens;
             }
-            tokens.push_back(ResolvedToken::number(static_cast<double>(*value), std::move(raw.string), raw.range));
-            return tokens;
         }
-        case RawTokenClass::decimalNumber: {
-            const double value = decimalNumeralValue(raw.string);
-            tokens.push_back(ResolvedToken::number(value, std::move(raw.string), raw.range));
-            return tokens;
-        }
-        case RawTokenClass::fractionNumber: {
-            const auto value = fractionGlyphValue(raw.string);
-            if (!value) return MathParserError(MathParserError::Kind::cannotParseFractionalNumber, raw.range);
-            if (previous && previous->isNumber()) {
-                // "3½" is 3 + ½.
-                tokens.push_back(ResolvedToken::operatorToken(configuration().operatorSet->addFractionOperator(), "+",
-                                                              CharacterRange::empty(raw.range.lower)));
-            }
-            tokens.push_back(ResolvedToken::number(*value, std::move(raw.string), raw.range));
-            return tokens;
-        }
-        case RawTokenClass::localizedNumber:
-            for (const LocalizedNumberFormat& formatter : numberFormatters_) {
-                if (const auto value = formatter.read(raw.string)) {
-                    tokens.push_back(ResolvedToken::number(*value, std::move(raw.string), raw.range));
-                    return tokens;
-                }
-            }
-            return MathParserError(MathParserError::Kind::cannotParseLocalizedNumber, raw.range);
-        case RawTokenClass::exponent:
-            return expandExponent(raw);
-        case RawTokenClass::variable:
-            tokens.push_back(ResolvedToken::variable(std::move(raw.string), raw.range));
-            return tokens;
-        case RawTokenClass::identifier:
-            tokens.push_back(ResolvedToken::identifier(std::move(raw.string), raw.range));
-            return tokens;
-        case RawTokenClass::operatorText: {
-            Either<OperatorPtr> op = chooseOperator(raw, previous);
-            if (!op) return op.error();
-            tokens.push_back(ResolvedToken::operatorToken(std::move(op).value(), std::move(raw.string), raw.range));
-            return tokens;
-        }
+        return MathParserError(MathParserError::Kind::cannotParseLocalizedNumber, raw.range);
+    case RawTokenClass::exponent:
+        return expandExponent(raw);
+    case RawTokenClass::variable:
+        tokens.push_back(ResolvedToken::variable(std::move(raw.string), raw.range));
+        return tokens;
+    case RawTokenClass::identifier:
+        tokens.push_back(ResolvedToken::identifier(std::move(raw.string), raw.range));
+        return tokens;
+    case RawTokenClass::operatorText: {
+        Either<OperatorPtr> op = chooseOperator(raw, previous);
+        if (!op) return op.error();
+        tokens.push_back(ResolvedToken::operatorToken(std::move(op).value(), std::move(raw.string), raw.range));
+        return tokens;
+    }
     }
     programDefect("Unknown raw token: " + std::string(rawTokenClassName(raw.tokenClass)) + " " + raw.string);
 }
@@ -195,8 +195,8 @@ Either<std::vector<ResolvedToken>> TokenResolver::reading(RawToken& raw, const R
 Either<std::vector<ResolvedToken>> TokenResolver::expandExponent(const RawToken& raw) const {
     const std::int64_t lo = raw.range.lower;
     std::vector<ResolvedToken> tokens;
-    tokens.push_back(ResolvedToken::operatorToken(configuration().operatorSet->powerOperator(), "**",
-                                                  CharacterRange::empty(lo)));
+    tokens.push_back(
+        ResolvedToken::operatorToken(configuration().operatorSet->powerOperator(), "**", CharacterRange::empty(lo)));
     tokens.push_back(ResolvedToken::operatorToken(insertedOpenParenthesis_, "(", CharacterRange::empty(lo)));
     Either<std::vector<ResolvedToken>> inner = TokenResolver(raw.string, configuration()).resolve();
     if (!inner) return inner.error();

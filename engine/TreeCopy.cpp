@@ -36,7 +36,8 @@ ExpressionPtr copyTree(const Expression& root, const NodeReplacement& replacemen
         std::vector<ExpressionPtr> copiedArguments(std::make_move_iterator(copies.begin() + done.copiesBase),
                                                    std::make_move_iterator(copies.end()));
         copies.resize(done.copiesBase);
-        copies.push_back(Expression::function(done.node->kind().name(), std::move(copiedArguments), done.node->range()));
+        copies.push_back(
+            Expression::function(done.node->kind().name(), std::move(copiedArguments), done.node->range()));
     }
     return copies.back();
 }

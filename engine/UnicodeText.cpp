@@ -53,8 +53,7 @@ std::vector<std::uint32_t> characterStarts(std::string_view text) {
     icu::BreakIterator& iterator = characterIterator();
     iterator.setText(utext, status);
     if (U_FAILURE(status)) std::abort();
-    for (std::int32_t boundary = iterator.first(); boundary != icu::BreakIterator::DONE;
-         boundary = iterator.next()) {
+    for (std::int32_t boundary = iterator.first(); boundary != icu::BreakIterator::DONE; boundary = iterator.next()) {
         starts.push_back(static_cast<std::uint32_t>(boundary));
     }
     utext_close(utext);

@@ -14,8 +14,8 @@ Either<RawToken> VariableExtractor::readToken(TokenCharacterBuffer& buffer, cons
     if (identifierExtractor_.startsHere(buffer, configuration)) {
         Either<RawToken> identifier = identifierExtractor_.readToken(buffer, configuration);
         if (identifier) {
-            return RawToken{RawTokenClass::variable, std::move(identifier.value().string),
-                            {at, identifier.value().range.upper}};
+            return RawToken{
+                RawTokenClass::variable, std::move(identifier.value().string), {at, identifier.value().range.upper}};
         }
         if (configuration.allowZeroLengthVariables) {
             buffer.setCurrentIndex(start + 1);

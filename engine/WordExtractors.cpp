@@ -25,10 +25,10 @@ Either<RawToken> OperatorExtractor::readToken(TokenCharacterBuffer& buffer, cons
     }
     const auto at = static_cast<std::int64_t>(start);
     if (buffer.currentIndex() == start) {
-        return MathParserError(MathParserError::Kind::cannotParseOperator,
-                               {at, static_cast<std::int64_t>(matchEnd)});
+        return MathParserError(MathParserError::Kind::cannotParseOperator, {at, static_cast<std::int64_t>(matchEnd)});
     }
-    return RawToken{RawTokenClass::operatorText, std::string(buffer.text(start, matchEnd)),
+    return RawToken{RawTokenClass::operatorText,
+                    std::string(buffer.text(start, matchEnd)),
                     {at, static_cast<std::int64_t>(matchEnd)}};
 }
 

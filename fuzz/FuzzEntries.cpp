@@ -160,8 +160,8 @@ Finding calculateText(std::string_view input) {
 Finding pressKeys(std::string_view input) {
     // Each byte is one key of the keypad; 0xFF starts a pasted text that runs to the next 0xFF.
     static constexpr std::array<std::string_view, 24> keypad = {
-        "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "+", "-", "\u00D7", "\u00F7", "%", "=", "AC", "C",
-        "\u232B", "+/-", "(", ")", ","};
+        "0", "1",      "2",      "3", "4", "5",  "6", "7",      "8",   "9", ".", "+",
+        "-", "\u00D7", "\u00F7", "%", "=", "AC", "C", "\u232B", "+/-", "(", ")", ","};
     TemporaryContainer& container = TemporaryContainer::instance();
     container.controller().clearCalculation();
     std::size_t presses = 0;

@@ -14,7 +14,7 @@ struct CAppIntent {
     static constexpr const char* buttonTitle = "Button";
     static constexpr const char* isWidgetTitle = "isWidget";
 
-    std::string button;   // "" plays the feedback of an empty key and changes nothing
+    std::string button;  // "" plays the feedback of an empty key and changes nothing
     bool isWidget = true;
 
     CAppIntent() = default;

@@ -3,9 +3,9 @@
 #include "keypad/EquationHighlighter.h"
 #include "keypad/Palette.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 
 namespace zentaro::keypad {
 

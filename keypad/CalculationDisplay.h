@@ -3,10 +3,10 @@
 #include "keypad/DisplayReadings.h"
 #include "keypad/DisplayState.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include <atomic>
 #include <cstdint>

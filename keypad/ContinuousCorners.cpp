@@ -21,7 +21,9 @@ constexpr Point cornerCurve[] = {
 };
 
 void addCorner(QPainterPath& path, QPointF corner, QPointF backAlong, QPointF forward, qreal radius) {
-    const auto at = [&](const Point& p) { return corner + backAlong * (p.along * radius) + forward * (p.across * radius); };
+    const auto at = [&](const Point& p) {
+        return corner + backAlong * (p.along * radius) + forward * (p.across * radius);
+    };
     for (int i = 0; i < 9; i += 3) path.cubicTo(at(cornerCurve[i]), at(cornerCurve[i + 1]), at(cornerCurve[i + 2]));
 }
 

@@ -21,8 +21,8 @@ DisplayNormaliser::DisplayNormaliser(std::string_view localeName) : formatter_(l
 // The display text a calculation would store, read as the calculator reads it, with nothing evaluated.
 std::string DisplayNormaliser::normalised(std::string_view typedEquation, std::int64_t decimals) {
     const std::string equation = engine::validUtf8(typedEquation);
-    formatter_.setMaximumFractionDigits(static_cast<int>(
-        std::clamp<std::int64_t>(decimals, 0, core::NumberFormatter::maximumFractionDigitsLimit)));
+    formatter_.setMaximumFractionDigits(
+        static_cast<int>(std::clamp<std::int64_t>(decimals, 0, core::NumberFormatter::maximumFractionDigitsLimit)));
     formatter_.setStyle(core::NumberFormatter::Style::decimal);
     std::string display;
     display.reserve(equation.size() + equation.size() / 3);

@@ -18,6 +18,7 @@ struct DisplayState {
     friend bool operator==(const DisplayState&, const DisplayState&) = default;
 };
 
-DisplayState makeDisplayState(std::string equation, std::string result, std::string storedResult, std::int64_t decimals);
+DisplayState makeDisplayState(std::string equation, std::string result, std::string storedResult,
+                              std::int64_t decimals);
 
 }  // namespace zentaro::keypad

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QQuickPaintedItem>
-#include <QtQml/qqmlregistration.h>
 
 namespace zentaro::keypad {
 
-// A key's background: a rectangle with continuous rounded corners in a flat colour, or in accentGradient (accentLight at the top
-// leading corner to accentDark at the bottom trailing corner) when the colour is the system orange.
+// A key's background: a rectangle with continuous rounded corners in a flat colour, or in accentGradient (accentLight
+// at the top leading corner to accentDark at the bottom trailing corner) when the colour is the system orange.
 class KeyFill : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT

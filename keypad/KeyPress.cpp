@@ -8,8 +8,8 @@
 #include "keypad/WorkerThread.h"
 
 #include <QJSEngine>
-#include <QQmlEngine>
 #include <QPointer>
+#include <QQmlEngine>
 
 #include <exception>
 
@@ -66,7 +66,11 @@ void KeyPress::afterPresses(std::function<bool()> job, QObject* context, std::fu
             return;
         }
         QMetaObject::invokeMethod(
-            this, [context, done] { if (context) done(); }, Qt::QueuedConnection);
+            this,
+            [context, done] {
+                if (context) done();
+            },
+            Qt::QueuedConnection);
     });
 }
 

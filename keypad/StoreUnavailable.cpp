@@ -30,7 +30,8 @@ int showStoreUnavailable(const QString& program, const QString& reason, bool tes
     std::unique_ptr<platform::StandardInputCommands> control;
     if (testControl) {
         control = std::make_unique<platform::StandardInputCommands>([window](const QString& line) {
-            if (line == QLatin1String("window")) return shownText(window, "title") + u'\t' + shownText(window, "reason");
+            if (line == QLatin1String("window"))
+                return shownText(window, "title") + u'\t' + shownText(window, "reason");
             return QStringLiteral("error: only \"window\" is answered here");
         });
     }

@@ -3,8 +3,8 @@
 #include "core/Session.h"
 #include "keypad/KeyPress.h"
 
-#include <QQmlEngine>
 #include <QtQml/qqml.h>
+#include <QQmlEngine>
 
 namespace zentaro::keypad {
 namespace {
@@ -29,7 +29,8 @@ void SurfaceSession::exposeTo(QQmlEngine& engine) {
 }
 
 SurfaceSession& SurfaceSession::of(const QJSEngine* engine) {
-    auto* session = engine ? qobject_cast<SurfaceSession*>(engine->property(sessionProperty).value<QObject*>()) : nullptr;
+    auto* session =
+        engine ? qobject_cast<SurfaceSession*>(engine->property(sessionProperty).value<QObject*>()) : nullptr;
     if (session == nullptr) qFatal("a calculator surface was created by a QML engine without a session");
     return *session;
 }

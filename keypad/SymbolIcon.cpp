@@ -82,7 +82,10 @@ void SymbolIcon::paintFallback(QPainter* painter, const QRectF& box) {
             const qreal halfWidth = M_PI / (teeth * 2.6);
             const QPointF a(centre.x() + outer * qCos(angle - halfWidth), centre.y() + outer * qSin(angle - halfWidth));
             const QPointF b(centre.x() + outer * qCos(angle + halfWidth), centre.y() + outer * qSin(angle + halfWidth));
-            if (i == 0) gear.moveTo(a); else gear.lineTo(a);
+            if (i == 0)
+                gear.moveTo(a);
+            else
+                gear.lineTo(a);
             gear.lineTo(b);
         }
         gear.closeSubpath();

@@ -88,8 +88,8 @@ AutostartEntry::Status AutostartEntry::status() const {
     const std::optional<std::string> content = readWholeFile(file_);
     if (!content) return {};
     const std::string chosen = valueOf(*content, choiceKey);
-    const bool hidden = valueOf(*content, "Hidden") == "true" ||
-                        valueOf(*content, "X-GNOME-Autostart-enabled") == "false";
+    const bool hidden =
+        valueOf(*content, "Hidden") == "true" || valueOf(*content, "X-GNOME-Autostart-enabled") == "false";
     Status status;
     status.enabled = !hidden;
     if (chosen == "on" && !hidden) {
@@ -115,14 +115,21 @@ bool AutostartEntry::write(Choice choice) const {
     std::error_code error;
     std::filesystem::create_directories(file_.parent_path(), error);
     if (error) return false;
-    std::string content = "[Desktop Entry]\n"
-                          "Type=Application\n"
-                          "Name=" + oneLine(program_.name) + "\n"
-                          "Comment=" + oneLine(program_.comment) + "\n"
-                          "Exec=" + oneLine(desktopEntryExec(program_.executable, program_.arguments)) + "\n"
-                          "Icon=vobrel\n"
-                          "Terminal=false\n"
-                          "NoDisplay=true\n";
+    std::string content =
+        "[Desktop Entry]\n"
+        "Type=Application\n"
+        "Name=" +
+        oneLine(program_.name) +
+        "\n"
+        "Comment=" +
+        oneLine(program_.comment) +
+        "\n"
+        "Exec=" +
+        oneLine(desktopEntryExec(program_.executable, program_.arguments)) +
+        "\n"
+        "Icon=vobrel\n"
+        "Terminal=false\n"
+        "NoDisplay=true\n";
     if (choice == Choice::off) {
         content += "X-GNOME-Autostart-enabled=false\nHidden=true\n" + std::string(choiceKey) + "=off\n";
     } else {

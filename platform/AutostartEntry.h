@@ -12,11 +12,11 @@ namespace zentaro::platform {
 class AutostartEntry {
 public:
     struct Program {
-        std::string desktopId;    // "vobrel-widgets": the entry's file name without ".desktop"
-        std::string name;         // Name=
-        std::string comment;      // Comment=
+        std::string desktopId;  // "vobrel-widgets": the entry's file name without ".desktop"
+        std::string name;       // Name=
+        std::string comment;    // Comment=
         std::filesystem::path executable;
-        std::string arguments;    // appended to Exec= as they are; empty for none
+        std::string arguments;  // appended to Exec= as they are; empty for none
     };
 
     AutostartEntry(std::filesystem::path autostartFolder, Program program);

@@ -11,14 +11,14 @@ LinuxFeedback::LinuxFeedback(std::shared_ptr<FeedbackDevices> devices, std::file
 
 void LinuxFeedback::playSystemSound(int soundId) {
     switch (soundId) {
-        case shortVibrationSound:
-            devices_->vibrate();
-            break;
-        case keyboardClickSound:
-            devices_->play(clickSound_);
-            break;
-        default:
-            break;
+    case shortVibrationSound:
+        devices_->vibrate();
+        break;
+    case keyboardClickSound:
+        devices_->play(clickSound_);
+        break;
+    default:
+        break;
     }
 }
 

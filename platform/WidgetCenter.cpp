@@ -18,7 +18,8 @@ constexpr const char* placedFile = "placed";
 
 }  // namespace
 
-WidgetCenter::WidgetCenter(std::filesystem::path groupContainer) : folder_(std::move(groupContainer) / "widgetcenter") {}
+WidgetCenter::WidgetCenter(std::filesystem::path groupContainer)
+    : folder_(std::move(groupContainer) / "widgetcenter") {}
 
 bool WidgetCenter::replaceFile(const std::string& name, const std::string& content) {
     if (::mkdir(folder_.c_str(), 0700) != 0 && errno != EEXIST) return false;

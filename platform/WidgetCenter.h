@@ -31,7 +31,6 @@ public:
     // The centre inside `groupContainer`; the folder is created when first written.
     explicit WidgetCenter(std::filesystem::path groupContainer);
 
-
     const std::filesystem::path& folder() const { return folder_; }
 
     // Asks every host to reload the timelines of all its widgets. False when the request could not be

@@ -28,8 +28,8 @@ bool isCharacterGlyph(const QString& glyph) {
                                  glyph == QLatin1String("e"));
 }
 
-const QStringList shapeGlyphs = {QStringLiteral("divide"), QStringLiteral("multiply"), QStringLiteral("minus"),
-                                 QStringLiteral("plus"),   QStringLiteral("plusminus"), QStringLiteral("equal"),
+const QStringList shapeGlyphs = {QStringLiteral("divide"),  QStringLiteral("multiply"),    QStringLiteral("minus"),
+                                 QStringLiteral("plus"),    QStringLiteral("plusminus"),   QStringLiteral("equal"),
                                  QStringLiteral("percent"), QStringLiteral("delete.left"), QStringLiteral("comma"),
                                  QStringLiteral("dot")};
 

@@ -88,9 +88,9 @@ void ControlsPanelModel::touchDisplayControl(int index) {
     const intents::CAppIntent action = displays[static_cast<std::size_t>(index)].action();
     session().keyPress().run(QString::fromStdString(action.button), action.isWidget,
                              [action, &keyHandler = session().core().keyHandler()] {
-        action.perform(keyHandler);
-        return true;
-    });
+                                 action.perform(keyHandler);
+                                 return true;
+                             });
 }
 
 void ControlsPanelModel::refresh() {

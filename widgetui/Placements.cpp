@@ -30,9 +30,12 @@ std::optional<Placeable> placeableNamed(std::string_view name) {
 
 const char* placeableName(Placeable placeable) {
     switch (placeable) {
-    case Placeable::small: return "small";
-    case Placeable::large: return "large";
-    case Placeable::controls: return "controls";
+    case Placeable::small:
+        return "small";
+    case Placeable::large:
+        return "large";
+    case Placeable::controls:
+        return "controls";
     }
     return "";
 }
@@ -48,7 +51,8 @@ std::optional<std::string> unavailableReason(Placeable placeable, bool isTablet,
         return "the controls need system version 18 or later (this is " + std::to_string(systemMajorVersion) + ")";
     }
     const auto families = intents::CWidget::supportedFamilies(isTablet);
-    const auto family = placeable == Placeable::small ? intents::CWidget::Family::small : intents::CWidget::Family::large;
+    const auto family =
+        placeable == Placeable::small ? intents::CWidget::Family::small : intents::CWidget::Family::large;
     if (std::find(families.begin(), families.end(), family) != families.end()) return std::nullopt;
     return std::string("a tablet offers only the large widget");
 }
@@ -163,13 +167,15 @@ void Placements::movePositionsAfterRemoval(const std::vector<Placeable>& before,
 PlacementOutcome placeOnDevice(Placements& placements, Placeable placeable, const DeviceFacts& device,
                                const intents::Provider& provider) {
     PlacementOutcome outcome;
-    if (auto reason = unavailableReason(placeable, device.isTablet, device.systemMajorVersion, device.decimalSeparator)) {
+    if (auto reason =
+            unavailableReason(placeable, device.isTablet, device.systemMajorVersion, device.decimalSeparator)) {
         outcome.status = PlacementOutcome::Status::unavailable;
         outcome.reason = std::move(*reason);
         return outcome;
     }
     if (placeable != Placeable::controls) outcome.preview = provider.snapshot();
-    outcome.status = placements.place(placeable) ? PlacementOutcome::Status::placed : PlacementOutcome::Status::notStored;
+    outcome.status =
+        placements.place(placeable) ? PlacementOutcome::Status::placed : PlacementOutcome::Status::notStored;
     return outcome;
 }
 

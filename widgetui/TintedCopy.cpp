@@ -21,7 +21,8 @@ QRgb TintedCopy::tinted(QRgb colour, QColor tint, QColor surface) {
         const int steps = 255 - surfaceLightness;
         const int step = lightness - surfaceLightness;
         if (steps == 0) return qRgba(tint.red(), tint.green(), tint.blue(), qAlpha(colour));
-        return qRgba(between(surface.red(), tint.red(), step, steps), between(surface.green(), tint.green(), step, steps),
+        return qRgba(between(surface.red(), tint.red(), step, steps),
+                     between(surface.green(), tint.green(), step, steps),
                      between(surface.blue(), tint.blue(), step, steps), qAlpha(colour));
     }
     return qRgba(surface.red() * lightness / surfaceLightness, surface.green() * lightness / surfaceLightness,

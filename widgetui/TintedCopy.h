@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QImage>
 #include <QQuickPaintedItem>
 #include <QVariant>
-#include <QtQml/qqmlregistration.h>
 
 namespace zentaro::widgetui {
 

@@ -45,7 +45,8 @@ TodayAppearance::TodayAppearance() {
 void TodayAppearance::readPortal() {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return;  // no session bus (a test, a bare X session): the palette decides
-    QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath, portalInterface, QStringLiteral("Read"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(portalService, portalPath, portalInterface, QStringLiteral("Read"));
     call << appearanceGroup << colorSchemeKey;
     // A portal that does not answer quickly must not hold up the panel.
     const QDBusMessage reply = bus.call(call, QDBus::Block, 1000);
@@ -67,9 +68,7 @@ bool TodayAppearance::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-QString TodayAppearance::forced() const {
-    return forced_ ? QString::fromLatin1(appearanceName(*forced_)) : QString();
-}
+QString TodayAppearance::forced() const { return forced_ ? QString::fromLatin1(appearanceName(*forced_)) : QString(); }
 
 void TodayAppearance::setForced(const QString& name) {
     forced_ = appearanceNamed(name.toStdString());
@@ -77,8 +76,9 @@ void TodayAppearance::setForced(const QString& name) {
 }
 
 bool TodayAppearance::update() {
-    const double lightness =
-        qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::palette().color(QPalette::Window).lightnessF() : 1.0;
+    const double lightness = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+                                 ? QGuiApplication::palette().color(QPalette::Window).lightnessF()
+                                 : 1.0;
     const Appearance chosen = chooseAppearance(forced_, colorScheme_, lightness);
     if (chosen == appearance_) return false;
     appearance_ = chosen;

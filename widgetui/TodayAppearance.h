@@ -2,11 +2,11 @@
 
 #include "widgetui/AppearanceChoice.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QDBusVariant>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
 #include <optional>

@@ -37,7 +37,8 @@ void TodayPanelController::begin(keypad::SurfaceSession& session) {
 }
 
 bool TodayPanelController::canExpand() const {
-    return intents::TodayViewController::largestAvailableDisplayMode == intents::TodayViewController::DisplayMode::expanded;
+    return intents::TodayViewController::largestAvailableDisplayMode ==
+           intents::TodayViewController::DisplayMode::expanded;
 }
 
 void TodayPanelController::setExpanded(bool expanded) {

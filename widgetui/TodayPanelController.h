@@ -4,8 +4,8 @@
 #include "keypad/SessionBound.h"
 #include "widgetui/TodayPresence.h"
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <QObject>
 
 namespace zentaro::widgetui {
 

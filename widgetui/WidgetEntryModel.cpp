@@ -33,8 +33,10 @@ void WidgetEntryModel::begin(keypad::SurfaceSession& session) {
     setReading(keypad::calculatedDisplayReading(core.userDefaults(),
                                                 [&core] {
                                                     const auto timeline = providerOf(core).timeline();
-                                                    if (timeline.empty()) throw std::logic_error("the timeline has no entry");
-                                                    return std::pair(timeline.front().equation, timeline.front().result);
+                                                    if (timeline.empty())
+                                                        throw std::logic_error("the timeline has no entry");
+                                                    return std::pair(timeline.front().equation,
+                                                                     timeline.front().result);
                                                 }),
                QString::fromStdString(core.calculator().decimalSeparator()));
     connect(&session, &keypad::SurfaceSession::timelinesReloadRequested, this, &WidgetEntryModel::reload);

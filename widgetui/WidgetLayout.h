@@ -2,10 +2,10 @@
 
 #include "widgetui/WidgetLayoutTables.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 

@@ -12,7 +12,8 @@ std::variant<TodayCommandLine, CommandLineError> parseTodayCommandLine(const std
         if (argument == "--appearance") {
             if (i + 1 >= arguments.size()) return CommandLineError{"--appearance takes light or dark"};
             const std::string& value = arguments[++i];
-            if (value != "light" && value != "dark") return CommandLineError{"--appearance takes light or dark, not " + value};
+            if (value != "light" && value != "dark")
+                return CommandLineError{"--appearance takes light or dark, not " + value};
             command.appearance = value;
         } else if (argument == "--graphics") {
             if (i + 1 >= arguments.size()) return CommandLineError{"--graphics takes auto, cpu or gpu"};

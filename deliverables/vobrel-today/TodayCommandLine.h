@@ -8,9 +8,9 @@ namespace zentaro::todayhost {
 
 // What one start of the Today panel was asked to do.
 struct TodayCommandLine {
-    std::string appearance;  // "", "light" or "dark": "" follows the desktop
-    bool expanded = false;   // open in the expanded mode
-    bool background = false;  // behind the status icon only, the panel not shown (as at login)
+    std::string appearance;    // "", "light" or "dark": "" follows the desktop
+    bool expanded = false;     // open in the expanded mode
+    bool background = false;   // behind the status icon only, the panel not shown (as at login)
     std::string graphics;      // "", "auto", "cpu" or "gpu": "" leaves it to $ZENTARO_GRAPHICS, else automatic
     bool testControl = false;  // read test commands on standard input
     bool help = false;

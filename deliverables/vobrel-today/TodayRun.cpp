@@ -15,10 +15,10 @@
 #include "platform/qt/SingleInstance.h"
 #include "widgetui/TodayAppearance.h"
 
+#include <QtQml/qqml.h>
 #include <QApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QtQml/qqml.h>
 #include <QQuickWindow>
 #include <QScreen>
 
@@ -76,7 +76,8 @@ int showPanel(const TodayCommandLine& command, int& argc, char* argv[]) {
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Zentaro/Widgets/qml/TodayPanelWindow.qml")));
     std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
     if (!window) {
-        std::fprintf(stderr, "vobrel-today: the panel could not be made: %s\n", qUtf8Printable(component.errorString()));
+        std::fprintf(stderr, "vobrel-today: the panel could not be made: %s\n",
+                     qUtf8Printable(component.errorString()));
         return 1;
     }
     // Before the panel's first frame, which the event loop draws.
@@ -85,7 +86,8 @@ int showPanel(const TodayCommandLine& command, int& argc, char* argv[]) {
         appearance->setForced(QString::fromStdString(command.appearance));
     }
     if (command.expanded) {
-        if (QObject* controller = window->property("controller").value<QObject*>()) controller->setProperty("expanded", true);
+        if (QObject* controller = window->property("controller").value<QObject*>())
+            controller->setProperty("expanded", true);
     }
     // Where the desktop has a notification area the panel lives behind a status icon; elsewhere it is a
     // window that opens at the top right of the screen and grows downwards when expanded.
@@ -109,7 +111,8 @@ int showPanel(const TodayCommandLine& command, int& argc, char* argv[]) {
         if (!command.background) tray->showPanel();
     } else {
         present(*window);
-        if (command.background) std::fprintf(stderr, "vobrel-today: no notification area; the panel opens as a window\n");
+        if (command.background)
+            std::fprintf(stderr, "vobrel-today: no notification area; the panel opens as a window\n");
     }
 
     std::optional<TodayTestControl> control;
@@ -121,7 +124,8 @@ int showPanel(const TodayCommandLine& command, int& argc, char* argv[]) {
     // it already saw is not counted twice).
     window->hide();
     if (QObject* controller = window->property("controller").value<QObject*>()) {
-        QMetaObject::invokeMethod(controller, "windowStateChanged", Q_ARG(bool, false), Q_ARG(bool, false), Q_ARG(bool, false));
+        QMetaObject::invokeMethod(controller, "windowStateChanged", Q_ARG(bool, false), Q_ARG(bool, false),
+                                  Q_ARG(bool, false));
     }
     return status;
 }

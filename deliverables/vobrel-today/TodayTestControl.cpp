@@ -59,7 +59,8 @@ QString TodayTestControl::answer(const QString& line) {
     }
     if (verb == QLatin1String("expand") || verb == QLatin1String("compact")) {
         const bool wantExpanded = verb == QLatin1String("expand");
-        if (controller->property("expanded").toBool() == wantExpanded) return QStringLiteral("error: already %1").arg(verb);
+        if (controller->property("expanded").toBool() == wantExpanded)
+            return QStringLiteral("error: already %1").arg(verb);
         QQuickItem* modeSwitch = findItem(root, QStringLiteral("modeSwitch"));
         if (!modeSwitch || !modeSwitch->isVisible()) return QStringLiteral("error: no Show More / Show Less");
         waitUntilLaidOut(window_, *modeSwitch);

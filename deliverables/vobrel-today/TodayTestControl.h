@@ -16,9 +16,8 @@ namespace zentaro::todayhost {
 //   hide | show     hides or shows the window
 //   close           closes the window, which ends the panel
 //   expand | compact  clicks "Show More" / "Show Less" when the panel is in the other mode
-//   mode            "compact" or "expanded", the window's size and the calculator's place: "compact 360x150 10,40,340x330"
-//   appearance      "light" or "dark"
-//   grab PATH       writes the window as a PNG file
+//   mode            "compact" or "expanded", the window's size and the calculator's place: "compact 360x150
+//   10,40,340x330" appearance      "light" or "dark" grab PATH       writes the window as a PNG file
 class TodayTestControl : public QObject {
     Q_OBJECT
 public:

@@ -1,7 +1,7 @@
 #include "deliverables/vobrel-today/TodayTray.h"
 
-#include "widgetui/TrayPanelPlace.h"
 #include "platform/qt/LinkOpener.h"
+#include "widgetui/TrayPanelPlace.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -32,9 +32,9 @@ TodayTray::TodayTray(QQuickWindow& panel, platform::LinkOpener& links, QObject* 
     : QObject(parent),
       panel_(panel),
       links_(links),
-      autostart_(platform::AutostartEntry::forUser({"vobrel-today", "Zentaro Today",
-                                                    "Calculate from the notification area",
-                                                    platform::programBesideThisOne("vobrel-today"), "--background"})) {
+      autostart_(
+          platform::AutostartEntry::forUser({"vobrel-today", "Zentaro Today", "Calculate from the notification area",
+                                             platform::programBesideThisOne("vobrel-today"), "--background"})) {
     // A popup of the notification area: no taskbar entry, no frame, above the windows it opens over.
     panel_.setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     panel_.setProperty("inTray", true);
@@ -97,7 +97,8 @@ void TodayTray::placePanel() {
     if (const QRect place = icon_.geometry(); place.isValid() && !place.isEmpty()) {
         icon = widgetui::Rect{place.x(), place.y(), place.width(), place.height()};
         if (QScreen* under = QGuiApplication::screenAt(place.center())) screen = under;
-    } else if (QScreen* under = QGuiApplication::screenAt(QCursor::pos()); under && QGuiApplication::platformName() == QLatin1String("xcb")) {
+    } else if (QScreen* under = QGuiApplication::screenAt(QCursor::pos());
+               under && QGuiApplication::platformName() == QLatin1String("xcb")) {
         const QPoint pointer = QCursor::pos();
         icon = widgetui::Rect{pointer.x() - 8, pointer.y() - 8, 16, 16};
         screen = under;

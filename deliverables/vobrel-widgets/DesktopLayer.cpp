@@ -13,7 +13,8 @@ namespace zentaro::widgethost {
 namespace {
 
 xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name) {
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
     if (!reply) return XCB_ATOM_NONE;
     const xcb_atom_t atom = reply->atom;
@@ -24,8 +25,8 @@ xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name) {
 void setX11States(QWindow& window, xcb_connection_t* connection) {
     const auto id = static_cast<xcb_window_t>(window.winId());
     std::vector<xcb_atom_t> states;
-    for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_STICKY",
-                             "_NET_WM_STATE_BELOW"}) {
+    for (const char* name :
+         {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_STICKY", "_NET_WM_STATE_BELOW"}) {
         if (const xcb_atom_t atom = atomNamed(connection, name); atom != XCB_ATOM_NONE) states.push_back(atom);
     }
     const xcb_atom_t stateAtom = atomNamed(connection, "_NET_WM_STATE");

@@ -23,7 +23,8 @@ std::variant<HostCommandLine, CommandLineError> parseHostCommandLine(const std::
         };
         if (argument == "--idiom") {
             const auto idiom = value();
-            if (!idiom || (*idiom != "phone" && *idiom != "tablet")) return CommandLineError{"--idiom takes phone or tablet"};
+            if (!idiom || (*idiom != "phone" && *idiom != "tablet"))
+                return CommandLineError{"--idiom takes phone or tablet"};
             command.idiom = *idiom;
         } else if (argument == "--rendering") {
             const auto mode = value();

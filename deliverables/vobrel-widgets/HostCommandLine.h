@@ -3,8 +3,8 @@
 #include "widgetui/Placements.h"
 
 #include <optional>
-#include <variant>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace zentaro::widgethost {

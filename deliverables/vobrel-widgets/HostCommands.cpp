@@ -23,7 +23,8 @@ int placeWidget(widgetui::Placements& placements, widgetui::Placeable placeable,
     return 1;
 }
 
-int removeWidget(widgetui::Placements& placements, widgetui::Placeable placeable, std::ostream& out, std::ostream& err) {
+int removeWidget(widgetui::Placements& placements, widgetui::Placeable placeable, std::ostream& out,
+                 std::ostream& err) {
     const char* name = widgetui::placeableName(placeable);
     switch (placements.remove(placeable)) {
     case widgetui::Placements::Removal::removed:

@@ -1,7 +1,7 @@
 #include "deliverables/vobrel-widgets/HostRun.h"
 
-#include "deliverables/vobrel-widgets/DesktopLayer.h"
 #include "core/Session.h"
+#include "deliverables/vobrel-widgets/DesktopLayer.h"
 #include "deliverables/vobrel-widgets/HostCommandLine.h"
 #include "deliverables/vobrel-widgets/HostCommands.h"
 #include "deliverables/vobrel-widgets/TestControl.h"
@@ -77,7 +77,8 @@ int show(const HostCommandLine& command, platform::WidgetCenter& center, widgetu
         return std::string(value ? value : "");
     };
     if (const auto platformName = desktopWidgetPlatform(environment)) {
-        std::fprintf(stderr, "vobrel-widgets: Wayland lets no widget stay below other windows; showing them through XWayland\n");
+        std::fprintf(
+            stderr, "vobrel-widgets: Wayland lets no widget stay below other windows; showing them through XWayland\n");
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*platformName));
     }
     // The widgets' rounded corners need windows that can be transparent.
@@ -107,7 +108,8 @@ int show(const HostCommandLine& command, platform::WidgetCenter& center, widgetu
     }
     keypad::SurfaceSession session(*core, platform::LinkOpener::system(), platform::Clipboard::system(), center);
     HostAppearance appearance{QString::fromStdString(command.renderingMode), command.showWidgetBackground};
-    if (const QString chosen = WidgetHost::storedRenderingMode(placements); !command.renderingGiven && !chosen.isEmpty()) {
+    if (const QString chosen = WidgetHost::storedRenderingMode(placements);
+        !command.renderingGiven && !chosen.isEmpty()) {
         appearance.renderingMode = chosen;
     }
     WidgetHost host(session, placements, appearance);
@@ -118,7 +120,9 @@ int show(const HostCommandLine& command, platform::WidgetCenter& center, widgetu
     QObject::connect(&instance, &platform::SingleInstance::linkReceived, &host, &WidgetHost::raise);
     host.start();
     if (host.shown().empty()) {
-        std::fprintf(stderr, "vobrel-widgets: nothing is placed yet; place one with: vobrel-widgets place small|large|controls\n");
+        std::fprintf(
+            stderr,
+            "vobrel-widgets: nothing is placed yet; place one with: vobrel-widgets place small|large|controls\n");
     }
     std::optional<TestControl> control;
     if (command.testControl) control.emplace(host);
@@ -145,16 +149,22 @@ int runHost(int argc, char* argv[]) {
         platform::WidgetCenter center(folder);
         widgetui::Placements placements(center, widgetui::Placements::controlsFileIn(folder));
         switch (command.action) {
-        case HostCommandLine::Action::list: return listWidgets(placements, std::cout, std::cerr);
-        case HostCommandLine::Action::remove: return remove(command, placements);
+        case HostCommandLine::Action::list:
+            return listWidgets(placements, std::cout, std::cerr);
+        case HostCommandLine::Action::remove:
+            return remove(command, placements);
         case HostCommandLine::Action::autostart: {
             platform::AutostartEntry autostart = widgetui::hostAutostartEntry();
             return autostartCommand(autostart, command.autostart, std::cout, std::cerr);
         }
-        case HostCommandLine::Action::reload: return requestReload(center, std::cerr);
-        case HostCommandLine::Action::place: return place(command, placements, argc, argv);
-        case HostCommandLine::Action::show: return show(command, center, placements, argc, argv);
-        case HostCommandLine::Action::help: break;
+        case HostCommandLine::Action::reload:
+            return requestReload(center, std::cerr);
+        case HostCommandLine::Action::place:
+            return place(command, placements, argc, argv);
+        case HostCommandLine::Action::show:
+            return show(command, center, placements, argc, argv);
+        case HostCommandLine::Action::help:
+            break;
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "vobrel-widgets: %s\n", error.what());

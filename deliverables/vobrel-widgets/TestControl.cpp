@@ -20,7 +20,8 @@ QString TestControl::answer(const QString& line) {
     const QString& verb = words.front();
     if (verb == QLatin1String("windows")) {
         QStringList names;
-        for (const widgetui::Placeable placeable : host_.shown()) names << QString::fromLatin1(widgetui::placeableName(placeable));
+        for (const widgetui::Placeable placeable : host_.shown())
+            names << QString::fromLatin1(widgetui::placeableName(placeable));
         return names.join(QLatin1Char(' '));
     }
     if (words.size() < 2) return QStringLiteral("error: %1 needs a window number").arg(verb);
@@ -48,7 +49,8 @@ QString TestControl::answer(const QString& line) {
         const QObject* entry = window->property("entry").value<QObject*>();
         if (!key || !entry) return QStringLiteral("error: no key %1").arg(rest);
         const std::optional<double> milliseconds = platform::pressToFrameMilliseconds(*key, *entry);
-        return milliseconds ? QString::number(*milliseconds, 'f', 2) : QStringLiteral("error: no frame showed the press");
+        return milliseconds ? QString::number(*milliseconds, 'f', 2)
+                            : QStringLiteral("error: no frame showed the press");
     }
     if (verb == QLatin1String("label")) {
         QQuickItem* control = findItem(window, QStringLiteral("control ") + rest);

@@ -1,8 +1,8 @@
 #include "deliverables/vobrel-widgets/WidgetHost.h"
 
 #include "deliverables/vobrel-widgets/DesktopLayer.h"
-#include "platform/AtomicFiles.h"
 #include "keypad/SurfaceSession.h"
+#include "platform/AtomicFiles.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -61,11 +61,13 @@ std::vector<widgetui::ScreenArea> WidgetHost::screenAreas() {
     std::vector<widgetui::ScreenArea> areas;
     const QScreen* primary = QGuiApplication::primaryScreen();
     QList<QScreen*> screens = QGuiApplication::screens();
-    std::stable_partition(screens.begin(), screens.end(), [primary](const QScreen* screen) { return screen == primary; });
+    std::stable_partition(screens.begin(), screens.end(),
+                          [primary](const QScreen* screen) { return screen == primary; });
     for (const QScreen* screen : screens) {
         const QRect whole = screen->geometry();
         const QRect free = screen->availableGeometry();
-        areas.push_back({screen->name().toStdString(), {whole.x(), whole.y(), whole.width(), whole.height()},
+        areas.push_back({screen->name().toStdString(),
+                         {whole.x(), whole.y(), whole.width(), whole.height()},
                          {free.x(), free.y(), free.width(), free.height()}});
     }
     return areas;
@@ -106,7 +108,8 @@ void WidgetHost::placeWindow(QQuickWindow& window, std::size_t index, int& nextD
         window.setPosition(topLeft.x, topLeft.y);
     } else {
         // Not placed anywhere yet: in a row along the top of the primary screen's free area.
-        const QPoint origin = screens.empty() ? QPoint() : QPoint(screens.front().available.x, screens.front().available.y);
+        const QPoint origin =
+            screens.empty() ? QPoint() : QPoint(screens.front().available.x, screens.front().available.y);
         window.setPosition(origin.x() + nextDefaultX, origin.y() + windowGap);
     }
     nextDefaultX += window.width() + windowGap;

@@ -51,7 +51,6 @@ public:
     // Raises every window (a second start of the host asks for this).
     void raise();
 
-
     // Called after the shown placements changed (the host's autostart follows them).
     void onPlacementsChanged(std::function<void(const std::vector<widgetui::Placeable>&)> follower);
 

@@ -42,7 +42,8 @@ QString AppTestControl::answer(const QString& line) {
         const QObject* shown = calculator();
         if (!key || !shown) return QStringLiteral("error: no key %1").arg(rest);
         const std::optional<double> milliseconds = platform::pressToFrameMilliseconds(*key, *shown);
-        return milliseconds ? QString::number(*milliseconds, 'f', 2) : QStringLiteral("error: no frame showed the press");
+        return milliseconds ? QString::number(*milliseconds, 'f', 2)
+                            : QStringLiteral("error: no frame showed the press");
     }
     if (verb == QLatin1String("calculating")) {
         const QObject* shown = calculator();

@@ -10,10 +10,10 @@
 #include "platform/qt/RendererChoice.h"
 #include "platform/qt/SingleInstance.h"
 
+#include <QtQml/qqmlextensionplugin.h>
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
 #include <exception>
@@ -34,15 +34,18 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption idiom(QStringLiteral("idiom"), QStringLiteral("Force the phone or tablet form."),
                                    QStringLiteral("phone|tablet"));
     parser.addOption(idiom);
-    const QCommandLineOption graphics(QStringLiteral("graphics"),
-                                      QStringLiteral("Draw with the CPU or the GPU renderer, or choose for this session."),
-                                      QStringLiteral("auto|cpu|gpu"));
+    const QCommandLineOption graphics(
+        QStringLiteral("graphics"),
+        QStringLiteral("Draw with the CPU or the GPU renderer, or choose for this session."),
+        QStringLiteral("auto|cpu|gpu"));
     parser.addOption(graphics);
     // Tests drive the running app through its standard input (typing, switching away).
-    QCommandLineOption testControl(QStringLiteral("test-control"), QStringLiteral("Read test commands on standard input."));
+    QCommandLineOption testControl(QStringLiteral("test-control"),
+                                   QStringLiteral("Read test commands on standard input."));
     testControl.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(testControl);
-    parser.addPositionalArgument(QStringLiteral("link"), QStringLiteral("A vobrel: link to open, e.g. vobrel://settings."));
+    parser.addPositionalArgument(QStringLiteral("link"),
+                                 QStringLiteral("A vobrel: link to open, e.g. vobrel://settings."));
     parser.process(application);
     const QString form = parser.value(idiom);
     if (!form.isEmpty() && form != QLatin1String("phone") && form != QLatin1String("tablet")) {
@@ -50,7 +53,8 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     if (parser.isSet(graphics) && !zentaro::platform::rendererNamed(parser.value(graphics))) {
-        std::fprintf(stderr, "vobrel: --graphics takes auto, cpu or gpu, not %s\n", qUtf8Printable(parser.value(graphics)));
+        std::fprintf(stderr, "vobrel: --graphics takes auto, cpu or gpu, not %s\n",
+                     qUtf8Printable(parser.value(graphics)));
         return 2;
     }
     zentaro::platform::applyRendererChoice(parser.value(graphics), zentaro::platform::WindowUse::interactive);
@@ -93,8 +97,8 @@ int main(int argc, char* argv[]) {
             control = std::make_unique<zentaro::vobrel::AppTestControl>(*quickWindow);
         }
     }
-    QObject::connect(&instance, &zentaro::platform::SingleInstance::linkReceived, window, [window](const QString& handed) {
-        QMetaObject::invokeMethod(window, "openLink", Q_ARG(QVariant, handed));
-    });
+    QObject::connect(
+        &instance, &zentaro::platform::SingleInstance::linkReceived, window,
+        [window](const QString& handed) { QMetaObject::invokeMethod(window, "openLink", Q_ARG(QVariant, handed)); });
     return QGuiApplication::exec();
 }

@@ -41,11 +41,13 @@ constexpr std::string_view usageTail =
 // What each setting holds, as `set` takes it.
 std::string settingValues(const core::Setting& setting) {
     switch (setting.type) {
-        case core::SettingType::text: return setting.mayBeEmpty ? "any text" : "any text, not empty";
-        case core::SettingType::boolean: return "true or false";
-        case core::SettingType::integer:
-            if (setting.minimum == std::numeric_limits<std::int64_t>::min()) return "a whole number";
-            return "a whole number from " + std::to_string(setting.minimum) + " to " + std::to_string(setting.maximum);
+    case core::SettingType::text:
+        return setting.mayBeEmpty ? "any text" : "any text, not empty";
+    case core::SettingType::boolean:
+        return "true or false";
+    case core::SettingType::integer:
+        if (setting.minimum == std::numeric_limits<std::int64_t>::min()) return "a whole number";
+        return "a whole number from " + std::to_string(setting.minimum) + " to " + std::to_string(setting.maximum);
     }
     return {};
 }

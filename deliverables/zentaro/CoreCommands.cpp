@@ -1,7 +1,7 @@
 #include "deliverables/zentaro/CoreCommands.h"
 
-#include "core/SettingsSchema.h"
 #include "core/Session.h"
+#include "core/SettingsSchema.h"
 #include "deliverables/zentaro/CommandLine.h"
 #include "intents/CalculatorTimeline.h"
 #include "intents/KeyIntents.h"
@@ -33,11 +33,21 @@ std::string escapedField(std::string_view text) {
     escaped.reserve(text.size());
     for (const char c : text) {
         switch (c) {
-            case '\t': escaped += "\\t"; break;
-            case '\n': escaped += "\\n"; break;
-            case '\r': escaped += "\\r"; break;
-            case '\\': escaped += "\\\\"; break;
-            default: escaped += c; break;
+        case '\t':
+            escaped += "\\t";
+            break;
+        case '\n':
+            escaped += "\\n";
+            break;
+        case '\r':
+            escaped += "\\r";
+            break;
+        case '\\':
+            escaped += "\\\\";
+            break;
+        default:
+            escaped += c;
+            break;
         }
     }
     return escaped;
@@ -70,14 +80,21 @@ int printSetting(core::Session& session, const std::string& key, std::ostream& o
     if (setting == nullptr) return usageError(err, "unknown setting '" + key + "'");
     core::UserDefaults& defaults = session.userDefaults();
     switch (setting->type) {
-        case core::SettingType::text: out << defaults.string(key).value_or("") << '\n'; break;
-        case core::SettingType::boolean: out << (defaults.boolean(key) ? "true" : "false") << '\n'; break;
-        case core::SettingType::integer: out << defaults.integer(key) << '\n'; break;
+    case core::SettingType::text:
+        out << defaults.string(key).value_or("") << '\n';
+        break;
+    case core::SettingType::boolean:
+        out << (defaults.boolean(key) ? "true" : "false") << '\n';
+        break;
+    case core::SettingType::integer:
+        out << defaults.integer(key) << '\n';
+        break;
     }
     return exitSuccess;
 }
 
-int changeSetting(core::Session& session, const std::string& key, const std::string& value, std::ostream&, std::ostream& err) {
+int changeSetting(core::Session& session, const std::string& key, const std::string& value, std::ostream&,
+                  std::ostream& err) {
     const core::Setting* setting = core::settingNamed(key);
     if (setting == nullptr) return usageError(err, "unknown setting '" + key + "'");
     const core::SettingValue typed = core::settingValueFromText(*setting, value);

@@ -17,7 +17,8 @@ int pressKeys(core::Session& session, std::span<const std::string> keys, std::os
 int printState(core::Session& session, std::ostream& out, std::ostream& err);
 // zentaro get KEY / zentaro set KEY VALUE: one setting, typed by its registered default.
 int printSetting(core::Session& session, const std::string& key, std::ostream& out, std::ostream& err);
-int changeSetting(core::Session& session, const std::string& key, const std::string& value, std::ostream& out, std::ostream& err);
+int changeSetting(core::Session& session, const std::string& key, const std::string& value, std::ostream& out,
+                  std::ostream& err);
 // zentaro shortcut NAME: "Get Expression" or "Get Result".
 int runShortcut(core::Session& session, const std::string& name, std::ostream& out, std::ostream& err);
 // zentaro history: one record a line, newest first.

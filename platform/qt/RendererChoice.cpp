@@ -1,9 +1,9 @@
 #include "platform/qt/RendererChoice.h"
 
+#include <QtGui/qguiapplication_platform.h>
 #include <QDir>
 #include <QGuiApplication>
 #include <QQuickWindow>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
@@ -19,7 +19,8 @@ namespace {
 bool renderNodeOpens() {
     const QStringList nodes = QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System);
     for (const QString& node : nodes) {
-        const int descriptor = ::open(QFile::encodeName(QStringLiteral("/dev/dri/") + node).constData(), O_RDWR | O_CLOEXEC);
+        const int descriptor =
+            ::open(QFile::encodeName(QStringLiteral("/dev/dri/") + node).constData(), O_RDWR | O_CLOEXEC);
         if (descriptor >= 0) {
             ::close(descriptor);
             return true;
@@ -61,8 +62,8 @@ bool sessionHasHardwareDriver() {
 }
 
 std::optional<Renderer> chooseRenderer(const QString& optionValue, WindowUse use) {
-    const QString name = !optionValue.isEmpty() ? optionValue
-                                                : qEnvironmentVariable("ZENTARO_GRAPHICS", QStringLiteral("auto"));
+    const QString name =
+        !optionValue.isEmpty() ? optionValue : qEnvironmentVariable("ZENTARO_GRAPHICS", QStringLiteral("auto"));
     const std::optional<Renderer> requested = rendererNamed(name);
     if (!requested) return std::nullopt;
     // Only the automatic choice needs to look at the session.

@@ -31,7 +31,8 @@ std::optional<sockaddr_un> addressOf(const QString& path) {
 // Waits until the descriptor is ready for `events`, within what is left of the deadline.
 bool waitFor(int descriptor, short events, std::chrono::steady_clock::time_point deadline) {
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) return false;
         pollfd entry{descriptor, events, 0};
         const int ready = ::poll(&entry, 1, static_cast<int>(left.count()));
@@ -53,10 +54,8 @@ QString SingleInstance::socketPathFor(const std::filesystem::path& groupContaine
     std::error_code ignored;
     std::string canonical = std::filesystem::weakly_canonical(groupContainer, ignored).lexically_normal().string();
     while (canonical.size() > 1 && canonical.back() == '/') canonical.pop_back();
-    const QByteArray hash = QCryptographicHash::hash(QByteArray::fromStdString(canonical),
-                                                     QCryptographicHash::Sha256)
-                                .toHex()
-                                .left(16);
+    const QByteArray hash =
+        QCryptographicHash::hash(QByteArray::fromStdString(canonical), QCryptographicHash::Sha256).toHex().left(16);
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && QDir(runtime).exists()) {
         return QDir(runtime).filePath(QStringLiteral("vobrel-%1.socket").arg(QString::fromLatin1(hash)));
@@ -116,7 +115,7 @@ bool SingleInstance::listen() {
     if (listening_ >= 0) return true;
     if (bindAndListen()) return true;
     if (handToRunningInstance(QString(), 500)) return false;  // another instance is alive after all
-    ::unlink(QFile::encodeName(socketPath_).constData());    // left behind by one that crashed
+    ::unlink(QFile::encodeName(socketPath_).constData());     // left behind by one that crashed
     return bindAndListen();
 }
 
@@ -149,7 +148,8 @@ void SingleInstance::acceptWaiting() {
         }
         Connection& connection = connections_[descriptor];
         connection.notifier = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Read);
-        connect(connection.notifier.get(), &QSocketNotifier::activated, this, [this, descriptor] { readFrom(descriptor); });
+        connect(connection.notifier.get(), &QSocketNotifier::activated, this,
+                [this, descriptor] { readFrom(descriptor); });
     }
 }
 

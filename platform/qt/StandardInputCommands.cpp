@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
-#include <cstdio>
 #include <unistd.h>
+#include <cstdio>
 
 namespace zentaro::platform {
 

@@ -55,10 +55,16 @@ std::optional<double> pressToFrameMilliseconds(QQuickItem& key, const QObject& d
     QElapsedTimer clock;
     const QMetaObject::Connection sync = QObject::connect(
         window, &QQuickWindow::afterSynchronizing, window,
-        [&] { if (display.property("equation").toString() != before) synchronised = true; }, Qt::DirectConnection);
+        [&] {
+            if (display.property("equation").toString() != before) synchronised = true;
+        },
+        Qt::DirectConnection);
     const QMetaObject::Connection swap = QObject::connect(
         window, &QQuickWindow::frameSwapped, window,
-        [&] { if (synchronised && shownAt < 0) shownAt = clock.nsecsElapsed(); }, Qt::DirectConnection);
+        [&] {
+            if (synchronised && shownAt < 0) shownAt = clock.nsecsElapsed();
+        },
+        Qt::DirectConnection);
     clock.start();
     click(&key);
     const QDeadlineTimer deadline(5000);

@@ -55,17 +55,16 @@ protected:
 // to calculate.
 bool shows(const CalculatorModel& model, const char* equation, const char* result) {
     const bool shown = QTest::qWaitFor(
-        [&] {
-            return !model.calculating() && model.equation() == equation && (!result || model.result() == result);
-        },
+        [&] { return !model.calculating() && model.equation() == equation && (!result || model.result() == result); },
         5000);
     if (!shown) ADD_FAILURE() << model.equation().toStdString() << " / " << model.result().toStdString();
     return shown;
 }
 
 testing::ProcessResult zentaro(const std::vector<std::string>& arguments) {
-    return testing::runProcess(ZENTARO_CLI_PATH, arguments,
-                               {{"ZENTARO_GROUP_DIR", platform::groupContainerPath().string()}, {"LC_ALL", "en_US.UTF-8"}});
+    return testing::runProcess(
+        ZENTARO_CLI_PATH, arguments,
+        {{"ZENTARO_GROUP_DIR", platform::groupContainerPath().string()}, {"LC_ALL", "en_US.UTF-8"}});
 }
 
 TEST_F(CalculatorModelTest, KeysPressedInTheAppCalculateAndRecordTheHistory) {
@@ -218,7 +217,8 @@ TEST_F(VobrelAppTest, GoingInactiveAsksEveryHostToReload) {
     app.sceneBecameInactive();
     app.sceneBecameInactive();
     // Asked for on the press thread, after the keys typed before.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return host.reloadGeneration() == before + 2; }, 5000)) << host.reloadGeneration();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host.reloadGeneration() == before + 2; }, 5000))
+        << host.reloadGeneration();
 }
 
 TEST_F(VobrelAppTest, TheHelpButtonOpensTheFirstPageWithoutAnimation) {

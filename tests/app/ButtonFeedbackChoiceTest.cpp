@@ -49,7 +49,9 @@ struct StoredRow {
 
 class StoredChoice : public ::testing::TestWithParam<StoredRow> {
 protected:
-    StoredChoice() : defaults_(folder_ / "defaults.sqlite") { core::UserDefaultsController::registerStandardDefaults(defaults_); }
+    StoredChoice() : defaults_(folder_ / "defaults.sqlite") {
+        core::UserDefaultsController::registerStandardDefaults(defaults_);
+    }
 
     testing::TemporaryFolder folder_;
     core::UserDefaults defaults_;

@@ -22,7 +22,6 @@ namespace {
 using ::testing::Contains;
 using ::testing::Not;
 
-
 // Holds every reading that has passed it until it is opened.
 class Gate {
 public:
@@ -94,7 +93,8 @@ TEST_F(CalculationDisplayTest, ShowsAPressAtOnceAndDropsTheEvaluationOfTheTextBe
     EXPECT_EQ(gate->waiting(), 1);
 
     gate->open();
-    EXPECT_TRUE(settlesAt(model, "2×3+1", "7")) << model.equation().toStdString() << " " << model.result().toStdString();
+    EXPECT_TRUE(settlesAt(model, "2×3+1", "7"))
+        << model.equation().toStdString() << " " << model.result().toStdString();
     EXPECT_THAT(shown, Not(Contains(QStringLiteral("2×3"))));
     EXPECT_EQ(shown.first(), "2×3+");
 }
@@ -114,7 +114,8 @@ TEST_F(CalculationDisplayTest, WritesAndShowsPressesInTheOrderPressed) {
     EXPECT_EQ(QString::fromStdString(store().string(core::keys::equation).value_or("")), keys);
     // Each expression shown is the one before it with the next keys added.
     for (qsizetype i = 1; i < shown.size(); ++i) {
-        EXPECT_TRUE(shown[i].startsWith(shown[i - 1])) << shown[i - 1].toStdString() << " then " << shown[i].toStdString();
+        EXPECT_TRUE(shown[i].startsWith(shown[i - 1]))
+            << shown[i - 1].toStdString() << " then " << shown[i].toStdString();
     }
     EXPECT_EQ(model.result(), "144");  // 2+3+…+9, then 1 to 9 twice, then 1+2+3+4
 }

@@ -16,7 +16,8 @@ TEST(CommaLocale, TheDecimalKeyTypesAndSendsTheComma) {
     zentaro::testing::TestSessions sessions(platform::openGroupContainer(), "de_DE");
     CalculatorModel model(sessions.surfaces());
     ASSERT_EQ(model.decimalSeparator(), ",");
-    for (const char* key : {"1", ",", "5", "+", "1"}) sessions.surfaces().keyPress().press(QString::fromUtf8(key), false);
+    for (const char* key : {"1", ",", "5", "+", "1"})
+        sessions.surfaces().keyPress().press(QString::fromUtf8(key), false);
     EXPECT_TRUE(QTest::qWaitFor([&] { return model.equation() == "1,5+1" && model.result() == "2,5"; }, 5000))
         << model.equation().toStdString() << " / " << model.result().toStdString();
     EXPECT_TRUE(model.typeKey(Qt::Key_Comma, ",", 0));

@@ -29,7 +29,8 @@ TEST(DeviceForm, TheDeviceFollowsTheScreenAndTheLayoutTheWindow) {
         {390, 844, 390, 844, "tablet", {true, true}},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(deviceForm(row.screenWidth, row.screenHeight, row.windowWidth, row.windowHeight, row.idiom), row.expected)
+        EXPECT_EQ(deviceForm(row.screenWidth, row.screenHeight, row.windowWidth, row.windowHeight, row.idiom),
+                  row.expected)
             << row.screenWidth << "x" << row.screenHeight << " " << row.windowWidth << "x" << row.windowHeight << " "
             << row.idiom;
     }

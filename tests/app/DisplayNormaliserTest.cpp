@@ -24,18 +24,15 @@ TEST_P(NormalisedEnd, WritesTheLastNumberOnly) {
     EXPECT_EQ(normaliser.normalisedEnd(GetParam().typed, 10), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, NormalisedEnd, ::testing::Values(
-    EndRow{"07", "7"},
-    EndRow{"0012+07", "0012+7"},
-    EndRow{"12×1234", "12×1,234"},
-    EndRow{"5÷12345", "5÷12,345"},
-    EndRow{"2-01.50", "2-01.50"},       // a fraction being typed stays as typed
-    EndRow{"3+", "3+"},
-    EndRow{"(4)", "(4)"},
-    EndRow{"1 + 007", "1 + 7"},
-    EndRow{"2+1e999", "2+1e999"},       // too large for a double: "∞" would not read back
-    EndRow{"   ", ""},                  // spaces only: shown cleared
-    EndRow{"", ""}));
+INSTANTIATE_TEST_SUITE_P(Rows, NormalisedEnd,
+                         ::testing::Values(EndRow{"07", "7"}, EndRow{"0012+07", "0012+7"},
+                                           EndRow{"12×1234", "12×1,234"}, EndRow{"5÷12345", "5÷12,345"},
+                                           EndRow{"2-01.50", "2-01.50"},  // a fraction being typed stays as typed
+                                           EndRow{"3+", "3+"}, EndRow{"(4)", "(4)"}, EndRow{"1 + 007", "1 + 7"},
+                                           EndRow{"2+1e999",
+                                                  "2+1e999"},  // too large for a double: "∞" would not read back
+                                           EndRow{"   ", ""},  // spaces only: shown cleared
+                                           EndRow{"", ""}));
 
 TEST(NormalisedEnd, AgreesWithTheWholeTextWhereThatWasNormalisedBefore) {
     DisplayNormaliser normaliser("en_US");
@@ -53,7 +50,7 @@ TEST(Normalised, WritesEveryNumberAsTheCalculationStoresIt) {
     DisplayNormaliser normaliser("en_US");
     const std::string huge(400, '9');
     for (const std::string& typed : {std::string("0012+07×1234"), std::string("1,2,3-4"), std::string("2.50÷(3)%"),
-                                    std::string("1e999+1"), huge + "+1", std::string("7 8")}) {
+                                     std::string("1e999+1"), huge + "+1", std::string("7 8")}) {
         EXPECT_EQ(normaliser.normalised(typed, 10), calculator.prepare(typed, 10).equation) << typed.substr(0, 20);
     }
 }

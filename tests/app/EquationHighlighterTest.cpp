@@ -43,11 +43,9 @@ TEST_P(Highlighter, SpacedExpressionIsThePlainTextOfTheSegments) {
 
 INSTANTIATE_TEST_SUITE_P(
     Expressions, Highlighter,
-    ::testing::Values(Highlighting{"", {}, ""},
-                      Highlighting{"12+3", {text("12"), op(" + ")}, "3"},
+    ::testing::Values(Highlighting{"", {}, ""}, Highlighting{"12+3", {text("12"), op(" + ")}, "3"},
                       Highlighting{"5\u00D7-3", {text("5"), op(" \u00D7 "), text(""), op(" - ")}, "3"},
-                      Highlighting{"-3", {text(""), op(" - ")}, "3"},
-                      Highlighting{"50%", {}, "50%"},
+                      Highlighting{"-3", {text(""), op(" - ")}, "3"}, Highlighting{"50%", {}, "50%"},
                       Highlighting{"1,234.5\u00F72", {text("1,234.5"), op(" \u00F7 ")}, "2"},
                       Highlighting{"(1+2)", {text("(1"), op(" + ")}, "2)"},
                       Highlighting{"7+", {text("7"), op(" + ")}, ""},

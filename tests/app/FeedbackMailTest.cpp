@@ -18,7 +18,8 @@ struct BodyRow {
 
 constexpr BodyRow bodyTable[] = {
     {"0.1.0", "18 (Debian GNU/Linux 12 (bookworm))",
-     "----- Your Message -----\n\n\n\n **** App Informations **** \nApp : Zentaro\nVersion : 0.1.0\nIOS : 18 (Debian GNU/Linux 12 (bookworm))"},
+     "----- Your Message -----\n\n\n\n **** App Informations **** \nApp : Zentaro\nVersion : 0.1.0\nIOS : 18 (Debian "
+     "GNU/Linux 12 (bookworm))"},
     {"2.10.3", "17",
      "----- Your Message -----\n\n\n\n **** App Informations **** \nApp : Zentaro\nVersion : 2.10.3\nIOS : 17"},
     // A build without a version shows "-".
@@ -73,7 +74,9 @@ constexpr EncodingRow encodingTable[] = {
 
 class PercentEncoding : public ::testing::TestWithParam<EncodingRow> {};
 
-TEST_P(PercentEncoding, EverythingButUnreservedIsEncoded) { EXPECT_EQ(percentEncoded(GetParam().text), GetParam().encoded); }
+TEST_P(PercentEncoding, EverythingButUnreservedIsEncoded) {
+    EXPECT_EQ(percentEncoded(GetParam().text), GetParam().encoded);
+}
 
 INSTANTIATE_TEST_SUITE_P(Texts, PercentEncoding, ::testing::ValuesIn(encodingTable));
 
@@ -131,21 +134,24 @@ TEST_P(MailLink, AddressBetweenSchemeAndQueryThenTheEncodedBody) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bodies, MailLink,
-    ::testing::Values(
-        LinkRow{"support@zentaro.example.org", "0.1.0", "18",
-                "mailto:support@zentaro.example.org?body=" + std::string(encodedTemplateHead) + "0.1.0%0AIOS%20%3A%2018"},
-        // A system name with spaces, an ampersand, a question mark and letters beyond ASCII cannot end the body
-        // early or start another field.
-        LinkRow{"support@zentaro.example.org", "0.1.0", "18 (Zentaro OS & Co? Édition 12)",
-                "mailto:support@zentaro.example.org?body=" + std::string(encodedTemplateHead) +
-                    "0.1.0%0AIOS%20%3A%2018%20%28Zentaro%20OS%20%26%20Co%3F%20%C3%89dition%2012%29"},
-        LinkRow{"help+bugs@example.com", "", "17",
-                "mailto:help%2Bbugs@example.com?body=" + std::string(encodedTemplateHead) + "-%0AIOS%20%3A%2017"}));
+    ::testing::Values(LinkRow{"support@zentaro.example.org", "0.1.0", "18",
+                              "mailto:support@zentaro.example.org?body=" + std::string(encodedTemplateHead) +
+                                  "0.1.0%0AIOS%20%3A%2018"},
+                      // A system name with spaces, an ampersand, a question mark and letters beyond ASCII cannot end
+                      // the body early or start another field.
+                      LinkRow{"support@zentaro.example.org", "0.1.0", "18 (Zentaro OS & Co? Édition 12)",
+                              "mailto:support@zentaro.example.org?body=" + std::string(encodedTemplateHead) +
+                                  "0.1.0%0AIOS%20%3A%2018%20%28Zentaro%20OS%20%26%20Co%3F%20%C3%89dition%2012%29"},
+                      LinkRow{"help+bugs@example.com", "", "17",
+                              "mailto:help%2Bbugs@example.com?body=" + std::string(encodedTemplateHead) +
+                                  "-%0AIOS%20%3A%2017"}));
 
 TEST(BuildSettings, TheAddressesOfTheBuildAreUsable) {
     EXPECT_TRUE(isPlainMailAddress(buildSettings::supportAddress));
-    EXPECT_TRUE(buildSettings::reviewPageAddress.starts_with("https://") || buildSettings::reviewPageAddress.starts_with("http://"));
-    EXPECT_TRUE(buildSettings::publisherPageAddress.starts_with("https://") || buildSettings::publisherPageAddress.starts_with("http://"));
+    EXPECT_TRUE(buildSettings::reviewPageAddress.starts_with("https://") ||
+                buildSettings::reviewPageAddress.starts_with("http://"));
+    EXPECT_TRUE(buildSettings::publisherPageAddress.starts_with("https://") ||
+                buildSettings::publisherPageAddress.starts_with("http://"));
     EXPECT_FALSE(buildSettings::appVersion.empty());
 }
 

@@ -123,11 +123,12 @@ TEST_P(Refusals, KeepTheHostsRulesAndStoreNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Devices, Refusals,
-    ::testing::Values(RefusalRow{"small", true, 18, "Not placed: a tablet offers only the large widget."},
-                      RefusalRow{"controls", false, 17, "Not placed: the controls need system version 18 or later (this is 17)."},
-                      RefusalRow{"controls", true, 16, "Not placed: the controls need system version 18 or later (this is 16)."},
-                      RefusalRow{"medium", false, 18, "Not placed: there is no widget named \"medium\"."},
-                      RefusalRow{"", false, 18, "Not placed: there is no widget named \"\"."}));
+    ::testing::Values(
+        RefusalRow{"small", true, 18, "Not placed: a tablet offers only the large widget."},
+        RefusalRow{"controls", false, 17, "Not placed: the controls need system version 18 or later (this is 17)."},
+        RefusalRow{"controls", true, 16, "Not placed: the controls need system version 18 or later (this is 16)."},
+        RefusalRow{"medium", false, 18, "Not placed: there is no widget named \"medium\"."},
+        RefusalRow{"", false, 18, "Not placed: there is no widget named \"\"."}));
 
 TEST_F(HelpWidgetPlacerTest, OffersWhatTheDeviceHas) {
     HelpWidgetPlacer placer(sessions.surfaces());

@@ -46,17 +46,16 @@ TEST_P(RelativeLabels, NameTheNearDaysInTheLocalesWordsCapitalized) {
     FAIL() << "the day kept changing";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    HistoryDays, RelativeLabels,
-    ::testing::Values(RelativeLabelCase{"en_US", "America/New_York", 0, "Today"},
-                      RelativeLabelCase{"en_US", "America/New_York", 1, "Yesterday"},
-                      RelativeLabelCase{"en_US", "Pacific/Kiritimati", 0, "Today"},
-                      RelativeLabelCase{"en_US", "Pacific/Pago_Pago", 1, "Yesterday"},
-                      RelativeLabelCase{"de_DE", "Europe/Berlin", 0, "Heute"},
-                      RelativeLabelCase{"de_DE", "Europe/Berlin", 1, "Gestern"},
-                      RelativeLabelCase{"de_DE", "Europe/Berlin", 2, "Vorgestern"},
-                      RelativeLabelCase{"fr_FR", "Europe/Paris", 0, "Aujourd\u2019hui"},
-                      RelativeLabelCase{"fr_FR", "Europe/Paris", 1, "Hier"}));
+INSTANTIATE_TEST_SUITE_P(HistoryDays, RelativeLabels,
+                         ::testing::Values(RelativeLabelCase{"en_US", "America/New_York", 0, "Today"},
+                                           RelativeLabelCase{"en_US", "America/New_York", 1, "Yesterday"},
+                                           RelativeLabelCase{"en_US", "Pacific/Kiritimati", 0, "Today"},
+                                           RelativeLabelCase{"en_US", "Pacific/Pago_Pago", 1, "Yesterday"},
+                                           RelativeLabelCase{"de_DE", "Europe/Berlin", 0, "Heute"},
+                                           RelativeLabelCase{"de_DE", "Europe/Berlin", 1, "Gestern"},
+                                           RelativeLabelCase{"de_DE", "Europe/Berlin", 2, "Vorgestern"},
+                                           RelativeLabelCase{"fr_FR", "Europe/Paris", 0, "Aujourd\u2019hui"},
+                                           RelativeLabelCase{"fr_FR", "Europe/Paris", 1, "Hier"}));
 
 TEST(HistoryDays, TwoDaysAgoHasNoWordInEnglishAndShowsItsDate) {
     HistoryDays days("en_US", "UTC");
@@ -84,16 +83,15 @@ TEST_P(DateLabels, ShowTheMediumDateOfOlderDaysInTheLocalDay) {
 
 INSTANTIATE_TEST_SUITE_P(
     HistoryDays, DateLabels,
-    ::testing::Values(
-        DateLabelCase{"en_US", "UTC", utc(2026y / December / 10, 12h), "Dec 10, 2026"},
-        DateLabelCase{"de_DE", "Europe/Berlin", utc(2026y / December / 10, 12h), "10.12.2026"},
-        DateLabelCase{"fr_FR", "Europe/Paris", utc(2024y / March / 5, 9h), "5 mars 2024"},
-        // The same moment is a different day on either side of the date line.
-        DateLabelCase{"en_US", "Pacific/Kiritimati", utc(2024y / March / 5, 11h), "Mar 6, 2024"},
-        DateLabelCase{"en_US", "Pacific/Pago_Pago", utc(2024y / March / 5, 9h), "Mar 4, 2024"},
-        // A name without data of its own, and an empty one, read as en_US.
-        DateLabelCase{"xx_NOWHERE", "UTC", utc(2026y / December / 10, 12h), "Dec 10, 2026"},
-        DateLabelCase{"", "UTC", utc(2026y / December / 10, 12h), "Dec 10, 2026"}));
+    ::testing::Values(DateLabelCase{"en_US", "UTC", utc(2026y / December / 10, 12h), "Dec 10, 2026"},
+                      DateLabelCase{"de_DE", "Europe/Berlin", utc(2026y / December / 10, 12h), "10.12.2026"},
+                      DateLabelCase{"fr_FR", "Europe/Paris", utc(2024y / March / 5, 9h), "5 mars 2024"},
+                      // The same moment is a different day on either side of the date line.
+                      DateLabelCase{"en_US", "Pacific/Kiritimati", utc(2024y / March / 5, 11h), "Mar 6, 2024"},
+                      DateLabelCase{"en_US", "Pacific/Pago_Pago", utc(2024y / March / 5, 9h), "Mar 4, 2024"},
+                      // A name without data of its own, and an empty one, read as en_US.
+                      DateLabelCase{"xx_NOWHERE", "UTC", utc(2026y / December / 10, 12h), "Dec 10, 2026"},
+                      DateLabelCase{"", "UTC", utc(2026y / December / 10, 12h), "Dec 10, 2026"}));
 
 struct DayBoundaryCase {
     const char* name;
@@ -116,26 +114,26 @@ TEST_P(DayBoundaries, FollowTheLocalClock) {
 
 INSTANTIATE_TEST_SUITE_P(
     HistoryDays, DayBoundaries,
-    ::testing::Values(
-        DayBoundaryCase{"BerlinLastSecond", "Europe/Berlin", utc(2026y / December / 14, 22h, 59min, 59s),
-                        utc(2026y / December / 13, 23h), utc(2026y / December / 14, 23h)},
-        DayBoundaryCase{"BerlinMidnight", "Europe/Berlin", utc(2026y / December / 14, 23h),
-                        utc(2026y / December / 14, 23h), utc(2026y / December / 15, 23h)},
-        DayBoundaryCase{"UtcSameMoment", "UTC", utc(2026y / December / 14, 23h), utc(2026y / December / 14),
-                        utc(2026y / December / 15)},
-        DayBoundaryCase{"LosAngelesEvening", "America/Los_Angeles", utc(2026y / December / 15, 7h, 30min),
-                        utc(2026y / December / 14, 8h), utc(2026y / December / 15, 8h)},
-        DayBoundaryCase{"KolkataHalfHourOffset", "Asia/Kolkata", utc(2026y / December / 14, 18h, 30min),
-                        utc(2026y / December / 14, 18h, 30min), utc(2026y / December / 15, 18h, 30min)},
-        // A day of 23 hours: clocks go forward at 02:00.
-        DayBoundaryCase{"BerlinSpringForward", "Europe/Berlin", utc(2026y / March / 29, 21h, 30min),
-                        utc(2026y / March / 28, 23h), utc(2026y / March / 29, 22h)},
-        // A day of 25 hours.
-        DayBoundaryCase{"BerlinFallBack", "Europe/Berlin", utc(2026y / October / 25, 12h),
-                        utc(2026y / October / 24, 22h), utc(2026y / October / 25, 23h)},
-        // Clocks went from 00:00 straight to 01:00: the day began at 01:00.
-        DayBoundaryCase{"SaoPauloSkippedMidnight", "America/Sao_Paulo", utc(2018y / November / 4, 3h, 30min),
-                        utc(2018y / November / 4, 3h), utc(2018y / November / 5, 2h)}),
+    ::testing::Values(DayBoundaryCase{"BerlinLastSecond", "Europe/Berlin", utc(2026y / December / 14, 22h, 59min, 59s),
+                                      utc(2026y / December / 13, 23h), utc(2026y / December / 14, 23h)},
+                      DayBoundaryCase{"BerlinMidnight", "Europe/Berlin", utc(2026y / December / 14, 23h),
+                                      utc(2026y / December / 14, 23h), utc(2026y / December / 15, 23h)},
+                      DayBoundaryCase{"UtcSameMoment", "UTC", utc(2026y / December / 14, 23h),
+                                      utc(2026y / December / 14), utc(2026y / December / 15)},
+                      DayBoundaryCase{"LosAngelesEvening", "America/Los_Angeles", utc(2026y / December / 15, 7h, 30min),
+                                      utc(2026y / December / 14, 8h), utc(2026y / December / 15, 8h)},
+                      DayBoundaryCase{"KolkataHalfHourOffset", "Asia/Kolkata", utc(2026y / December / 14, 18h, 30min),
+                                      utc(2026y / December / 14, 18h, 30min), utc(2026y / December / 15, 18h, 30min)},
+                      // A day of 23 hours: clocks go forward at 02:00.
+                      DayBoundaryCase{"BerlinSpringForward", "Europe/Berlin", utc(2026y / March / 29, 21h, 30min),
+                                      utc(2026y / March / 28, 23h), utc(2026y / March / 29, 22h)},
+                      // A day of 25 hours.
+                      DayBoundaryCase{"BerlinFallBack", "Europe/Berlin", utc(2026y / October / 25, 12h),
+                                      utc(2026y / October / 24, 22h), utc(2026y / October / 25, 23h)},
+                      // Clocks went from 00:00 straight to 01:00: the day began at 01:00.
+                      DayBoundaryCase{"SaoPauloSkippedMidnight", "America/Sao_Paulo",
+                                      utc(2018y / November / 4, 3h, 30min), utc(2018y / November / 4, 3h),
+                                      utc(2018y / November / 5, 2h)}),
     [](const ::testing::TestParamInfo<DayBoundaryCase>& boundary) { return std::string(boundary.param.name); });
 
 struct LocaleNameCase {
@@ -152,13 +150,12 @@ TEST_P(DatesLocaleNames, FollowLcAllThenLcTimeThenLang) {
     EXPECT_EQ(datesLocaleName(row.lcAll, row.lcTime, row.lang), row.name);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    HistoryDays, DatesLocaleNames,
-    ::testing::Values(LocaleNameCase{"de_DE.UTF-8", "fr_FR.UTF-8", "en_GB.UTF-8", "de_DE"},
-                      LocaleNameCase{"", "fr_FR.UTF-8", "en_GB.UTF-8", "fr_FR"},
-                      LocaleNameCase{std::nullopt, std::nullopt, "de_AT.UTF-8@euro", "de_AT"},
-                      LocaleNameCase{std::nullopt, "C", "de_DE", "en_US"},
-                      LocaleNameCase{std::nullopt, std::nullopt, std::nullopt, "en_US"}));
+INSTANTIATE_TEST_SUITE_P(HistoryDays, DatesLocaleNames,
+                         ::testing::Values(LocaleNameCase{"de_DE.UTF-8", "fr_FR.UTF-8", "en_GB.UTF-8", "de_DE"},
+                                           LocaleNameCase{"", "fr_FR.UTF-8", "en_GB.UTF-8", "fr_FR"},
+                                           LocaleNameCase{std::nullopt, std::nullopt, "de_AT.UTF-8@euro", "de_AT"},
+                                           LocaleNameCase{std::nullopt, "C", "de_DE", "en_US"},
+                                           LocaleNameCase{std::nullopt, std::nullopt, std::nullopt, "en_US"}));
 
 }  // namespace
 }  // namespace zentaro::app

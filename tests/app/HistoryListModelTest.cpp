@@ -180,10 +180,9 @@ TEST_F(HistoryListModelTest, ThousandsOfRecordsAreReadPageByPageAllOfThemInOrder
     std::set<std::string> labels;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const QDate day = model.data(model.index(static_cast<int>(i)), HistoryListModel::DateRole).toDateTime().date();
-        const bool lastOfDay = i + 1 == rows.size() ||
-                               model.data(model.index(static_cast<int>(i + 1)), HistoryListModel::DateRole)
-                                       .toDateTime()
-                                       .date() != day;
+        const bool lastOfDay =
+            i + 1 == rows.size() ||
+            model.data(model.index(static_cast<int>(i + 1)), HistoryListModel::DateRole).toDateTime().date() != day;
         const bool firstOfDay =
             i == 0 ||
             model.data(model.index(static_cast<int>(i - 1)), HistoryListModel::DateRole).toDateTime().date() != day;

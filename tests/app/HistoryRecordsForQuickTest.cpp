@@ -41,8 +41,7 @@ public:
     // The ids of the stored records, newest first.
     Q_INVOKABLE QVariantList ids() const {
         QVariantList out;
-        for (const auto& record : store_.fetchNewestFirst())
-            out.append(static_cast<double>(record.id.value_or(-1)));
+        for (const auto& record : store_.fetchNewestFirst()) out.append(static_cast<double>(record.id.value_or(-1)));
         return out;
     }
     Q_INVOKABLE void removeAll() { store_.removeAll(); }
@@ -60,10 +59,10 @@ private:
 };
 
 void registerHistoryRecords() {
-    qmlRegisterSingletonType<HistoryRecords>("Zentaro.HistoryTesting", 1, 0, "HistoryRecords",
-                                             [](QQmlEngine* engine, QJSEngine*) -> QObject* {
-        return new HistoryRecords(zentaro::keypad::SurfaceSession::of(engine).core().historyStore());
-    });
+    qmlRegisterSingletonType<HistoryRecords>(
+        "Zentaro.HistoryTesting", 1, 0, "HistoryRecords", [](QQmlEngine* engine, QJSEngine*) -> QObject* {
+            return new HistoryRecords(zentaro::keypad::SurfaceSession::of(engine).core().historyStore());
+        });
 }
 
 }  // namespace

@@ -77,10 +77,9 @@ TEST(HistoryRows, OrderTheDaysNewestFirstAndKeepTheGivenOrderInsideADay) {
         record(1, utc(2026y / March / 5, 10h)),
         record(4, utc(2026y / December / 10, 11h)),
     };
-    EXPECT_EQ(shape(historyRows(records, days)), (std::vector<ExpectedRow>{{5, true, ""},
-                                                                          {4, false, "Dec 10, 2026"},
-                                                                          {2, true, "Dec 9, 2026"},
-                                                                          {1, true, "Mar 5, 2026"}}));
+    EXPECT_EQ(shape(historyRows(records, days)),
+              (std::vector<ExpectedRow>{
+                  {5, true, ""}, {4, false, "Dec 10, 2026"}, {2, true, "Dec 9, 2026"}, {1, true, "Mar 5, 2026"}}));
 }
 
 TEST(HistoryRows, LeaveOutRecordsNotSavedAndGiveNothingForNothing) {
@@ -95,8 +94,7 @@ TEST(HistoryRows, KeepEqualRecordsApart) {
     HistoryDays days("en_US", "UTC");
     const TimePoint moment = utc(2026y / March / 5, 10h);
     const std::vector<core::History> records{record(2, moment, "5×6", "30"), record(1, moment, "5×6", "30")};
-    EXPECT_EQ(shape(historyRows(records, days)),
-              (std::vector<ExpectedRow>{{2, true, ""}, {1, false, "Mar 5, 2026"}}));
+    EXPECT_EQ(shape(historyRows(records, days)), (std::vector<ExpectedRow>{{2, true, ""}, {1, false, "Mar 5, 2026"}}));
 }
 
 // Rows that differ by id, and by result where a case gives one.
@@ -165,7 +163,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {5, 4, 3, 2, 1},
                  {6, 5, 3, 1, 0},
                  3,
-                 {{Kind::remove, 3, 1}, {Kind::remove, 1, 1}, {Kind::insert, 0, 1}, {Kind::change, 2, 1},
+                 {{Kind::remove, 3, 1},
+                  {Kind::remove, 1, 1},
+                  {Kind::insert, 0, 1},
+                  {Kind::change, 2, 1},
                   {Kind::insert, 4, 1}}},
         EditCase{"RunsOfDeletions", {6, 5, 4, 3, 2, 1}, {6, 3}, -1, {{Kind::remove, 4, 2}, {Kind::remove, 1, 2}}},
         EditCase{"Reordered", {1, 2}, {2, 1}, -1, {{Kind::remove, 0, 2}, {Kind::insert, 0, 2}}}),

@@ -28,7 +28,9 @@ struct DeviceRow {
     std::vector<HelpInstallRow> installRows;
 };
 
-void PrintTo(const DeviceRow& row, std::ostream* out) { *out << (row.tablet ? "tablet" : "phone") << " v" << row.version; }
+void PrintTo(const DeviceRow& row, std::ostream* out) {
+    *out << (row.tablet ? "tablet" : "phone") << " v" << row.version;
+}
 
 class PagesPerDevice : public ::testing::TestWithParam<DeviceRow> {};
 
@@ -43,20 +45,28 @@ TEST_P(PagesPerDevice, HelpRowsOpenTheirPage) {
     for (const HelpInstallRow& row : rows) {
         ASSERT_LT(row.selectedIndex, static_cast<int>(options.size())) << row.buttonText;
         // Each row opens the page it names: "Home Screen Widgets" the home page, and so on.
-        EXPECT_TRUE(row.buttonText.starts_with(options[static_cast<std::size_t>(row.selectedIndex)].text)) << row.buttonText;
+        EXPECT_TRUE(row.buttonText.starts_with(options[static_cast<std::size_t>(row.selectedIndex)].text))
+            << row.buttonText;
         EXPECT_EQ(row.imageName, options[static_cast<std::size_t>(row.selectedIndex)].image);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Devices, PagesPerDevice,
-    ::testing::Values(
-        DeviceRow{false, 18, {home, standBy, phoneControls}, {homeRow, standByRow, {"square.text.square.fill", "Control Center Widgets", 2}}},
-        DeviceRow{false, 26, {home, standBy, phoneControls}, {homeRow, standByRow, {"square.text.square.fill", "Control Center Widgets", 2}}},
-        DeviceRow{false, 17, {home, standBy}, {homeRow, standByRow}},
-        DeviceRow{true, 18, {tabletHome, tabletControls}, {homeRow, {"square.text.square.fill", "Control Center Widgets", 1}}},
-        DeviceRow{true, 17, {tabletHome}, {homeRow}},
-        DeviceRow{true, 0, {tabletHome}, {homeRow}}));
+    ::testing::Values(DeviceRow{false,
+                                18,
+                                {home, standBy, phoneControls},
+                                {homeRow, standByRow, {"square.text.square.fill", "Control Center Widgets", 2}}},
+                      DeviceRow{false,
+                                26,
+                                {home, standBy, phoneControls},
+                                {homeRow, standByRow, {"square.text.square.fill", "Control Center Widgets", 2}}},
+                      DeviceRow{false, 17, {home, standBy}, {homeRow, standByRow}},
+                      DeviceRow{true,
+                                18,
+                                {tabletHome, tabletControls},
+                                {homeRow, {"square.text.square.fill", "Control Center Widgets", 1}}},
+                      DeviceRow{true, 17, {tabletHome}, {homeRow}}, DeviceRow{true, 0, {tabletHome}, {homeRow}}));
 
 TEST(ControlCenterPage, IsWhereTheControlCenterLinkLeads) {
     for (const bool tablet : {false, true}) {
@@ -64,7 +74,8 @@ TEST(ControlCenterPage, IsWhereTheControlCenterLinkLeads) {
         const auto options = instructionOptions(tablet, 18);
         ASSERT_LT(index, static_cast<int>(options.size()));
         EXPECT_EQ(options[static_cast<std::size_t>(index)].text, "Control Center");
-        EXPECT_EQ(routeLink(QUrl(QStringLiteral("vobrel:///UL/Zentaro/Control-Center")), 18, tablet).instructionsIndex, index);
+        EXPECT_EQ(routeLink(QUrl(QStringLiteral("vobrel:///UL/Zentaro/Control-Center")), 18, tablet).instructionsIndex,
+                  index);
     }
 }
 

@@ -15,11 +15,12 @@ class PhoneSizes : public ::testing::TestWithParam<PhoneRow> {};
 TEST_P(PhoneSizes, FollowTheScreenHeight) { EXPECT_EQ(phoneKeySizes(GetParam().height), GetParam().sizes); }
 
 INSTANTIATE_TEST_SUITE_P(Heights, PhoneSizes,
-                         ::testing::Values(PhoneRow{1000, {19, 68.5, 20, 33, 50}}, PhoneRow{926, {19, 68.5, 20, 33, 50}},
+                         ::testing::Values(PhoneRow{1000, {19, 68.5, 20, 33, 50}},
+                                           PhoneRow{926, {19, 68.5, 20, 33, 50}},
                                            PhoneRow{925, {14.85, 65, 19, 31, 50}},
-                                           PhoneRow{852, {14.85, 65, 19, 31, 50}},
-                                           PhoneRow{844, {17, 65, 20, 31, 50}}, PhoneRow{812, {14.85, 65, 19, 31, 50}},
-                                           PhoneRow{811, {10, 55, 17, 30, 40}}, PhoneRow{0, {10, 55, 17, 30, 40}}));
+                                           PhoneRow{852, {14.85, 65, 19, 31, 50}}, PhoneRow{844, {17, 65, 20, 31, 50}},
+                                           PhoneRow{812, {14.85, 65, 19, 31, 50}}, PhoneRow{811, {10, 55, 17, 30, 40}},
+                                           PhoneRow{0, {10, 55, 17, 30, 40}}));
 
 struct LayoutRow {
     double width;

@@ -35,10 +35,10 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyRow{Qt::Key_Equal, "=", {}, ".", "="}, KeyRow{Qt::Key_Return, "\r", {}, ".", "="},
                       KeyRow{Qt::Key_Enter, "\r", Qt::KeypadModifier, ".", "="},
                       KeyRow{Qt::Key_Backspace, "\b", {}, ".", "\u232B"}, KeyRow{Qt::Key_Escape, "\x1b", {}, ".", "AC"},
-                      KeyRow{Qt::Key_C, "c", Qt::ControlModifier, ".", ""}, KeyRow{Qt::Key_7, "7", Qt::AltModifier, ".", ""},
-                      KeyRow{Qt::Key_A, "a", {}, ".", ""}, KeyRow{Qt::Key_Space, " ", {}, ".", ""},
-                      KeyRow{Qt::Key_unknown, "\u2212", {}, ".", "-"}, KeyRow{Qt::Key_unknown, "\u00D7", {}, ".", "\u00D7"},
-                      KeyRow{Qt::Key_unknown, "", {}, ".", ""}));
+                      KeyRow{Qt::Key_C, "c", Qt::ControlModifier, ".", ""},
+                      KeyRow{Qt::Key_7, "7", Qt::AltModifier, ".", ""}, KeyRow{Qt::Key_A, "a", {}, ".", ""},
+                      KeyRow{Qt::Key_Space, " ", {}, ".", ""}, KeyRow{Qt::Key_unknown, "\u2212", {}, ".", "-"},
+                      KeyRow{Qt::Key_unknown, "\u00D7", {}, ".", "\u00D7"}, KeyRow{Qt::Key_unknown, "", {}, ".", ""}));
 
 }  // namespace
 }  // namespace zentaro::keypad

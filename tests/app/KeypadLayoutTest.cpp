@@ -29,7 +29,7 @@ TEST(KeypadLayout, OnlyTheMinusKeyIsDrawnAsAnotherCharacter) {
     };
     const Row rows[] = {
         {"\u2013", "\u2212"}, {"+", "+"}, {"\u00D7", "\u00D7"}, {"\u00F7", "\u00F7"},
-        {"-", "-"},           {"7", "7"}, {"+/-", "+/-"},         {"\u232B", "\u232B"},
+        {"-", "-"},           {"7", "7"}, {"+/-", "+/-"},       {"\u232B", "\u232B"},
     };
     for (const Row& row : rows) EXPECT_EQ(drawnLabel(row.label), row.drawn) << row.label;
 }

@@ -15,7 +15,9 @@ using core::keys::launchCount;
 
 class LaunchCounting : public ::testing::Test {
 protected:
-    LaunchCounting() : defaults_(folder_ / "defaults.sqlite") { core::UserDefaultsController::registerStandardDefaults(defaults_); }
+    LaunchCounting() : defaults_(folder_ / "defaults.sqlite") {
+        core::UserDefaultsController::registerStandardDefaults(defaults_);
+    }
 
     testing::TemporaryFolder folder_;
     core::UserDefaults defaults_;

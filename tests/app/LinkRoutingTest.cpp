@@ -14,12 +14,15 @@ struct RouteRow {
     LinkRoute route;
 };
 
-void PrintTo(const RouteRow& row, std::ostream* out) { *out << row.link << " v" << row.version << (row.tablet ? " tablet" : " phone"); }
+void PrintTo(const RouteRow& row, std::ostream* out) {
+    *out << row.link << " v" << row.version << (row.tablet ? " tablet" : " phone");
+}
 
 class Routing : public ::testing::TestWithParam<RouteRow> {};
 
 TEST_P(Routing, LeadsWhereTheLinkSays) {
-    EXPECT_EQ(routeLink(QUrl(QString::fromUtf8(GetParam().link)), GetParam().version, GetParam().tablet), GetParam().route);
+    EXPECT_EQ(routeLink(QUrl(QString::fromUtf8(GetParam().link)), GetParam().version, GetParam().tablet),
+              GetParam().route);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -29,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RouteRow{"vobrel:///UL/Zentaro/Control-Center", 18, false, {Kind::instructions, 2}},
                       RouteRow{"vobrel:///UL/Zentaro/Control-Center", 18, true, {Kind::instructions, 1}},
                       RouteRow{"vobrel:///UL/Zentaro/Control-Center", 17, false, {Kind::alert, 0}},
-                      RouteRow{"https://zentaro.example.org/UL/Zentaro/Control-Center", 19, false, {Kind::instructions, 2}},
+                      RouteRow{
+                          "https://zentaro.example.org/UL/Zentaro/Control-Center", 19, false, {Kind::instructions, 2}},
                       RouteRow{"vobrel://history", 18, false, {}}, RouteRow{"vobrel://", 18, false, {}},
                       RouteRow{"vobrel://settings/", 18, false, {}}, RouteRow{"vobrel://SETTINGS?x=1", 18, false, {}},
                       RouteRow{"", 18, false, {}}, RouteRow{"not a link at all \x01", 18, false, {}}));

@@ -29,7 +29,8 @@ TEST(SingleInstance, ALaterStartHandsItsLinkToTheRunningOne) {
 
     // The later start runs in a thread of its own, as it would in its own process.
     bool handed = false;
-    QThread* later = QThread::create([&] { handed = SingleInstance(path).handToRunningInstance("vobrel://settings", 5000); });
+    QThread* later =
+        QThread::create([&] { handed = SingleInstance(path).handToRunningInstance("vobrel://settings", 5000); });
     later->start();
     EXPECT_TRUE(QTest::qWaitFor([&] { return later->isFinished(); }, 10000));
     later->wait();
@@ -62,7 +63,8 @@ TEST(SingleInstance, ASocketLeftByACrashedStartIsTakenOver) {
     ASSERT_TRUE(next.listen());
     QSignalSpy received(&next, &SingleInstance::linkReceived);
     bool handed = false;
-    QThread* later = QThread::create([&] { handed = SingleInstance(path).handToRunningInstance("vobrel://history", 5000); });
+    QThread* later =
+        QThread::create([&] { handed = SingleInstance(path).handToRunningInstance("vobrel://history", 5000); });
     later->start();
     EXPECT_TRUE(received.wait(5000));
     later->wait();

@@ -3,13 +3,13 @@
 #include "platform/WidgetCenter.h"
 #include "tests/support/QuickTestSupport.h"
 
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
 #include <QProcess>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-#include <QtQuickTest/quicktest.h>
 
 #include <cstdint>
 #include <memory>
@@ -25,7 +25,8 @@ using zentaro::testing::TestSessions;
 class AppTestSupport : public zentaro::testing::QuickTestSupport {
     Q_OBJECT
 public:
-    explicit AppTestSupport(TestSessions& sessions) : QuickTestSupport(sessions, QStringLiteral("zentaro-screenshots")) {}
+    explicit AppTestSupport(TestSessions& sessions)
+        : QuickTestSupport(sessions, QStringLiteral("zentaro-screenshots")) {}
 
     Q_INVOKABLE qint64 integer(const QString& key) const {
         return sessions().core().userDefaults().integer(key.toStdString());
@@ -64,7 +65,8 @@ public:
 
 class Setup : public zentaro::testing::QuickTestSetup {
 public:
-    Setup() : QuickTestSetup([](TestSessions& sessions) { return std::make_unique<AppTestSupport>(sessions); }, false) {}
+    Setup()
+        : QuickTestSetup([](TestSessions& sessions) { return std::make_unique<AppTestSupport>(sessions); }, false) {}
 };
 
 }  // namespace

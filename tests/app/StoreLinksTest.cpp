@@ -51,12 +51,12 @@ TEST_P(ReviewRowRule, OfferedAfterAWidgetOrASecondLaunch) {
     EXPECT_EQ(offersReview(defaults_), GetParam().offered);
 }
 
-INSTANTIATE_TEST_SUITE_P(StoredValues, ReviewRowRule,
-                         ::testing::Values(ReviewRow{std::nullopt, std::nullopt, false},  // first launch: nothing stored
-                                           ReviewRow{false, 0, false}, ReviewRow{false, 1, false},
-                                           ReviewRow{false, 2, true}, ReviewRow{true, 0, true},
-                                           ReviewRow{true, 1, true}, ReviewRow{std::nullopt, 5, true},
-                                           ReviewRow{false, -3, false}));
+INSTANTIATE_TEST_SUITE_P(
+    StoredValues, ReviewRowRule,
+    ::testing::Values(ReviewRow{std::nullopt, std::nullopt, false},  // first launch: nothing stored
+                      ReviewRow{false, 0, false}, ReviewRow{false, 1, false}, ReviewRow{false, 2, true},
+                      ReviewRow{true, 0, true}, ReviewRow{true, 1, true}, ReviewRow{std::nullopt, 5, true},
+                      ReviewRow{false, -3, false}));
 
 }  // namespace
 }  // namespace zentaro::app
@@ -76,13 +76,13 @@ TEST_P(StoredAddress, OpensOnlyWebPages) {
     EXPECT_EQ(webPageLink(GetParam().address).toString(QUrl::FullyEncoded).toStdString(), GetParam().link);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Addresses, StoredAddress,
-    ::testing::Values(LinkRow{"https://zentaro.example.org/review", "https://zentaro.example.org/review"},
-                      LinkRow{"http://store.example.net/a?b=c", "http://store.example.net/a?b=c"},
-                      LinkRow{"file:///etc/passwd", ""}, LinkRow{"javascript:alert(1)", ""},
-                      LinkRow{"vobrel://settings", ""}, LinkRow{"https://", ""}, LinkRow{"", ""},
-                      LinkRow{"/home/user/.bashrc", ""}, LinkRow{"https://exa mple.org", ""}));
+INSTANTIATE_TEST_SUITE_P(Addresses, StoredAddress,
+                         ::testing::Values(LinkRow{"https://zentaro.example.org/review",
+                                                   "https://zentaro.example.org/review"},
+                                           LinkRow{"http://store.example.net/a?b=c", "http://store.example.net/a?b=c"},
+                                           LinkRow{"file:///etc/passwd", ""}, LinkRow{"javascript:alert(1)", ""},
+                                           LinkRow{"vobrel://settings", ""}, LinkRow{"https://", ""}, LinkRow{"", ""},
+                                           LinkRow{"/home/user/.bashrc", ""}, LinkRow{"https://exa mple.org", ""}));
 
 }  // namespace
 }  // namespace zentaro::app

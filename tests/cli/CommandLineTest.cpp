@@ -41,23 +41,35 @@ TEST(CommandLineTest, EvalPrintsTheShortestTextOfTheValue) {
         const char* printed;
     };
     const Row rows[]{
-        {"2+3", "5\n"},          {"100000", "100000\n"},          {"0.1", "0.1\n"},
-        {"-2.5", "-2.5\n"},      {"1e16", "1e+16\n"},             {"0.00001", "1e-05\n"},
-        {"1/3", "0.3333333333333333\n"}, {"\u221A(0-1)", "nan\n"}, {"0-\u221A(0-1)", "nan\n"},
-        {"9^999", "inf\n"},      {"0-9^999", "-inf\n"},           {"2 3", "6\n"},
-        {"2^3^2", "512\n"},      {"trunc(0-2.5)", "-2\n"},        {"10%3", "1\n"},
-        {"sin(pi/2)", "1\n"},    {"3\u00D7\u2153", "1\n"},        {"floor(\u221B1000)", "10\n"},
+        {"2+3", "5\n"},
+        {"100000", "100000\n"},
+        {"0.1", "0.1\n"},
+        {"-2.5", "-2.5\n"},
+        {"1e16", "1e+16\n"},
+        {"0.00001", "1e-05\n"},
+        {"1/3", "0.3333333333333333\n"},
+        {"\u221A(0-1)", "nan\n"},
+        {"0-\u221A(0-1)", "nan\n"},
+        {"9^999", "inf\n"},
+        {"0-9^999", "-inf\n"},
+        {"2 3", "6\n"},
+        {"2^3^2", "512\n"},
+        {"trunc(0-2.5)", "-2\n"},
+        {"10%3", "1\n"},
+        {"sin(pi/2)", "1\n"},
+        {"3\u00D7\u2153", "1\n"},
+        {"floor(\u221B1000)", "10\n"},
     };
     for (const Row& row : rows) {
         const auto result = zentaro({"eval", row.text});
         EXPECT_EQ(result.exitCode, 0) << row.text << result.err;
         EXPECT_EQ(result.out, row.printed) << row.text;
     }
-    for (const auto& [text, line] : std::vector<std::pair<std::string, std::string>>{
-             {"7\u00F70", "error: divideByZero 0..3\n"},
-             {"foo(1)", "error: unknownFunction(foo) 0..6\n"},
-             {"$x+1", "error: unknownVariable(x) 0..2\n"},
-             {"2+", "error: missingRightOperand(add) 1..2\n"}}) {
+    for (const auto& [text, line] :
+         std::vector<std::pair<std::string, std::string>>{{"7\u00F70", "error: divideByZero 0..3\n"},
+                                                          {"foo(1)", "error: unknownFunction(foo) 0..6\n"},
+                                                          {"$x+1", "error: unknownVariable(x) 0..2\n"},
+                                                          {"2+", "error: missingRightOperand(add) 1..2\n"}}) {
         const auto result = zentaro({"eval", text});
         EXPECT_EQ(result.exitCode, 1) << text;
         EXPECT_EQ(result.out, "");

@@ -23,11 +23,9 @@ public:
     explicit CommandLine(std::string locale = "en_US.UTF-8") : locale_(std::move(locale)) {}
 
     ProcessResult run(const std::vector<std::string>& arguments) const {
-        return testing::runProcess(ZENTARO_CLI_PATH, arguments,
-                                   {{"ZENTARO_GROUP_DIR", folder_.path().string()},
-                                    {"LC_ALL", locale_},
-                                    {"LC_NUMERIC", ""},
-                                    {"LANG", ""}});
+        return testing::runProcess(
+            ZENTARO_CLI_PATH, arguments,
+            {{"ZENTARO_GROUP_DIR", folder_.path().string()}, {"LC_ALL", locale_}, {"LC_NUMERIC", ""}, {"LANG", ""}});
     }
     std::string out(const std::vector<std::string>& arguments) const {
         const ProcessResult result = run(arguments);
@@ -95,10 +93,16 @@ TEST(CoreCommandsTest, SettingsAreTypedAndChecked) {
     EXPECT_EQ(zentaro.out({"set", "saveHistory", "false"}), "");
     zentaro.out({"press", "="});
     EXPECT_EQ(zentaro.out({"history"}), "");
-    for (const std::vector<std::string>& wrong :
-         {std::vector<std::string>{"set", "decimals", "11"}, {"set", "decimals", "-1"}, {"set", "decimals", "two"},
-          {"set", "saveHistory", "maybe"}, {"set", "nosuch", "1"}, {"get", "nosuch"}, {"set", "equation", ""},
-          {"shortcut", "Get Everything"}, {"press"}, {"state", "extra"}}) {
+    for (const std::vector<std::string>& wrong : {std::vector<std::string>{"set", "decimals", "11"},
+                                                  {"set", "decimals", "-1"},
+                                                  {"set", "decimals", "two"},
+                                                  {"set", "saveHistory", "maybe"},
+                                                  {"set", "nosuch", "1"},
+                                                  {"get", "nosuch"},
+                                                  {"set", "equation", ""},
+                                                  {"shortcut", "Get Everything"},
+                                                  {"press"},
+                                                  {"state", "extra"}}) {
         const ProcessResult result = zentaro.run(wrong);
         EXPECT_EQ(result.exitCode, 2) << wrong[0] << " " << wrong[1];
         EXPECT_EQ(result.out, "");

@@ -27,9 +27,7 @@ public:
     explicit CalculatorSetup(const std::string& locale = "en_US")
         : defaults_(folder_ / "defaults.sqlite"), calculator_((registerDefaults(defaults_), defaults_), locale) {}
 
-    static void registerDefaults(UserDefaults& defaults) {
-        defaults.registerDefaults(registeredSettingDefaults());
-    }
+    static void registerDefaults(UserDefaults& defaults) { defaults.registerDefaults(registeredSettingDefaults()); }
 
     // Appends a key's text to the stored expression and redraws, as typing on the keypad does.
     Calculation type(std::string_view key) {
@@ -76,17 +74,14 @@ TEST_P(Calculations, NormaliseEvaluateAndStore) {
 INSTANTIATE_TEST_SUITE_P(
     English, Calculations,
     ::testing::Values(
-        CalculationCase{"en_US", "05", 10, "5", "5"},
-        CalculationCase{"en_US", "1234567", 10, "1,234,567", "1,234,567"},
+        CalculationCase{"en_US", "05", 10, "5", "5"}, CalculationCase{"en_US", "1234567", 10, "1,234,567", "1,234,567"},
         CalculationCase{"en_US", "1,000+1", 10, "1,000+1", "1,001"},
         CalculationCase{"en_US", "1,0,00+1", 10, "1,000+1", "1,001"},
         CalculationCase{"en_US", "12 34", 10, "1234", "1,234"},
         CalculationCase{"en_US", "007.50×2", 10, "007.50×2", "15"},
         // A typed fraction is never rounded; the result is.
-        CalculationCase{"en_US", "0.123456", 2, "0.123456", "0.12"},
-        CalculationCase{"en_US", "2÷3", 2, "2÷3", "0.67"},
-        CalculationCase{"en_US", "2÷3", 10, "2÷3", "0.6666666667"},
-        CalculationCase{"en_US", "2÷3", 0, "2÷3", "1"},
+        CalculationCase{"en_US", "0.123456", 2, "0.123456", "0.12"}, CalculationCase{"en_US", "2÷3", 2, "2÷3", "0.67"},
+        CalculationCase{"en_US", "2÷3", 10, "2÷3", "0.6666666667"}, CalculationCase{"en_US", "2÷3", 0, "2÷3", "1"},
         CalculationCase{"en_US", "2÷3", -1, "2÷3", "1"},
         CalculationCase{"en_US", "2÷3", 100000, "2÷3", "0.6666666666666666"},
         CalculationCase{"en_US", "0.125", 2, "0.125", "0.12"},
@@ -100,38 +95,34 @@ INSTANTIATE_TEST_SUITE_P(
         CalculationCase{"en_US", "1.2345678912E15", 10, "1.2345678912E15", "1.2345678912E15"},
         // Percent rules.
         CalculationCase{"en_US", "200+10%", 10, "200+10%", "220"},
-        CalculationCase{"en_US", "200-10%", 10, "200-10%", "180"},
-        CalculationCase{"en_US", "10%", 10, "10%", "0.1"},
+        CalculationCase{"en_US", "200-10%", 10, "200-10%", "180"}, CalculationCase{"en_US", "10%", 10, "10%", "0.1"},
         CalculationCase{"en_US", "(2+3)+10%", 10, "(2+3)+10%", "5.5"},
-        CalculationCase{"en_US", "50×10%", 10, "50×10%", "5"},
-        CalculationCase{"en_US", "2(3)", 10, "2(3)", "6"},
+        CalculationCase{"en_US", "50×10%", 10, "50×10%", "5"}, CalculationCase{"en_US", "2(3)", 10, "2(3)", "6"},
         CalculationCase{"en_US", "5×-10%+2-10%", 10, "5×-10%+2-10%", "1.3"},
         // Negative zero.
-        CalculationCase{"en_US", "0×-1", 10, "0×-1", "0"},
-        CalculationCase{"en_US", "0-0.001", 2, "0-0.001", "0"},
+        CalculationCase{"en_US", "0×-1", 10, "0×-1", "0"}, CalculationCase{"en_US", "0-0.001", 2, "0-0.001", "0"},
         CalculationCase{"en_US", "8÷0.5", 10, "8÷0.5", "16"}));
 
 INSTANTIATE_TEST_SUITE_P(
     OtherLocales, Calculations,
-    ::testing::Values(
-        CalculationCase{"de_DE", "1234", 10, "1.234", "1.234"},
-        CalculationCase{"de_DE", "1.234,5", 10, "1.234,5", "1.234,5"},
-        CalculationCase{"de_DE", "1,5+1,5", 10, "1,5+1,5", "3"},
-        CalculationCase{"de_DE", "0,1+0,2", 10, "0,1+0,2", "0,3"},
-        CalculationCase{"de_DE", "2÷3", 2, "2÷3", "0,67"},
-        CalculationCase{"de_DE", "200+10%", 10, "200+10%", "220"},
-        CalculationCase{"de_DE", "1,5+10%", 10, "1,5+10%", "1,65"},
-        CalculationCase{"de_DE", "1000000×1000000", 10, "1.000.000×1.000.000", "1E12"},
-        CalculationCase{"de_DE", "1234567×1000000", 10, "1.234.567×1.000.000", "1,234567E12"},
-        CalculationCase{"fr_FR", "1234,5×2", 10, "1234,5×2", "2\u202F469"},
-        CalculationCase{"fr_FR", "1\u202F234×2", 10, "1\u202F234×2", "2\u202F468"},
-        CalculationCase{"de_CH", "1234.5+1", 10, "1234.5+1", "1’235.5"},
-        CalculationCase{"de_CH", "12345", 10, "12’345", "12’345"},
-        // Both separators unusual: computed and shown as in "en_US".
-        CalculationCase{"ar_EG", "1234.5+1", 10, "1234.5+1", "1,235.5"},
-        CalculationCase{"fa_IR", "1234567", 10, "1,234,567", "1,234,567"},
-        // Devanagari digits by default, Latin digits written.
-        CalculationCase{"mr_IN", "1234567", 10, "12,34,567", "12,34,567"}));
+    ::testing::Values(CalculationCase{"de_DE", "1234", 10, "1.234", "1.234"},
+                      CalculationCase{"de_DE", "1.234,5", 10, "1.234,5", "1.234,5"},
+                      CalculationCase{"de_DE", "1,5+1,5", 10, "1,5+1,5", "3"},
+                      CalculationCase{"de_DE", "0,1+0,2", 10, "0,1+0,2", "0,3"},
+                      CalculationCase{"de_DE", "2÷3", 2, "2÷3", "0,67"},
+                      CalculationCase{"de_DE", "200+10%", 10, "200+10%", "220"},
+                      CalculationCase{"de_DE", "1,5+10%", 10, "1,5+10%", "1,65"},
+                      CalculationCase{"de_DE", "1000000×1000000", 10, "1.000.000×1.000.000", "1E12"},
+                      CalculationCase{"de_DE", "1234567×1000000", 10, "1.234.567×1.000.000", "1,234567E12"},
+                      CalculationCase{"fr_FR", "1234,5×2", 10, "1234,5×2", "2\u202F469"},
+                      CalculationCase{"fr_FR", "1\u202F234×2", 10, "1\u202F234×2", "2\u202F468"},
+                      CalculationCase{"de_CH", "1234.5+1", 10, "1234.5+1", "1’235.5"},
+                      CalculationCase{"de_CH", "12345", 10, "12’345", "12’345"},
+                      // Both separators unusual: computed and shown as in "en_US".
+                      CalculationCase{"ar_EG", "1234.5+1", 10, "1234.5+1", "1,235.5"},
+                      CalculationCase{"fa_IR", "1234567", 10, "1,234,567", "1,234,567"},
+                      // Devanagari digits by default, Latin digits written.
+                      CalculationCase{"mr_IN", "1234567", 10, "12,34,567", "12,34,567"}));
 
 TEST(Calculator, TypingDigitsGroupsThemAsTheyCome) {
     CalculatorSetup setup("en_US");
@@ -175,9 +166,9 @@ TEST(Calculator, FailedEvaluationKeepsResultAndCalculatedEquation) {
         const char* display;
         Kind kind;
     };
-    for (const Failure& failure : {Failure{"6×", "6×", Kind::missingRightOperand},
-                                   Failure{"7÷0", "7÷0", Kind::divideByZero},
-                                   Failure{"01(", "1(", Kind::missingCloseParenthesis}}) {
+    for (const Failure& failure :
+         {Failure{"6×", "6×", Kind::missingRightOperand}, Failure{"7÷0", "7÷0", Kind::divideByZero},
+          Failure{"01(", "1(", Kind::missingCloseParenthesis}}) {
         const Calculation calculation = setup.calculator().calculate(failure.equation, 10);
         EXPECT_EQ(calculation.equation, failure.display);
         EXPECT_EQ(calculation.result, "42");
@@ -221,16 +212,17 @@ TEST_P(Results, FormatWithTheLastDecimals) {
     EXPECT_EQ(setup.calculator().formatResult(GetParam().value), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, Results,
-    ::testing::Values(ResultCase{999999999999, "999,999,999,999"}, ResultCase{999999999999.4, "1E12"},
-                      ResultCase{-999999999999, "-999,999,999,999"}, ResultCase{1e12, "1E12"},
-                      ResultCase{-1e12, "-1E12"}, ResultCase{1.23456e15, "1.235E15"}, ResultCase{2.0 / 3, "0.667"},
-                      ResultCase{-0.0, "0"}, ResultCase{-0.0001, "0"},
-                      ResultCase{std::numeric_limits<double>::quiet_NaN(), "NaN"},
-                      ResultCase{-std::numeric_limits<double>::quiet_NaN(), "NaN"},
-                      ResultCase{std::numeric_limits<double>::infinity(), "∞"},
-                      ResultCase{-std::numeric_limits<double>::infinity(), "-∞"}));
+INSTANTIATE_TEST_SUITE_P(Values, Results,
+                         ::testing::Values(ResultCase{999999999999, "999,999,999,999"},
+                                           ResultCase{999999999999.4, "1E12"},
+                                           ResultCase{-999999999999, "-999,999,999,999"}, ResultCase{1e12, "1E12"},
+                                           ResultCase{-1e12, "-1E12"}, ResultCase{1.23456e15, "1.235E15"},
+                                           ResultCase{2.0 / 3, "0.667"}, ResultCase{-0.0, "0"},
+                                           ResultCase{-0.0001, "0"},
+                                           ResultCase{std::numeric_limits<double>::quiet_NaN(), "NaN"},
+                                           ResultCase{-std::numeric_limits<double>::quiet_NaN(), "NaN"},
+                                           ResultCase{std::numeric_limits<double>::infinity(), "∞"},
+                                           ResultCase{-std::numeric_limits<double>::infinity(), "-∞"}));
 
 TEST(Calculator, NotANumberIsShownWithoutSign) {
     CalculatorSetup setup("en_US");
@@ -329,7 +321,9 @@ TEST(Calculator, AnyTextIsNormalisedAndStoredWithoutHarm) {
 // Every surface reads the stored expression as text: bytes that are no UTF-8 are stored as U+FFFD.
 TEST(Calculator, StoresTextThatIsNoUtf8AsReplacementCharacters) {
     CalculatorSetup setup("en_US");
-    for (const std::string& text : {std::string("(2\xff" "3)+10%"), std::string("7\xc3"), std::string("\xe2\x88")}) {
+    for (const std::string& text : {std::string("(2\xff"
+                                                "3)+10%"),
+                                    std::string("7\xc3"), std::string("\xe2\x88")}) {
         const Calculation calculation = setup.calculator().calculate(text, 10);
         EXPECT_EQ(calculation.equation, engine::validUtf8(calculation.equation)) << text;
         EXPECT_NE(calculation.equation.find("\uFFFD"), std::string::npos) << text;
@@ -341,8 +335,11 @@ TEST(Calculator, StoresTextThatIsNoUtf8AsReplacementCharacters) {
 // the result may still show "∞".
 TEST(Calculator, ANumberThatReadsAsInfiniteStaysAsTyped) {
     CalculatorSetup setup("en_US");
-    for (const auto& [typed, expected] : std::vector<std::pair<std::string, std::string>>{
-             {"1e999", "1e999"}, {"1e999+1000", "1e999+1,000"}, {"2×1E400", "2×1E400"}, {"1000+9e308", "1,000+9e308"}}) {
+    for (const auto& [typed, expected] :
+         std::vector<std::pair<std::string, std::string>>{{"1e999", "1e999"},
+                                                          {"1e999+1000", "1e999+1,000"},
+                                                          {"2×1E400", "2×1E400"},
+                                                          {"1000+9e308", "1,000+9e308"}}) {
         const Calculation calculation = setup.calculator().calculate(typed, 10);
         EXPECT_EQ(calculation.equation, expected) << typed;
         EXPECT_EQ(setup.stored("equation"), expected) << typed;

@@ -99,48 +99,34 @@ TEST_P(EngineSyntaxCases, RewritesDisplayTextForTheEngine) {
     EXPECT_EQ(referenceEngineSyntax(c.display, c.decimalSeparator), c.engineText);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, EngineSyntaxCases,
-    ::testing::Values(
-        // An amount grows or shrinks by N percent.
-        SyntaxCase{"200+10%", ".", "200*(1.1)"},
-        SyntaxCase{"200-10%", ".", "200*(0.9)"},
-        SyntaxCase{"(2+3)+10%", ".", "(2+3)*(1.1)"},
-        SyntaxCase{"200+10%+10%", ".", "200*(1.1)*(1.1)"},
-        SyntaxCase{"2+3+10%", ".", "2+3*(1.1)"},
-        SyntaxCase{"200+10%3", ".", "200*(1.1)3"},
-        SyntaxCase{"2+-5%", ".", "2*(0.95)"},
-        SyntaxCase{"2+1e5%", ".", "2*(1001.0)"},
-        SyntaxCase{"1-100%", ".", "1*(0.0)"},
-        SyntaxCase{"1-99.99999%", ".", "1*(1.0000000005838672e-07)"},
-        SyntaxCase{"1+1e18%", ".", "1*(1e+16)"},
-        SyntaxCase{"8-250%", ".", "8*(-1.5)"},
-        // Only the occurrence that matched is replaced, not every equal text.
-        SyntaxCase{"5×-10%+2-10%", ".", "5×-10*(0.01)+2*(0.9)"},
-        SyntaxCase{"-10%+2-10%", ".", "-10*(0.01)+2*(0.9)"},
-        // Every other percent sign is one hundredth.
-        SyntaxCase{"50×10%", ".", "50×10*(0.01)"},
-        SyntaxCase{"10%", ".", "10*(0.01)"},
-        SyntaxCase{"+10%", ".", "+10*(0.01)"},
-        SyntaxCase{"a+10%", ".", "a+10*(0.01)"},
-        SyntaxCase{"(2)+10%", ".", "(2)*(1.1)"},
-        SyntaxCase{"5+10)%", ".", "5+10)*(0.01)"},
-        SyntaxCase{"5+1)0%", ".", "5+1)0*(0.01)"},
-        SyntaxCase{"2+1e+5%", ".", "2+1e+5*(0.01)"},
-        SyntaxCase{"2+ 5%", ".", "2+ 5*(0.01)"},
-        // Decimal separator and multiplication before a parenthesis.
-        SyntaxCase{"2(3)", ".", "2*(3)"},
-        SyntaxCase{"3(4)(5)", ".", "3*(4)(5)"},
-        SyntaxCase{"1,5+10%", ",", "1.5*(1.1)"},
-        SyntaxCase{"1.234,5×2", ",", "1.234.5×2"},
-        SyntaxCase{"1٫5", "٫", "1.5"},
-        SyntaxCase{"7÷0", ".", "7÷0"},
-        SyntaxCase{"", ".", ""}));
+INSTANTIATE_TEST_SUITE_P(Examples, EngineSyntaxCases,
+                         ::testing::Values(
+                             // An amount grows or shrinks by N percent.
+                             SyntaxCase{"200+10%", ".", "200*(1.1)"}, SyntaxCase{"200-10%", ".", "200*(0.9)"},
+                             SyntaxCase{"(2+3)+10%", ".", "(2+3)*(1.1)"},
+                             SyntaxCase{"200+10%+10%", ".", "200*(1.1)*(1.1)"}, SyntaxCase{"2+3+10%", ".", "2+3*(1.1)"},
+                             SyntaxCase{"200+10%3", ".", "200*(1.1)3"}, SyntaxCase{"2+-5%", ".", "2*(0.95)"},
+                             SyntaxCase{"2+1e5%", ".", "2*(1001.0)"}, SyntaxCase{"1-100%", ".", "1*(0.0)"},
+                             SyntaxCase{"1-99.99999%", ".", "1*(1.0000000005838672e-07)"},
+                             SyntaxCase{"1+1e18%", ".", "1*(1e+16)"}, SyntaxCase{"8-250%", ".", "8*(-1.5)"},
+                             // Only the occurrence that matched is replaced, not every equal text.
+                             SyntaxCase{"5×-10%+2-10%", ".", "5×-10*(0.01)+2*(0.9)"},
+                             SyntaxCase{"-10%+2-10%", ".", "-10*(0.01)+2*(0.9)"},
+                             // Every other percent sign is one hundredth.
+                             SyntaxCase{"50×10%", ".", "50×10*(0.01)"}, SyntaxCase{"10%", ".", "10*(0.01)"},
+                             SyntaxCase{"+10%", ".", "+10*(0.01)"}, SyntaxCase{"a+10%", ".", "a+10*(0.01)"},
+                             SyntaxCase{"(2)+10%", ".", "(2)*(1.1)"}, SyntaxCase{"5+10)%", ".", "5+10)*(0.01)"},
+                             SyntaxCase{"5+1)0%", ".", "5+1)0*(0.01)"}, SyntaxCase{"2+1e+5%", ".", "2+1e+5*(0.01)"},
+                             SyntaxCase{"2+ 5%", ".", "2+ 5*(0.01)"},
+                             // Decimal separator and multiplication before a parenthesis.
+                             SyntaxCase{"2(3)", ".", "2*(3)"}, SyntaxCase{"3(4)(5)", ".", "3*(4)(5)"},
+                             SyntaxCase{"1,5+10%", ",", "1.5*(1.1)"}, SyntaxCase{"1.234,5×2", ",", "1.234.5×2"},
+                             SyntaxCase{"1٫5", "٫", "1.5"}, SyntaxCase{"7÷0", ".", "7÷0"}, SyntaxCase{"", ".", ""}));
 
 // Texts built from the characters the rules look at, with the patterns the rules match made likely.
 std::string generatedText(std::mt19937& random, std::size_t maximumLength) {
-    static const std::array<std::string, 22> pieces = {
-        "1", "2", "5", "0", "9", ".", ",", "+", "-", "%", "%", "(", ")", "×", "÷", "e", "E", " ", "x", "a", "+1%", "-5%"};
+    static const std::array<std::string, 22> pieces = {"1", "2", "5", "0", "9", ".", ",", "+", "-", "%",   "%",
+                                                       "(", ")", "×", "÷", "e", "E", " ", "x", "a", "+1%", "-5%"};
     std::uniform_int_distribution<std::size_t> length(0, maximumLength);
     std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
     std::string text;

@@ -38,7 +38,8 @@ public:
     std::string calculated() { return defaults_.string(keys::calculatedEquation).value_or("?"); }
     std::vector<std::string> history() {
         std::vector<std::string> records;
-        for (const History& record : history_.fetchNewestFirst()) records.push_back(record.equation + " = " + record.result);
+        for (const History& record : history_.fetchNewestFirst())
+            records.push_back(record.equation + " = " + record.result);
         return records;
     }
 
@@ -79,42 +80,34 @@ TEST_P(TypedKeys, GiveTheExpressionAndResult) {
 INSTANTIATE_TEST_SUITE_P(
     KeyHandling, TypedKeys,
     ::testing::Values(
-        Sequence{{"5"}, "5", "5"},
-        Sequence{{"1", "2", "3", "4", "5", "6", "7"}, "1,234,567", "1,234,567"},
-        Sequence{{"5", "+", "\u00D7"}, "5+", "5"},                      // the first operator stays
+        Sequence{{"5"}, "5", "5"}, Sequence{{"1", "2", "3", "4", "5", "6", "7"}, "1,234,567", "1,234,567"},
+        Sequence{{"5", "+", "\u00D7"}, "5+", "5"},                        // the first operator stays
         Sequence{{"5", "+", "\u232B", "\u00D7", "3"}, "5\u00D73", "15"},  // delete, then replace it
-        Sequence{{"5", "%", "3"}, "5%", "0.05"},                        // after a percent sign only operators
-        Sequence{{"5", "%", "+", "3"}, "5%+3", "3.05"},
-        Sequence{{"5", "+", "%"}, "5+", "5"},
-        Sequence{{"5", "%", "%"}, "5%", "0.05"},
-        Sequence{{"2", "0", "0", "+", "1", "0", "%"}, "200+10%", "220"},
+        Sequence{{"5", "%", "3"}, "5%", "0.05"},                          // after a percent sign only operators
+        Sequence{{"5", "%", "+", "3"}, "5%+3", "3.05"}, Sequence{{"5", "+", "%"}, "5+", "5"},
+        Sequence{{"5", "%", "%"}, "5%", "0.05"}, Sequence{{"2", "0", "0", "+", "1", "0", "%"}, "200+10%", "220"},
         Sequence{{"2", "0", "0", "-", "1", "0", "%"}, "200-10%", "180"},
-        Sequence{{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "1", "2", "3"}, "123,456,789,012",
-                 "123,456,789,012"},
-        Sequence{{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "1", "2", "%"}, "123,456,789,012",
-                 "123,456,789,012"},
-        Sequence{{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "1", "2", "+", "1"}, "123,456,789,012+1",
+        Sequence{
+            {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "1", "2", "3"}, "123,456,789,012", "123,456,789,012"},
+        Sequence{
+            {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "1", "2", "%"}, "123,456,789,012", "123,456,789,012"},
+        Sequence{{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "1", "2", "+", "1"},
+                 "123,456,789,012+1",
                  "123,456,789,013"},
         Sequence{{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "1", "."}, "12,345,678,901.", "12,345,678,901"},
-        Sequence{{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", ".", "5", "6"}, "1,234,567,890.5",
+        Sequence{{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", ".", "5", "6"},
+                 "1,234,567,890.5",
                  "1,234,567,890.5"},  // the separator counts towards the twelve
         Sequence{{"1", ".", "5", "."}, "1.5", "1.5"},
-        Sequence{{"5", "+", ".", "5"}, "5+.5", "5.5"},                   // no zero is put before it
-        Sequence{{"5", "+/-"}, "-5", "-5"},
-        Sequence{{"5", "+/-", "+/-"}, "5", "5"},
-        Sequence{{"5", "+", "3", "+/-"}, "5-3", "2"},
-        Sequence{{"5", "-", "3", "+/-"}, "5+3", "8"},
-        Sequence{{"5", "\u00D7", "3", "+/-"}, "5\u00D7-3", "-15"},
-        Sequence{{"7", "\u232B"}, "0", "0"},
-        Sequence{{"7", "5", "\u232B"}, "7", "7"},
-        Sequence{{"5", "\u00D7", "\u232B"}, "5", "5"},
-        Sequence{{"5", "+", "3", "AC"}, "0", "0"},
-        Sequence{{"5", "+", "3", "C"}, "0", "0"},
-        Sequence{{"2", "+", "3", "="}, "5", "5"},
-        Sequence{{"2", "+", "3", "=", "=", "1"}, "51", "51"},
+        Sequence{{"5", "+", ".", "5"}, "5+.5", "5.5"},  // no zero is put before it
+        Sequence{{"5", "+/-"}, "-5", "-5"}, Sequence{{"5", "+/-", "+/-"}, "5", "5"},
+        Sequence{{"5", "+", "3", "+/-"}, "5-3", "2"}, Sequence{{"5", "-", "3", "+/-"}, "5+3", "8"},
+        Sequence{{"5", "\u00D7", "3", "+/-"}, "5\u00D7-3", "-15"}, Sequence{{"7", "\u232B"}, "0", "0"},
+        Sequence{{"7", "5", "\u232B"}, "7", "7"}, Sequence{{"5", "\u00D7", "\u232B"}, "5", "5"},
+        Sequence{{"5", "+", "3", "AC"}, "0", "0"}, Sequence{{"5", "+", "3", "C"}, "0", "0"},
+        Sequence{{"2", "+", "3", "="}, "5", "5"}, Sequence{{"2", "+", "3", "=", "=", "1"}, "51", "51"},
         Sequence{{"7", "\u00F7", "0", "="}, "7\u00F70", "Error"},
-        Sequence{{"8", "\u00F7", "0", ".", "5", "="}, "16", "16"},
-        Sequence{{"2", "(", "3", ")"}, "2(3)", "6"},
+        Sequence{{"8", "\u00F7", "0", ".", "5", "="}, "16", "16"}, Sequence{{"2", "(", "3", ")"}, "2(3)", "6"},
         Sequence{{""}, "0", "0"}));
 
 TEST(KeyHandlingTest, KeysAreStoredAsTypedUntilTheNextCalculation) {
@@ -187,9 +180,13 @@ TEST(KeyHandlingTest, ResultsThatAreNoNumberNeverBecomeTheExpression) {
 
 TEST(KeyHandlingTest, SignOfNumbersInScientificFormAndOfALoneMinus) {
     Surface surface;
-    for (const auto& [stored, expected] : std::vector<std::pair<std::string, std::string>>{
-             {"5E12", "-5E12"}, {"-5E12", "5E12"}, {"3+1.5E12", "3-1.5E12"}, {"2\u00D71E12", "2\u00D7-1E12"},
-             {"-", "0"} /* never left empty */, {"(5", "(-5"}}) {
+    for (const auto& [stored, expected] :
+         std::vector<std::pair<std::string, std::string>>{{"5E12", "-5E12"},
+                                                          {"-5E12", "5E12"},
+                                                          {"3+1.5E12", "3-1.5E12"},
+                                                          {"2\u00D71E12", "2\u00D7-1E12"},
+                                                          {"-", "0"} /* never left empty */,
+                                                          {"(5", "(-5"}}) {
         surface.defaults().set(keys::equation, stored);
         surface.controller().handleButton("+/-", true, nullptr);
         EXPECT_EQ(surface.equation(), expected) << stored;
@@ -230,7 +227,8 @@ TEST(KeyHandlingTest, PastedTextReplacesABareZeroAndStrangeTextIsRefused) {
     EXPECT_EQ(surface.result(), "15");
     surface.press("\u00D72");
     EXPECT_EQ(surface.equation(), "12+3\u00D72");
-    for (const std::string& refused : {std::string("1\n2"), std::string("\t"), std::string("7\0", 2), std::string("\x1b[2J")}) {
+    for (const std::string& refused :
+         {std::string("1\n2"), std::string("\t"), std::string("7\0", 2), std::string("\x1b[2J")}) {
         surface.press(refused);
         EXPECT_EQ(surface.equation(), "12+3\u00D72");
     }

@@ -62,34 +62,33 @@ TEST_P(LocaleChoice, FollowsTheLocaleOrFallsBackToEnglish) {
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, LocaleChoice,
-    ::testing::Values(
-        LocaleCase{"en_US", "en_US", ".", ",", "1,234,567.89", "-1,234.5"},
-        LocaleCase{"de_DE", "de_DE", ",", ".", "1.234.567,89", "-1.234,5"},
-        // Grouping separator unusual, decimal separator usual: the locale keeps its own settings.
-        LocaleCase{"de_CH", "de_CH", ".", rightSingleQuote, "1’234’567.89", "-1’234.5"},
-        LocaleCase{"ru_RU", "ru_RU", ",", noBreakSpace, "1\u00A0234\u00A0567,89", "-1\u00A0234,5"},
-        LocaleCase{"fr_FR", "fr_FR", ",", narrowNoBreakSpace, "1\u202F234\u202F567,89", "-1\u202F234,5"},
-        // Both separators unusual (U+066B and U+066C): replaced by "en_US".
-        LocaleCase{"ar_EG", "en_US", ".", ",", "1,234,567.89", "-1,234.5"},
-        LocaleCase{"fa_IR", "en_US", ".", ",", "1,234,567.89", "-1,234.5"},
-        LocaleCase{"ps_AF", "en_US", ".", ",", "1,234,567.89", "-1,234.5"},
-        // Indian grouping; Devanagari, Bengali and Myanmar digits by default, Latin digits written.
-        LocaleCase{"hi_IN", "hi_IN", ".", ",", "12,34,567.89", "-1,234.5"},
-        LocaleCase{"mr_IN", "mr_IN", ".", ",", "12,34,567.89", "-1,234.5"},
-        LocaleCase{"bn_BD", "bn_BD", ".", ",", "12,34,567.89", "-1,234.5"},
-        LocaleCase{"my_MM", "my_MM", ".", ",", "1,234,567.89", "-1,234.5"},
-        // Grouping on also where the locale would leave four-digit numbers ungrouped.
-        LocaleCase{"es_ES", "es_ES", ",", ".", "1.234.567,89", "-1.234,5"},
-        // Signs without direction marks and with the ASCII hyphen-minus.
-        LocaleCase{"he_IL", "he_IL", ".", ",", "1,234,567.89", "-1,234.5"},
-        LocaleCase{"sv_SE", "sv_SE", ",", noBreakSpace, "1\u00A0234\u00A0567,89", "-1\u00A0234,5"},
-        LocaleCase{"ar_MA", "ar_MA", ",", ".", "1.234.567,89", "-1.234,5"},
-        LocaleCase{"de-DE", "de_DE", ",", ".", "1.234.567,89", "-1.234,5"},
-        // Names ICU has no data for, and the empty name.
-        LocaleCase{"xx_YY", "en_US", ".", ",", "1,234,567.89", "-1,234.5"},
-        LocaleCase{"!!", "en_US", ".", ",", "1,234,567.89", "-1,234.5"},
-        LocaleCase{"", "en_US", ".", ",", "1,234,567.89", "-1,234.5"},
-        LocaleCase{"de_XX", "de_XX", ",", ".", "1.234.567,89", "-1.234,5"}));
+    ::testing::Values(LocaleCase{"en_US", "en_US", ".", ",", "1,234,567.89", "-1,234.5"},
+                      LocaleCase{"de_DE", "de_DE", ",", ".", "1.234.567,89", "-1.234,5"},
+                      // Grouping separator unusual, decimal separator usual: the locale keeps its own settings.
+                      LocaleCase{"de_CH", "de_CH", ".", rightSingleQuote, "1’234’567.89", "-1’234.5"},
+                      LocaleCase{"ru_RU", "ru_RU", ",", noBreakSpace, "1\u00A0234\u00A0567,89", "-1\u00A0234,5"},
+                      LocaleCase{"fr_FR", "fr_FR", ",", narrowNoBreakSpace, "1\u202F234\u202F567,89", "-1\u202F234,5"},
+                      // Both separators unusual (U+066B and U+066C): replaced by "en_US".
+                      LocaleCase{"ar_EG", "en_US", ".", ",", "1,234,567.89", "-1,234.5"},
+                      LocaleCase{"fa_IR", "en_US", ".", ",", "1,234,567.89", "-1,234.5"},
+                      LocaleCase{"ps_AF", "en_US", ".", ",", "1,234,567.89", "-1,234.5"},
+                      // Indian grouping; Devanagari, Bengali and Myanmar digits by default, Latin digits written.
+                      LocaleCase{"hi_IN", "hi_IN", ".", ",", "12,34,567.89", "-1,234.5"},
+                      LocaleCase{"mr_IN", "mr_IN", ".", ",", "12,34,567.89", "-1,234.5"},
+                      LocaleCase{"bn_BD", "bn_BD", ".", ",", "12,34,567.89", "-1,234.5"},
+                      LocaleCase{"my_MM", "my_MM", ".", ",", "1,234,567.89", "-1,234.5"},
+                      // Grouping on also where the locale would leave four-digit numbers ungrouped.
+                      LocaleCase{"es_ES", "es_ES", ",", ".", "1.234.567,89", "-1.234,5"},
+                      // Signs without direction marks and with the ASCII hyphen-minus.
+                      LocaleCase{"he_IL", "he_IL", ".", ",", "1,234,567.89", "-1,234.5"},
+                      LocaleCase{"sv_SE", "sv_SE", ",", noBreakSpace, "1\u00A0234\u00A0567,89", "-1\u00A0234,5"},
+                      LocaleCase{"ar_MA", "ar_MA", ",", ".", "1.234.567,89", "-1.234,5"},
+                      LocaleCase{"de-DE", "de_DE", ",", ".", "1.234.567,89", "-1.234,5"},
+                      // Names ICU has no data for, and the empty name.
+                      LocaleCase{"xx_YY", "en_US", ".", ",", "1,234,567.89", "-1,234.5"},
+                      LocaleCase{"!!", "en_US", ".", ",", "1,234,567.89", "-1,234.5"},
+                      LocaleCase{"", "en_US", ".", ",", "1,234,567.89", "-1,234.5"},
+                      LocaleCase{"de_XX", "de_XX", ",", ".", "1.234.567,89", "-1.234,5"}));
 
 struct FormatCase {
     double value;
@@ -115,21 +114,22 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Values, Formatting,
-    ::testing::Values(
-        FormatCase{0, decimal, 10, "0"}, FormatCase{-0.0, decimal, 10, "0"}, FormatCase{-0.0, scientific, 10, "0E0"},
-        FormatCase{-0.001, decimal, 2, "0"}, FormatCase{-0.005, decimal, 2, "0"}, FormatCase{-0.006, decimal, 2, "-0.01"},
-        // Half-even rounding of the shortest decimal digits.
-        FormatCase{0.125, decimal, 2, "0.12"}, FormatCase{0.375, decimal, 2, "0.38"}, FormatCase{2.5, decimal, 0, "2"},
-        FormatCase{3.5, decimal, 0, "4"}, FormatCase{0.1 + 0.2, decimal, 10, "0.3"},
-        FormatCase{2.0 / 3.0, decimal, 10, "0.6666666667"}, FormatCase{1234.5, decimal, 0, "1,234"},
-        FormatCase{999999999999, decimal, 10, "999,999,999,999"},
-        FormatCase{1e12, scientific, 10, "1E12"}, FormatCase{-1e12, scientific, 10, "-1E12"},
-        FormatCase{1234567891234567.0, scientific, 10, "1.2345678912E15"},
-        FormatCase{1234567891234567.0, scientific, 2, "1.23E15"}, FormatCase{-1.5e-7, scientific, 10, "-1.5E-7"},
-        FormatCase{1.5e-7, decimal, 10, "0.00000015"}, FormatCase{1.5e-11, decimal, 10, "0"}, FormatCase{1e300, scientific, 10, "1E300"},
-        FormatCase{nan, decimal, 10, "NaN"}, FormatCase{-nan, decimal, 10, "NaN"}, FormatCase{-nan, scientific, 10, "NaN"},
-        FormatCase{infinity, scientific, 10, "∞"}, FormatCase{-infinity, scientific, 10, "-∞"},
-        FormatCase{-infinity, decimal, 10, "-∞"}));
+    ::testing::Values(FormatCase{0, decimal, 10, "0"}, FormatCase{-0.0, decimal, 10, "0"},
+                      FormatCase{-0.0, scientific, 10, "0E0"}, FormatCase{-0.001, decimal, 2, "0"},
+                      FormatCase{-0.005, decimal, 2, "0"}, FormatCase{-0.006, decimal, 2, "-0.01"},
+                      // Half-even rounding of the shortest decimal digits.
+                      FormatCase{0.125, decimal, 2, "0.12"}, FormatCase{0.375, decimal, 2, "0.38"},
+                      FormatCase{2.5, decimal, 0, "2"}, FormatCase{3.5, decimal, 0, "4"},
+                      FormatCase{0.1 + 0.2, decimal, 10, "0.3"}, FormatCase{2.0 / 3.0, decimal, 10, "0.6666666667"},
+                      FormatCase{1234.5, decimal, 0, "1,234"}, FormatCase{999999999999, decimal, 10, "999,999,999,999"},
+                      FormatCase{1e12, scientific, 10, "1E12"}, FormatCase{-1e12, scientific, 10, "-1E12"},
+                      FormatCase{1234567891234567.0, scientific, 10, "1.2345678912E15"},
+                      FormatCase{1234567891234567.0, scientific, 2, "1.23E15"},
+                      FormatCase{-1.5e-7, scientific, 10, "-1.5E-7"}, FormatCase{1.5e-7, decimal, 10, "0.00000015"},
+                      FormatCase{1.5e-11, decimal, 10, "0"}, FormatCase{1e300, scientific, 10, "1E300"},
+                      FormatCase{nan, decimal, 10, "NaN"}, FormatCase{-nan, decimal, 10, "NaN"},
+                      FormatCase{-nan, scientific, 10, "NaN"}, FormatCase{infinity, scientific, 10, "∞"},
+                      FormatCase{-infinity, scientific, 10, "-∞"}, FormatCase{-infinity, decimal, 10, "-∞"}));
 
 TEST(NumberFormatter, StartsInDecimalStyleWithGroupingAndTenDecimals) {
     NumberFormatter formatter("de_DE");

@@ -47,18 +47,17 @@ TEST_P(EnvironmentLocales, FirstNonEmptyValueWins) {
     EXPECT_EQ(numbersLocaleName(view(c.lcAll), view(c.lcNumeric), view(c.lang)), c.localeName);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, EnvironmentLocales,
-    ::testing::Values(EnvironmentCase{std::nullopt, std::nullopt, std::nullopt, "en_US"},
-                      EnvironmentCase{std::nullopt, std::nullopt, "de_DE.UTF-8", "de_DE"},
-                      EnvironmentCase{std::nullopt, "fr_FR.UTF-8", "de_DE.UTF-8", "fr_FR"},
-                      EnvironmentCase{"de_CH.UTF-8", "fr_FR.UTF-8", "en_GB.UTF-8", "de_CH"},
-                      EnvironmentCase{"", "", "de_DE.UTF-8", "de_DE"},
-                      EnvironmentCase{"", "fr_FR", "", "fr_FR"},
-                      EnvironmentCase{"", "", "", "en_US"},
-                      // "C" set in a stronger variable still wins over the weaker ones.
-                      EnvironmentCase{"C", "fr_FR", "de_DE", "en_US"},
-                      EnvironmentCase{std::nullopt, "POSIX", "de_DE", "en_US"}));
+INSTANTIATE_TEST_SUITE_P(Values, EnvironmentLocales,
+                         ::testing::Values(EnvironmentCase{std::nullopt, std::nullopt, std::nullopt, "en_US"},
+                                           EnvironmentCase{std::nullopt, std::nullopt, "de_DE.UTF-8", "de_DE"},
+                                           EnvironmentCase{std::nullopt, "fr_FR.UTF-8", "de_DE.UTF-8", "fr_FR"},
+                                           EnvironmentCase{"de_CH.UTF-8", "fr_FR.UTF-8", "en_GB.UTF-8", "de_CH"},
+                                           EnvironmentCase{"", "", "de_DE.UTF-8", "de_DE"},
+                                           EnvironmentCase{"", "fr_FR", "", "fr_FR"},
+                                           EnvironmentCase{"", "", "", "en_US"},
+                                           // "C" set in a stronger variable still wins over the weaker ones.
+                                           EnvironmentCase{"C", "fr_FR", "de_DE", "en_US"},
+                                           EnvironmentCase{std::nullopt, "POSIX", "de_DE", "en_US"}));
 
 // Sets or unsets a variable for the length of a test and puts it back afterwards.
 class ScopedVariable {

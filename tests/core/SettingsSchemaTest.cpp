@@ -55,9 +55,15 @@ TEST(SettingsSchema, EveryRegisteredDefaultIsOneItsSettingAccepts) {
     for (const Setting& entry : settingsSchema()) {
         std::string text;
         switch (entry.type) {
-            case SettingType::text: text = defaults.string(entry.key).value_or(""); break;
-            case SettingType::boolean: text = defaults.boolean(entry.key) ? "true" : "false"; break;
-            case SettingType::integer: text = std::to_string(defaults.integer(entry.key)); break;
+        case SettingType::text:
+            text = defaults.string(entry.key).value_or("");
+            break;
+        case SettingType::boolean:
+            text = defaults.boolean(entry.key) ? "true" : "false";
+            break;
+        case SettingType::integer:
+            text = std::to_string(defaults.integer(entry.key));
+            break;
         }
         EXPECT_TRUE(settingValueFromText(entry, text).value) << entry.key << " reads as " << text;
     }

@@ -77,10 +77,11 @@ TEST(StoreSchemaTest, AStoreOfANewerVersionIsRefusedAndLeftAsItIs) {
     for (const char* name : {"defaults.sqlite", "history.sqlite"}) {
         TemporaryFolder folder;
         const auto path = folder / name;
-        writeStore(path, "CREATE TABLE defaults (key TEXT PRIMARY KEY NOT NULL, renamed INTEGER, value) WITHOUT ROWID;"
-                         "CREATE TABLE history (id INTEGER PRIMARY KEY, moment TEXT, equation TEXT, result TEXT);"
-                         "INSERT INTO defaults VALUES ('equation', 0, 'kept');"
-                         "PRAGMA user_version = 9;");
+        writeStore(path,
+                   "CREATE TABLE defaults (key TEXT PRIMARY KEY NOT NULL, renamed INTEGER, value) WITHOUT ROWID;"
+                   "CREATE TABLE history (id INTEGER PRIMARY KEY, moment TEXT, equation TEXT, result TEXT);"
+                   "INSERT INTO defaults VALUES ('equation', 0, 'kept');"
+                   "PRAGMA user_version = 9;");
         const std::string before = fileContent(path);
         try {
             if (std::string(name) == "defaults.sqlite") {

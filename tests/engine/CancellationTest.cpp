@@ -19,11 +19,8 @@ std::string repeated(const std::string& head, const std::string& term, const std
 // The one-pass reading, the full parse with reduction and a call with many arguments, and texts each of
 // them rejects.
 const std::string texts[] = {
-    repeated("1", "+1", "", 100'000),
-    repeated("1", "+2^1", "", 100'000),
-    repeated("max(1", ",1", ")", 100'000),
-    repeated("1", "+1", "+", 100'000),
-    repeated("(", "1+", "", 100'000),
+    repeated("1", "+1", "", 100'000),  repeated("1", "+2^1", "", 100'000), repeated("max(1", ",1", ")", 100'000),
+    repeated("1", "+1", "+", 100'000), repeated("(", "1+", "", 100'000),
 };
 
 TEST(Cancellation, AStoppedScopeEndsEveryPathOfAnEvaluation) {

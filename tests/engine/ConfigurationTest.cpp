@@ -32,13 +32,15 @@ TEST(ConfigurationTest, DefaultsAndOptions) {
 TEST(ConfigurationTest, ErrorKindsCompareWithTheirPayloads) {
     const CharacterRange range{0, 1};
     EXPECT_FALSE(MathParserError::unknownFunction("sin", range) == MathParserError::unknownFunction("Sin", range));
-    EXPECT_EQ(MathParserError::unknownFunction("caf\u00E9", range), MathParserError::unknownFunction("cafe\u0301", range));
+    EXPECT_EQ(MathParserError::unknownFunction("caf\u00E9", range),
+              MathParserError::unknownFunction("cafe\u0301", range));
     EXPECT_FALSE(MathParserError::unknownFunction("x", range) == MathParserError::unknownVariable("x", range));
     // Operators compare by function, arity and associativity, whatever their tokens or precedence.
     Operator plus(BuiltInOperator::add);
     Operator fractionPlus(BuiltInOperator::add);
     fractionPlus.setPrecedence(9);
-    EXPECT_EQ(MathParserError::missingLeftOperand(plus, range), MathParserError::missingLeftOperand(fractionPlus, range));
+    EXPECT_EQ(MathParserError::missingLeftOperand(plus, range),
+              MathParserError::missingLeftOperand(fractionPlus, range));
     EXPECT_FALSE(MathParserError::missingLeftOperand(plus, range) ==
                  MathParserError::missingLeftOperand(Operator(BuiltInOperator::unaryPlus), range));
     EXPECT_FALSE(MathParserError::missingLeftOperand(plus, range) == MathParserError::missingRightOperand(plus, range));

@@ -117,7 +117,8 @@ TEST(Evaluator, OverriderIsAskedFirst) {
 
 class RecordingResolver : public FunctionResolver, public VariableResolver {
 public:
-    Either<std::optional<double>> valueForUnknownFunction(std::string_view name, const EvaluationState& state) override {
+    Either<std::optional<double>> valueForUnknownFunction(std::string_view name,
+                                                          const EvaluationState& state) override {
         functions.emplace_back(name);
         if (name == "fails") return MathParserError(MathParserError::Kind::invalidArguments, state.expressionRange);
         if (name == "foo") return std::optional<double>(static_cast<double>(state.arguments.size()));
@@ -188,8 +189,8 @@ TEST(Evaluator, NestingThroughLazyFunctionsIsBounded) {
         ExpressionPtr tree = Expression::number(7, {0, 1});
         for (std::size_t i = depth; i-- > 0;) {
             const auto at = static_cast<std::int64_t>(i);
-            tree = Expression::function("l_if", {Expression::number(1, {at, at + 1}), tree, Expression::number(0, {at, at + 1})},
-                                        {at, at + 1});
+            tree = Expression::function(
+                "l_if", {Expression::number(1, {at, at + 1}), tree, Expression::number(0, {at, at + 1})}, {at, at + 1});
         }
         return tree;
     };
@@ -229,7 +230,9 @@ Either<double> recursiveValue(const Expression& node, const SubstitutionMap& sub
     }
     const std::string& name = kind.name();
     const std::vector<ExpressionPtr>& arguments = kind.arguments();
-    const auto count = [&](std::size_t low, std::size_t high) { return arguments.size() >= low && arguments.size() <= high; };
+    const auto count = [&](std::size_t low, std::size_t high) {
+        return arguments.size() >= low && arguments.size() <= high;
+    };
     const auto invalid = [&] { return MathParserError(MathParserError::Kind::invalidArguments, node.range()); };
     const auto argument = [&](std::size_t i) { return recursiveValue(*arguments[i], substitutions); };
     if (name == "add" || name == "subtract" || name == "multiply" || name == "divide" || name == "mod") {
@@ -292,13 +295,24 @@ public:
         ++next_;
         if (depth == 0 || pick(4) == 0) {
             switch (pick(4)) {
-                case 0: return Expression::variable(pick(3) == 0 ? "y" : "x", range);
-                default: return Expression::number(std::array{0.0, 1.0, 2.0, -3.0, 0.5}[pick(5)], range);
+            case 0:
+                return Expression::variable(pick(3) == 0 ? "y" : "x", range);
+            default:
+                return Expression::number(std::array{0.0, 1.0, 2.0, -3.0, 0.5}[pick(5)], range);
             }
         }
         static const std::array<std::pair<const char*, std::size_t>, 11> functions{{
-            {"add", 2}, {"subtract", 2}, {"multiply", 2}, {"divide", 2}, {"mod", 2}, {"negate", 1}, {"sqrt", 1},
-            {"percent", 1}, {"l_if", 3}, {"count", 2}, {"max", 3},
+            {"add", 2},
+            {"subtract", 2},
+            {"multiply", 2},
+            {"divide", 2},
+            {"mod", 2},
+            {"negate", 1},
+            {"sqrt", 1},
+            {"percent", 1},
+            {"l_if", 3},
+            {"count", 2},
+            {"max", 3},
         }};
         auto [name, arity] = functions[pick(functions.size())];
         std::string chosen = pick(25) == 0 ? "nosuch" : name;

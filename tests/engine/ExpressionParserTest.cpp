@@ -11,9 +11,7 @@ namespace {
 using testing::treeText;
 using testing::treeTextWithRanges;
 
-std::string errorText(const MathParserError& error) {
-    return "error " + error.description();
-}
+std::string errorText(const MathParserError& error) { return "error " + error.description(); }
 
 std::string parse(std::string_view text, const Configuration& configuration = Configuration::defaultConfiguration()) {
     const Either<ExpressionPtr> expression = parseExpression(text, configuration);
@@ -34,69 +32,38 @@ TEST_P(DefaultParsing, BuildsTreeOrReportsError) { EXPECT_EQ(parse(GetParam().te
 INSTANTIATE_TEST_SUITE_P(
     Precedence, DefaultParsing,
     ::testing::Values(
-        Row{"2+3\u00D74", "add(2, multiply(3, 4))"},
-        Row{"(2+3)\u00D74", "multiply(add(2, 3), 4)"},
-        Row{"2(3)", "implicitMultiply(2, 3)"},
-        Row{"8-2-1", "subtract(subtract(8, 2), 1)"},
-        Row{"2^3^2", "pow(2, pow(3, 2))"},
-        Row{"\u22122^2", "negate(pow(2, 2))"},
-        Row{"2^\u22122", "pow(2, negate(2))"},
-        Row{"\u221A4!", "sqrt(factorial(4))"},
-        Row{"3!^2", "pow(factorial(3), 2)"},
-        Row{"\u2212\u221A4", "negate(sqrt(4))"},
-        Row{"3!\u00B0", "dtor(factorial(3))"},
-        Row{"+5", "5"},
-        Row{"++5", "5"},
-        Row{"\u2212\u22122", "negate(negate(2))"},
-        Row{"2\u2212\u22122", "subtract(2, negate(2))"},
-        Row{"2\u00D73^2", "multiply(2, pow(3, 2))"},
-        Row{"2(3)%2", "implicitMultiply(2, mod(3, 2))"},
-        Row{"1/2/3", "divide(divide(1, 2), 3)"},
-        Row{"6/2(1+2)", "divide(6, implicitMultiply(2, add(1, 2)))"},
-        Row{"2x", "implicitMultiply(2, x())"},
-        Row{"3\u00BD", "add(3, 0.5)"},
-        Row{"2\u00D73\u00BD", "multiply(2, add(3, 0.5))"},
-        Row{"2\u00B3", "pow(2, 3)"},
-        Row{"(x)\u00B2", "pow(x(), 2)"},
-        Row{"x\u00B2", "x\u00B2()"},
-        Row{"sin\u207B\u00B9(1)", "sin\u207B\u00B9(1)"},
+        Row{"2+3\u00D74", "add(2, multiply(3, 4))"}, Row{"(2+3)\u00D74", "multiply(add(2, 3), 4)"},
+        Row{"2(3)", "implicitMultiply(2, 3)"}, Row{"8-2-1", "subtract(subtract(8, 2), 1)"},
+        Row{"2^3^2", "pow(2, pow(3, 2))"}, Row{"\u22122^2", "negate(pow(2, 2))"}, Row{"2^\u22122", "pow(2, negate(2))"},
+        Row{"\u221A4!", "sqrt(factorial(4))"}, Row{"3!^2", "pow(factorial(3), 2)"},
+        Row{"\u2212\u221A4", "negate(sqrt(4))"}, Row{"3!\u00B0", "dtor(factorial(3))"}, Row{"+5", "5"}, Row{"++5", "5"},
+        Row{"\u2212\u22122", "negate(negate(2))"}, Row{"2\u2212\u22122", "subtract(2, negate(2))"},
+        Row{"2\u00D73^2", "multiply(2, pow(3, 2))"}, Row{"2(3)%2", "implicitMultiply(2, mod(3, 2))"},
+        Row{"1/2/3", "divide(divide(1, 2), 3)"}, Row{"6/2(1+2)", "divide(6, implicitMultiply(2, add(1, 2)))"},
+        Row{"2x", "implicitMultiply(2, x())"}, Row{"3\u00BD", "add(3, 0.5)"},
+        Row{"2\u00D73\u00BD", "multiply(2, add(3, 0.5))"}, Row{"2\u00B3", "pow(2, 3)"}, Row{"(x)\u00B2", "pow(x(), 2)"},
+        Row{"x\u00B2", "x\u00B2()"}, Row{"sin\u207B\u00B9(1)", "sin\u207B\u00B9(1)"},
         Row{"2(3+4)\u00B2\u2212\u221A9", "subtract(implicitMultiply(2, pow(add(3, 4), 2)), sqrt(9))"},
-        Row{"f(1,2)", "f(1, 2)"},
-        Row{"max(1, 2, 3)", "max(1, 2, 3)"},
-        Row{"(1,2)", "comma(1, 2)"},
-        Row{"$a$b", "$a$b"},
-        Row{"$a $b", "implicitMultiply($a, $b)"},
-        Row{"4!!", "factorial(factorial(4))"},
-        Row{"\u221A\u221A16", "sqrt(sqrt(16))"},
-        Row{"2^3!", "factorial(pow(2, 3))"},
-        Row{"\u22122!", "negate(factorial(2))"},
-        Row{"((2))", "2"}));
+        Row{"f(1,2)", "f(1, 2)"}, Row{"max(1, 2, 3)", "max(1, 2, 3)"}, Row{"(1,2)", "comma(1, 2)"}, Row{"$a$b", "$a$b"},
+        Row{"$a $b", "implicitMultiply($a, $b)"}, Row{"4!!", "factorial(factorial(4))"},
+        Row{"\u221A\u221A16", "sqrt(sqrt(16))"}, Row{"2^3!", "factorial(pow(2, 3))"},
+        Row{"\u22122!", "negate(factorial(2))"}, Row{"((2))", "2"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, DefaultParsing,
     ::testing::Values(
-        Row{"", "error emptyGroup 0..0"},
-        Row{"2+", "error missingRightOperand(add) 1..2"},
-        Row{"!3", "error missingLeftOperand(factorial) 0..1"},
-        Row{"2*!3", "error missingLeftOperand(multiply) 1..2"},
+        Row{"", "error emptyGroup 0..0"}, Row{"2+", "error missingRightOperand(add) 1..2"},
+        Row{"!3", "error missingLeftOperand(factorial) 0..1"}, Row{"2*!3", "error missingLeftOperand(multiply) 1..2"},
         Row{"\u221A", "error missingRightOperand(sqrt) 0..1"},
         Row{"2\u2212", "error missingRightOperand(subtract) 1..2"},
-        Row{"\u2212", "error missingRightOperand(negate) 0..1"},
-        Row{"%", "error missingLeftOperand(mod) 0..1"},
-        Row{"2+%", "error missingRightOperand(mod) 2..3"},
-        Row{"f(2+)", "error missingRightOperand(add) 3..4"},
-        Row{"(1+)*(2+)", "error missingRightOperand(add) 7..8"},
-        Row{"1)", "error missingOpenParenthesis 1..2"},
-        Row{"(1", "error missingCloseParenthesis 0..2"},
-        Row{"()", "error emptyGroup 0..2"},
-        Row{"f(,2)", "error emptyFunctionArgument 2..2"},
-        Row{"\u00D73", "error ambiguousOperator 0..1"},
-        Row{"0x", "implicitMultiply(0, x())"},
-        Row{"0xFFFFFFFFFFFFFFFFF", "error cannotParseHexNumber 2..19"},
-        Row{"$", "error cannotParseVariable 0..0"},
-        Row{"\"abc", "error cannotParseQuotedVariable 0..4"},
-        Row{"\"\"", "error zeroLengthVariable 0..2"},
-        Row{"1,", "error missingRightOperand(comma) 1..2"}));
+        Row{"\u2212", "error missingRightOperand(negate) 0..1"}, Row{"%", "error missingLeftOperand(mod) 0..1"},
+        Row{"2+%", "error missingRightOperand(mod) 2..3"}, Row{"f(2+)", "error missingRightOperand(add) 3..4"},
+        Row{"(1+)*(2+)", "error missingRightOperand(add) 7..8"}, Row{"1)", "error missingOpenParenthesis 1..2"},
+        Row{"(1", "error missingCloseParenthesis 0..2"}, Row{"()", "error emptyGroup 0..2"},
+        Row{"f(,2)", "error emptyFunctionArgument 2..2"}, Row{"\u00D73", "error ambiguousOperator 0..1"},
+        Row{"0x", "implicitMultiply(0, x())"}, Row{"0xFFFFFFFFFFFFFFFFF", "error cannotParseHexNumber 2..19"},
+        Row{"$", "error cannotParseVariable 0..0"}, Row{"\"abc", "error cannotParseQuotedVariable 0..4"},
+        Row{"\"\"", "error zeroLengthVariable 0..2"}, Row{"1,", "error missingRightOperand(comma) 1..2"}));
 
 TEST(ExpressionParserTest, RangesCoverTheTextAndArgumentsNameTheirParent) {
     const Either<ExpressionPtr> sum = parseExpression("12+345");
@@ -127,15 +94,18 @@ TEST(ExpressionParserTest, RangesCoverTheTextAndArgumentsNameTheirParent) {
 TEST(ExpressionParserTest, OptionsChangeTheReading) {
     const auto set = OperatorSet::defaultSet();
     const TokenResolverOptions none{TokenResolverOptions::none};
-    auto errorOf = [](const Either<ExpressionPtr>& result) { return result ? treeText(*result.value()) : errorText(result.error()); };
+    auto errorOf = [](const Either<ExpressionPtr>& result) {
+        return result ? treeText(*result.value()) : errorText(result.error());
+    };
     EXPECT_EQ(errorOf(parseExpression("2 3", set, none, {})), "error invalidFormat 0..1");
     EXPECT_EQ(errorOf(parseExpression("pi", set, none, {})), "error missingOpenParenthesis 2..2");
     EXPECT_EQ(errorOf(parseExpression("(1 2)(3)", set, none, {})), "error invalidFormat 0..5");
-    EXPECT_EQ(errorOf(parseExpression("2x", set, {TokenResolverOptions::allowImplicitMultiplication |
-                                                   TokenResolverOptions::allowArgumentlessFunctions}, {})),
+    EXPECT_EQ(errorOf(parseExpression("2x", set,
+                                      {TokenResolverOptions::allowImplicitMultiplication |
+                                       TokenResolverOptions::allowArgumentlessFunctions},
+                                      {})),
               "multiply(2, x())");
-    EXPECT_EQ(errorOf(parseExpression("2,5+1", set, {TokenResolverOptions::defaultOptions}, "de_DE")),
-              "add(2.5, 1)");
+    EXPECT_EQ(errorOf(parseExpression("2,5+1", set, {TokenResolverOptions::defaultOptions}, "de_DE")), "add(2.5, 1)");
 }
 
 TEST(ExpressionParserTest, PowerAssociatesToTheRightAndPercentIsPostfixWithoutModulo) {

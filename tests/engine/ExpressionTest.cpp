@@ -85,9 +85,9 @@ TEST(ExpressionTest, DeepTreesParsePrintCompareAndReleaseWithoutRecursion) {
     tree.value().reset();
     again.value().reset();
 
-    for (const std::string& text : {std::string(terms, '(') + "2" + std::string(terms, ')'),
-                                    std::string(terms, '-') + "2", "2" + std::string(terms, '!'),
-                                    "2" + std::string(terms / 2, '^') /* error at the end */}) {
+    for (const std::string& text :
+         {std::string(terms, '(') + "2" + std::string(terms, ')'), std::string(terms, '-') + "2",
+          "2" + std::string(terms, '!'), "2" + std::string(terms / 2, '^') /* error at the end */}) {
         Either<ExpressionPtr> deep = parseExpression(text);
         if (deep) {
             EXPECT_GT(deep.value()->description().size(), 0u);

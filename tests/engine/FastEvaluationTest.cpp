@@ -43,10 +43,12 @@ Either<double> plainOutcome(std::string_view text, const Evaluator& evaluator,
 // Texts of the pieces a calculation is made of, ASCII and not, with the constructs the fast paths leave alone.
 std::string randomText(std::mt19937& random) {
     static const std::array<const char*, 56> pieces{
-        "1", "0", "7", "2.5", ".5", "5.", "1e3", "2E-2", "1e", "1e308", ".", "0x1F", "0o7", "+", "-", "*", "/", "%",
-        "^", "!", "(", ")", ",", " ", "\t", "\r\n", "pi", "e", "sin(", "cos", "max(", "min(", "sqrt(", "mod(",
-        "abs", "sum(", "average(", "l_if(", "random(", "percent(", "count(", "nosuch(", "$x", "\"y\"", "SIN(",
-        "\u221A", "\u00D7", "\u2212", "\u00B2", "\u00BD", "_a", "@", "\u0301", "\u00F7", "\u00B0", "\u200D"};
+        "1",      "0",       "7",      "2.5",    ".5",     "5.",     "1e3",      "2E-2",   "1e",      "1e308",
+        ".",      "0x1F",    "0o7",    "+",      "-",      "*",      "/",        "%",      "^",       "!",
+        "(",      ")",       ",",      " ",      "\t",     "\r\n",   "pi",       "e",      "sin(",    "cos",
+        "max(",   "min(",    "sqrt(",  "mod(",   "abs",    "sum(",   "average(", "l_if(",  "random(", "percent(",
+        "count(", "nosuch(", "$x",     "\"y\"",  "SIN(",   "\u221A", "\u00D7",   "\u2212", "\u00B2",  "\u00BD",
+        "_a",     "@",       "\u0301", "\u00F7", "\u00B0", "\u200D"};
     std::string text;
     const int length = std::uniform_int_distribution<int>(1, 20)(random);
     for (int i = 0; i < length; ++i) {
@@ -80,19 +82,20 @@ INSTANTIATE_TEST_SUITE_P(
         QuickCase{"1234.5*6-7+8", "7408"}, QuickCase{"2*(3+4)^2-sqrt(9)", "95"}, QuickCase{"2(3+4)", "14"},
         QuickCase{"2pi", "6.283185307179586"}, QuickCase{"pi 2", "6.283185307179586"}, QuickCase{"-2^2", "-4"},
         QuickCase{"2^-3^2", "0.001953125"}, QuickCase{"3!2", "12"}, QuickCase{"max(1,2,3)", "3"},
-        QuickCase{"max(1,)", "1"}, QuickCase{"7%3", "1"}, QuickCase{"SIN(0)+Cos(0)", "1"},
-        QuickCase{"((((5))))", "5"}, QuickCase{"+-+2", "-2"}, QuickCase{"1\r\n+\t2", "3"}, QuickCase{"5.e1", "50"},
-        QuickCase{"1e400", "inf"}, QuickCase{"2e", "5.43656365691809"}, QuickCase{"average(1,2,3,4)", "2.5"},
-        QuickCase{"2\u00D73\u00F74", "1.5"}, QuickCase{"\u2212\u221A4\u2212\u221B8", "-4"},
-        QuickCase{"1e\u22122", "0.01"}, QuickCase{"pi\u00D72", "6.283185307179586"},
-        QuickCase{"180\u00B0", "3.141592653589793"},
+        QuickCase{"max(1,)", "1"}, QuickCase{"7%3", "1"}, QuickCase{"SIN(0)+Cos(0)", "1"}, QuickCase{"((((5))))", "5"},
+        QuickCase{"+-+2", "-2"}, QuickCase{"1\r\n+\t2", "3"}, QuickCase{"5.e1", "50"}, QuickCase{"1e400", "inf"},
+        QuickCase{"2e", "5.43656365691809"}, QuickCase{"average(1,2,3,4)", "2.5"}, QuickCase{"2\u00D73\u00F74", "1.5"},
+        QuickCase{"\u2212\u221A4\u2212\u221B8", "-4"}, QuickCase{"1e\u22122", "0.01"},
+        QuickCase{"pi\u00D72", "6.283185307179586"}, QuickCase{"180\u00B0", "3.141592653589793"},
         // Left to the full path: errors, variables, quotes, other bases, functions it cannot vouch for.
         QuickCase{"1/0", nullptr}, QuickCase{"2+", nullptr}, QuickCase{"", nullptr}, QuickCase{"(1,2)", nullptr},
         QuickCase{"$x", nullptr}, QuickCase{"\"x\"", nullptr}, QuickCase{"0x10", nullptr},
         QuickCase{"random()", nullptr}, QuickCase{"percent(5)", nullptr}, QuickCase{"l_if(1,2,3)", nullptr},
         QuickCase{"count(1,2)", nullptr}, QuickCase{"nosuch(1)", nullptr}, QuickCase{"sqrt(1,2)", nullptr},
-        QuickCase{"2\u00D7\u0301" "3", nullptr}, QuickCase{"1\u00A0+1", nullptr}, QuickCase{".", nullptr},
-        QuickCase{"*2", nullptr}));
+        QuickCase{"2\u00D7\u0301"
+                  "3",
+                  nullptr},
+        QuickCase{"1\u00A0+1", nullptr}, QuickCase{".", nullptr}, QuickCase{"*2", nullptr}));
 
 // Generated texts: whenever the quick reading gives a value it is the full path's, bit for bit; and the
 // one-shot entry gives exactly the full path's value or error.
@@ -131,17 +134,25 @@ std::string wellFormedText(std::mt19937& random, int depth) {
         if (i > 0) text += operators[pick(operators.size())];
         if (pick(4) == 0) text += "-";
         switch (depth > 0 ? pick(5) : pick(2)) {
-            case 0: text += std::to_string(pick(20)); break;
-            case 1: text += std::to_string(pick(1000)) + "." + std::to_string(pick(100)); break;
-            case 2: text += "(" + wellFormedText(random, depth - 1) + ")"; break;
-            case 3: {
-                text += functions[pick(functions.size())];
-                text += "(" + wellFormedText(random, depth - 1);
-                if (pick(2) == 0) text += "," + wellFormedText(random, depth - 1);
-                text += ")";
-                break;
-            }
-            default: text += pick(2) == 0 ? "pi" : "e"; break;
+        case 0:
+            text += std::to_string(pick(20));
+            break;
+        case 1:
+            text += std::to_string(pick(1000)) + "." + std::to_string(pick(100));
+            break;
+        case 2:
+            text += "(" + wellFormedText(random, depth - 1) + ")";
+            break;
+        case 3: {
+            text += functions[pick(functions.size())];
+            text += "(" + wellFormedText(random, depth - 1);
+            if (pick(2) == 0) text += "," + wellFormedText(random, depth - 1);
+            text += ")";
+            break;
+        }
+        default:
+            text += pick(2) == 0 ? "pi" : "e";
+            break;
         }
         if (pick(6) == 0) text += "!";
     }
@@ -169,8 +180,8 @@ TEST(QuickTextEvaluation, AgreesWithParsingAndEvaluatingOnWellFormedTexts) {
 // A long flat calculation: many operators of every level in one group, with prefix and postfix operators
 // between them, as a pasted text has.
 std::string flatText(std::mt19937& random, std::size_t terms) {
-    static const std::array<const char*, 12> operators{"+", "-", "*", "/", "^", "%", " ", "\u00D7", "\u00F7",
-                                                        "\u2212", "+-", "*-"};
+    static const std::array<const char*, 12> operators{"+", "-",      "*",      "/",      "^",  "%",
+                                                       " ", "\u00D7", "\u00F7", "\u2212", "+-", "*-"};
     static const std::array<const char*, 6> prefixes{"", "", "", "-", "\u221A", "--"};
     static const std::array<const char*, 5> postfixes{"", "", "", "!", "\u00B0"};
     const auto pick = [&](std::size_t count) {
@@ -316,9 +327,9 @@ TEST(CompiledExpression, DeepTreesCompileAndEvaluateWithoutRecursion) {
 }
 
 TEST(CompiledExpression, EvaluatesAgainWithOtherSubstitutionsAndKeepsPercentagesOfTheirAddition) {
-    const CompiledExpression program(testing::parsed("sin($x)+2*$x-sqrt($x)/3+50+10%+l_if($x>1, 1, 2)",
-                                                     RewriteRule::ruleConfiguration()),
-                                     Evaluator::defaultEvaluator());
+    const CompiledExpression program(
+        testing::parsed("sin($x)+2*$x-sqrt($x)/3+50+10%+l_if($x>1, 1, 2)", RewriteRule::ruleConfiguration()),
+        Evaluator::defaultEvaluator());
     ASSERT_TRUE(program.isCompiled());
     for (const double x : {0.25, 2.0, -1.0}) {
         const SubstitutionMap substitutions{{"x", numberSubstitution(x)}};

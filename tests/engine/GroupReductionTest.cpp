@@ -25,23 +25,25 @@ public:
     Either<ExpressionPtr> build(std::uint32_t index) {
         const GroupedToken& token = tree_.node(index);
         switch (token.kind) {
-            case GroupedToken::Kind::number: return Expression::number(token.number, token.range);
-            case GroupedToken::Kind::variable: return Expression::variable(tree_.name(token), token.range);
-            case GroupedToken::Kind::function: {
-                std::vector<ExpressionPtr> arguments;
-                for (const std::uint32_t argument : tree_.children(token)) {
-                    Either<ExpressionPtr> built = build(argument);
-                    if (!built) return built.error();
-                    arguments.push_back(built.value());
-                }
-                return Expression::function(tree_.name(token), std::move(arguments), token.range);
+        case GroupedToken::Kind::number:
+            return Expression::number(token.number, token.range);
+        case GroupedToken::Kind::variable:
+            return Expression::variable(tree_.name(token), token.range);
+        case GroupedToken::Kind::function: {
+            std::vector<ExpressionPtr> arguments;
+            for (const std::uint32_t argument : tree_.children(token)) {
+                Either<ExpressionPtr> built = build(argument);
+                if (!built) return built.error();
+                arguments.push_back(built.value());
             }
-            case GroupedToken::Kind::group: {
-                const auto members = tree_.children(token);
-                return reduce(std::vector<Item>(members.begin(), members.end()));
-            }
-            case GroupedToken::Kind::operatorToken:
-                return reduce({index});
+            return Expression::function(tree_.name(token), std::move(arguments), token.range);
+        }
+        case GroupedToken::Kind::group: {
+            const auto members = tree_.children(token);
+            return reduce(std::vector<Item>(members.begin(), members.end()));
+        }
+        case GroupedToken::Kind::operatorToken:
+            return reduce({index});
         }
         return MathParserError(MathParserError::Kind::invalidFormat, {});
     }
@@ -64,7 +66,8 @@ private:
 
     Either<ExpressionPtr> reduce(std::vector<Item> items) {
         for (;;) {
-            if (items.size() == 1 && std::holds_alternative<ExpressionPtr>(items[0])) return std::get<ExpressionPtr>(items[0]);
+            if (items.size() == 1 && std::holds_alternative<ExpressionPtr>(items[0]))
+                return std::get<ExpressionPtr>(items[0]);
             int best = INT_MIN;
             const Operator* chosen = nullptr;
             std::vector<std::size_t> positions;
@@ -121,8 +124,8 @@ private:
         }
         Either<ExpressionPtr> value = operand(items, i - 1);
         if (!value) return value.error();
-        const ExpressionPtr result = Expression::function(
-            op.function(), {value.value()}, {value.value()->range().lower, rangeAt(items, i).upper});
+        const ExpressionPtr result = Expression::function(op.function(), {value.value()},
+                                                          {value.value()->range().lower, rangeAt(items, i).upper});
         items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
         items[i - 1] = result;
         return std::nullopt;
@@ -187,8 +190,8 @@ std::vector<Configuration> mixedConfigurations() {
 }
 
 TEST(GroupReductionTest, MatchesThePlainDefinitionOnGeneratedTexts) {
-    const std::vector<std::string> pieces{"1", "2", "$x", "f(", "(", ")", ",", "+", "-", "*", "/", "^", "!", "%",
-                                          "\u221A", "\u00B0", "\u00D7", "@", "~", "3\u00B2", " "};
+    const std::vector<std::string> pieces{"1", "2", "$x", "f(",     "(",      ")",      ",", "+", "-",       "*", "/",
+                                          "^", "!", "%",  "\u221A", "\u00B0", "\u00D7", "@", "~", "3\u00B2", " "};
     std::mt19937 random(20261215);
     const std::vector<Configuration> configurations = mixedConfigurations();
     int compared = 0;

@@ -76,7 +76,14 @@ INSTANTIATE_TEST_SUITE_P(
         HostileInput{"TenMegabytesOfDigits", [] { return std::string(10 * megabyte, '7'); }, "value inf"},
         HostileInput{"InvalidUtf8", [] { return std::string("1+\xff\xfe+2\xc3"); }, "error unknownFunction"},
         HostileInput{"MegabyteOfInvalidUtf8", [] { return repeated("\xc3\x28\xa0\xff", megabyte); }, "value or error"},
-        HostileInput{"NulBytes", [] { return std::string("1+\0" "2", 4); }, "value or error"},
+        HostileInput{"NulBytes",
+                     [] {
+                         return std::string(
+                             "1+\0"
+                             "2",
+                             4);
+                     },
+                     "value or error"},
         HostileInput{"MegabyteOfNulBytes", [] { return std::string(megabyte, '\0'); }, "error unknownFunction"},
         HostileInput{"LoneCombiningMark", [] { return std::string("\u0301"); }, "error unknownFunction"},
         HostileInput{"CombiningMarksAfterOperators", [] { return repeated("1+\u0301", 3000) + "1"; }, "value or error"},

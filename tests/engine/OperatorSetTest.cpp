@@ -30,10 +30,10 @@ std::vector<std::string> functions(const std::vector<OperatorPtr>& ops) {
 TEST(OperatorSetTest, DefaultSetHasTheDocumentedPrecedencesInListOrder) {
     const OperatorSet set(true);
     const std::vector<std::pair<std::string, int>> expected{
-        {"add", 2},       {"subtract", 2}, {"multiply", 3},   {"divide", 3},      {"implicitMultiply", 4},
-        {"negate", 6},    {"positive", 6}, {"sqrt", 6},       {"cuberoot", 6},    {"factorial", 7},
-        {"dtor", 7},      {"pow", 8},      {"add", 9},        {"open_paren", 10}, {"close_paren", 10},
-        {"comma", 11},    {"mod", 5},
+        {"add", 2},    {"subtract", 2}, {"multiply", 3}, {"divide", 3},      {"implicitMultiply", 4},
+        {"negate", 6}, {"positive", 6}, {"sqrt", 6},     {"cuberoot", 6},    {"factorial", 7},
+        {"dtor", 7},   {"pow", 8},      {"add", 9},      {"open_paren", 10}, {"close_paren", 10},
+        {"comma", 11}, {"mod", 5},
     };
     const auto actual = levels(set);
     ASSERT_EQ(actual.size(), expected.size());
@@ -97,8 +97,7 @@ TEST(OperatorSetTest, AddOperatorPlacesRelativeToAnExistingOne) {
         int factorialAfter;
     };
     // factorial sits at 7 and pow at 8 in the default set.
-    for (const Case& c : {Case{OperatorSet::Relation::lessThan, 7, 9, 8},
-                          Case{OperatorSet::Relation::equalTo, 7, 8, 7},
+    for (const Case& c : {Case{OperatorSet::Relation::lessThan, 7, 9, 8}, Case{OperatorSet::Relation::equalTo, 7, 8, 7},
                           Case{OperatorSet::Relation::greaterThan, 8, 9, 7}}) {
         OperatorSet set(true);
         auto op = std::make_shared<Operator>("choose", Operator::Arity::binary, Operator::Associativity::left,

@@ -13,10 +13,12 @@ namespace {
 // Whatever is typed or pasted ends in a tree or an error whose range lies inside the text.
 TEST(ParserRobustnessTest, AnyTextEndsInATreeOrAnErrorInsideTheText) {
     const std::vector<std::string> pieces{
-        "0", "7", "x", "0x", "0o", "e", ".", "$", "\"", "'", "\\", "(", ")", ",", "+", "-", "\u2212", "*", "\u00D7",
-        "/", "\u00F7", "%", "^", "!", "\u00B0", "\u221A", "\u221B", "\u00BD", "\u2153", "\u00B2", "\u207B", "\u207D",
-        "\u207E", " ", "\n", "\r\n", "\t", "\u00A0", "sin", "\u0301", "\U0001F600", "\u200D", "\xff", "\xc3", std::string(1, '\0'),
-        "\u0130", "\u03A3", "\u202E", "1e308", "e5"};
+        "0",      "7",      "x",      "0x",     "0o",         "e",      ".",      "$",      "\"",
+        "'",      "\\",     "(",      ")",      ",",          "+",      "-",      "\u2212", "*",
+        "\u00D7", "/",      "\u00F7", "%",      "^",          "!",      "\u00B0", "\u221A", "\u221B",
+        "\u00BD", "\u2153", "\u00B2", "\u207B", "\u207D",     "\u207E", " ",      "\n",     "\r\n",
+        "\t",     "\u00A0", "sin",    "\u0301", "\U0001F600", "\u200D", "\xff",   "\xc3",   std::string(1, '\0'),
+        "\u0130", "\u03A3", "\u202E", "1e308",  "e5"};
     std::mt19937 random(7);
     const std::vector<Configuration> configurations = [] {
         Configuration zero;

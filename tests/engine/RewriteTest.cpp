@@ -18,7 +18,8 @@ using testing::parsed;
 using testing::shapeText;
 
 RewriteRule rule(std::string_view predicate, std::optional<std::string_view> condition, std::string_view replacement) {
-    Either<RewriteRule> made = RewriteRule::fromTexts(predicate, condition, replacement, RewriteRule::ruleConfiguration());
+    Either<RewriteRule> made =
+        RewriteRule::fromTexts(predicate, condition, replacement, RewriteRule::ruleConfiguration());
     EXPECT_TRUE(made) << predicate << ": " << (made ? "" : made.error().description());
     return made ? std::move(made).value() : RewriteRule(parsed("0"), nullptr, parsed("0"));
 }
@@ -86,10 +87,12 @@ TEST(RewriteRule, ConditionDecidesWhetherTheRuleApplies) {
     }
     // The condition sees the substitutions.
     const RewriteRule guarded = rule("__exp1 / __exp1", "__exp1 != 0", "1");
-    EXPECT_EQ(callText(*guarded.rewrite(parsed("$v / $v"), {{"v", numberSubstitution(3)}}, Evaluator::defaultEvaluator())),
-              "1");
-    EXPECT_EQ(callText(*guarded.rewrite(parsed("$v / $v"), {{"v", numberSubstitution(0)}}, Evaluator::defaultEvaluator())),
-              "divide($v, $v)");
+    EXPECT_EQ(
+        callText(*guarded.rewrite(parsed("$v / $v"), {{"v", numberSubstitution(3)}}, Evaluator::defaultEvaluator())),
+        "1");
+    EXPECT_EQ(
+        callText(*guarded.rewrite(parsed("$v / $v"), {{"v", numberSubstitution(0)}}, Evaluator::defaultEvaluator())),
+        "divide($v, $v)");
 }
 
 TEST(RewriteRule, TextsParseInOrderAndReportTheFirstError) {
@@ -144,15 +147,14 @@ TEST_P(DefaultRewriting, SimplifiesWithTheDefaultRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, DefaultRewriting,
-    ::testing::Values(Row{"0 + $x", "$x"}, Row{"$x + 0", "$x"}, Row{"$x + $x", "multiply($x, 2)"},
-                      Row{"$x - $x", "0"}, Row{"1 * $x", "$x"}, Row{"$x * 1", "$x"}, Row{"$x / 1", "$x"},
-                      Row{"$x * $x", "pow($x, 2)"}, Row{"3 * $x", "multiply($x, 3)"}, Row{"0 * $x", "0"},
-                      Row{"$x * 0", "0"}, Row{"--$x", "$x"}, Row{"abs(-$x)", "abs($x)"},
-                      Row{"exp($x) * exp($y)", "exp(add($x, $y))"},
+    ::testing::Values(Row{"0 + $x", "$x"}, Row{"$x + 0", "$x"}, Row{"$x + $x", "multiply($x, 2)"}, Row{"$x - $x", "0"},
+                      Row{"1 * $x", "$x"}, Row{"$x * 1", "$x"}, Row{"$x / 1", "$x"}, Row{"$x * $x", "pow($x, 2)"},
+                      Row{"3 * $x", "multiply($x, 3)"}, Row{"0 * $x", "0"}, Row{"$x * 0", "0"}, Row{"--$x", "$x"},
+                      Row{"abs(-$x)", "abs($x)"}, Row{"exp($x) * exp($y)", "exp(add($x, $y))"},
                       Row{"($x ** $n) * ($y ** $n)", "pow(multiply($x, $y), $n)"}, Row{"$x ** 0", "1"},
                       Row{"$x ** 1", "$x"}, Row{"sqrt($x ** 2)", "abs($x)"}, Row{"dtor(rtod($x))", "$x"},
-                      Row{"rtod(dtor($x))", "$x"}, Row{"$x / $x", "divide($x, $x)"},
-                      Row{"($x * 2) / 2", "$x"}, Row{"(2 * $x) / 2", "$x"}, Row{"2 / (2 * $x)", "divide(1, $x)"},
+                      Row{"rtod(dtor($x))", "$x"}, Row{"$x / $x", "divide($x, $x)"}, Row{"($x * 2) / 2", "$x"},
+                      Row{"(2 * $x) / 2", "$x"}, Row{"2 / (2 * $x)", "divide(1, $x)"},
                       Row{"2 / ($x * 2)", "divide(1, $x)"}, Row{"nthroot($x, 1)", "$x"},
                       Row{"nthroot(pow($x, 2), 2)", "abs($x)"}, Row{"nthroot(pow($x, 3), 3)", "$x"},
                       Row{"abs($x)", "abs($x)"}, Row{"2 + 2", "4"}, Row{"sin(0 + $x * 1) + 0", "sin($x)"},
@@ -179,17 +181,15 @@ TEST(ExpressionRewriter, LimitEndsRewritingWithOneLogLine) {
     };
     const RewriteRule swap = rule("__exp1 + __exp2", std::nullopt, "__exp2 + __exp1");
     const std::vector<Case> cases{
-        {{}, 1, 0, "add($a, $b)"},
-        {{}, 0, 1, "add($a, $b)"},
-        {{swap}, 5, 1, "add($b, $a)"},
-        {{swap}, 4, 1, "add($a, $b)"},
-        {{swap}, 0, 1, "add($b, $a)"},
-        {{rule("__exp1 * 1", std::nullopt, "__exp1")}, 0, 1, "add($a, $b)"},
+        {{}, 1, 0, "add($a, $b)"},     {{}, 0, 1, "add($a, $b)"},
+        {{swap}, 5, 1, "add($b, $a)"}, {{swap}, 4, 1, "add($a, $b)"},
+        {{swap}, 0, 1, "add($b, $a)"}, {{rule("__exp1 * 1", std::nullopt, "__exp1")}, 0, 1, "add($a, $b)"},
     };
     for (const Case& c : cases) {
         LogCapture log;
         const ExpressionRewriter rewriter(c.rules, c.limit);
-        const ExpressionPtr result = rewriter.rewrite(parsed("$a + $b"), SubstitutionMap::none(), Evaluator::defaultEvaluator());
+        const ExpressionPtr result =
+            rewriter.rewrite(parsed("$a + $b"), SubstitutionMap::none(), Evaluator::defaultEvaluator());
         EXPECT_EQ(callText(*result), c.expected) << c.limit;
         EXPECT_EQ(log.lines.size(), c.logLines) << c.limit;
         for (const std::string& line : log.lines) EXPECT_EQ(line, "replacement limit reached");
@@ -199,7 +199,8 @@ TEST(ExpressionRewriter, LimitEndsRewritingWithOneLogLine) {
 TEST(ExpressionRewriter, RewritesDeepTreesWithoutRecursion) {
     // (((0 + $x) + 1) + 1) ... : the one change sits at the bottom of a tall tree.
     constexpr int depth = 100'000;
-    ExpressionPtr tree = Expression::function("add", {Expression::number(0, {0, 1}), Expression::variable("x", {2, 4})}, {0, 4});
+    ExpressionPtr tree =
+        Expression::function("add", {Expression::number(0, {0, 1}), Expression::variable("x", {2, 4})}, {0, 4});
     ExpressionPtr expected = Expression::variable("x", {2, 4});
     for (int i = 0; i < depth; ++i) {
         tree = Expression::function("add", {tree, Expression::variable("y", {5, 7})}, {0, 7});

@@ -40,14 +40,14 @@ TEST_P(SimplifyRow, FoldsWhatEvaluates) {
 
 INSTANTIATE_TEST_SUITE_P(
     Trees, SimplifyRow,
-    ::testing::Values(
-        Row{"$x + 1", "3@0..6"}, Row{"$y + pi", "add@0..7($y@0..2, 3.141592653589793@5..7)"},
-        Row{"2 + 3 * 4", "14@0..9"}, Row{"$t", "add@0..2($z@0..2, 1@3..4)"},
-        Row{"2 * $t", "multiply@0..6(2@0..1, add@4..6($z@0..2, 1@3..4))"},
-        Row{"$tree", "multiply@0..5($z@0..2, 3.141592653589793@3..5)"}, Row{"$bad", "$bad@0..4"},
-        Row{"1/0 + $y", "add@0..8(divide@0..3(1@0..1, 0@2..3), $y@6..8)"}, Row{"sin()", "sin@0..5()"},
-        Row{"count($y, 2)", "count@0..12($y@6..8, 2@10..11)"}, Row{"l_if(1, 5, $y)", "l_if@0..14(1@5..6, 5@8..9, $y@11..13)"},
-        Row{"percent(10)", "0.1@0..11"}, Row{"50+percent(10)", "55@0..14"}));
+    ::testing::Values(Row{"$x + 1", "3@0..6"}, Row{"$y + pi", "add@0..7($y@0..2, 3.141592653589793@5..7)"},
+                      Row{"2 + 3 * 4", "14@0..9"}, Row{"$t", "add@0..2($z@0..2, 1@3..4)"},
+                      Row{"2 * $t", "multiply@0..6(2@0..1, add@4..6($z@0..2, 1@3..4))"},
+                      Row{"$tree", "multiply@0..5($z@0..2, 3.141592653589793@3..5)"}, Row{"$bad", "$bad@0..4"},
+                      Row{"1/0 + $y", "add@0..8(divide@0..3(1@0..1, 0@2..3), $y@6..8)"}, Row{"sin()", "sin@0..5()"},
+                      Row{"count($y, 2)", "count@0..12($y@6..8, 2@10..11)"},
+                      Row{"l_if(1, 5, $y)", "l_if@0..14(1@5..6, 5@8..9, $y@11..13)"}, Row{"percent(10)", "0.1@0..11"},
+                      Row{"50+percent(10)", "55@0..14"}));
 
 TEST(Simplify, PercentagesKeepTheirAddition) {
     Configuration configuration = Configuration::defaultConfiguration();
@@ -57,9 +57,10 @@ TEST(Simplify, PercentagesKeepTheirAddition) {
     EXPECT_EQ(simplifiedShape("10%+50", SubstitutionMap::none(), configuration), "50.1@0..6");
     EXPECT_EQ(simplifiedShape("$y-10%", SubstitutionMap::none(), configuration),
               "subtract@0..6($y@0..2, percent@3..6(10@3..5))");
-    const ExpressionPtr kept = simplify(*parsed("$y-10%", configuration), SubstitutionMap::none(),
-                                        Evaluator::defaultEvaluator());
-    EXPECT_EQ(testing::outcomeText(Evaluator::defaultEvaluator().evaluate(*kept, {{"y", numberSubstitution(50)}})), "45");
+    const ExpressionPtr kept =
+        simplify(*parsed("$y-10%", configuration), SubstitutionMap::none(), Evaluator::defaultEvaluator());
+    EXPECT_EQ(testing::outcomeText(Evaluator::defaultEvaluator().evaluate(*kept, {{"y", numberSubstitution(50)}})),
+              "45");
 }
 
 TEST(Simplify, BuildsNewNodesAndLeavesTheInputAlone) {

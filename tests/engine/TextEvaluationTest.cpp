@@ -58,17 +58,19 @@ TEST(TextEvaluation, SimplifiedIsANumberATreeOrTheTextItself) {
 // Texts made of the engine's own pieces, glued at random: each ends in a value or in an error inside the text.
 TEST(TextEvaluation, AnyTextEndsInAValueOrAnErrorWithinIt) {
     static const std::array<const char*, 34> pieces{
-        "1", "0", "2.5", "$x", "$y", "+", "-", "\u00D7", "/", "%", "^", "!", "(", ")", ",", " ", "\u221A", "l_if(",
-        "count(", "percent(", "random(", "max(", "median(", "lshift(", "sum(", "pi", "e", "nosuch(", "sin(",
-        "l_and(", "stddev(", "nthroot(", "1e308", "\u00B0"};
-    const SubstitutionMap substitutions{{"x", textSubstitution("$x2 + 1")}, {"x2", numberSubstitution(3)},
-                                        {"y", textSubstitution("l_if(1, $y, 2)")}};
+        "1",       "0",        "2.5",     "$x",      "$y",       "+",       "-",     "\u00D7", "/",
+        "%",       "^",        "!",       "(",       ")",        ",",       " ",     "\u221A", "l_if(",
+        "count(",  "percent(", "random(", "max(",    "median(",  "lshift(", "sum(",  "pi",     "e",
+        "nosuch(", "sin(",     "l_and(",  "stddev(", "nthroot(", "1e308",   "\u00B0"};
+    const SubstitutionMap substitutions{
+        {"x", textSubstitution("$x2 + 1")}, {"x2", numberSubstitution(3)}, {"y", textSubstitution("l_if(1, $y, 2)")}};
     std::mt19937 random(1215);
     int values = 0;
     for (int i = 0; i < 20000; ++i) {
         std::string text;
         const int length = std::uniform_int_distribution<int>(1, 24)(random);
-        for (int j = 0; j < length; ++j) text += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+        for (int j = 0; j < length; ++j)
+            text += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
         const Either<double> result = evaluate(text, Evaluator::defaultEvaluator(), substitutions);
         if (result) {
             ++values;
@@ -77,7 +79,8 @@ TEST(TextEvaluation, AnyTextEndsInAValueOrAnErrorWithinIt) {
         const CharacterRange range = result.error().range();
         const auto characters = static_cast<std::int64_t>(characterCount(text));
         // Errors raised inside a substitution carry that substitution's positions, which are short.
-        EXPECT_TRUE(range.lower >= 0 && range.lower <= range.upper && range.upper <= std::max<std::int64_t>(characters, 14))
+        EXPECT_TRUE(range.lower >= 0 && range.lower <= range.upper &&
+                    range.upper <= std::max<std::int64_t>(characters, 14))
             << text << " -> " << result.error();
     }
     EXPECT_GT(values, 100);  // some of them evaluate

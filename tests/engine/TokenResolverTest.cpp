@@ -21,10 +21,18 @@ std::string resolve(std::string_view text, const Configuration& configuration = 
     for (const ResolvedToken& token : tokens.value()) {
         if (!out.empty()) out += " ";
         switch (token.kind()) {
-            case ResolvedToken::Kind::number: out += shortestNumberText(token.numberValue()); break;
-            case ResolvedToken::Kind::variable: out += "$" + token.string(); break;
-            case ResolvedToken::Kind::identifier: out += token.string(); break;
-            case ResolvedToken::Kind::operatorToken: out += token.resolvedOperator()->function(); break;
+        case ResolvedToken::Kind::number:
+            out += shortestNumberText(token.numberValue());
+            break;
+        case ResolvedToken::Kind::variable:
+            out += "$" + token.string();
+            break;
+        case ResolvedToken::Kind::identifier:
+            out += token.string();
+            break;
+        case ResolvedToken::Kind::operatorToken:
+            out += token.resolvedOperator()->function();
+            break;
         }
         out += "@" + std::to_string(token.range().lower) + ".." + std::to_string(token.range().upper);
     }
@@ -38,7 +46,8 @@ TEST(TokenResolverTest, ReadingsInsertionsAndOperatorChoice) {
     };
     const Row rows[]{
         {"2(3)", "2@0..1 implicitMultiply@1..1 open_paren@1..2 3@2..3 close_paren@3..4"},
-        {"(1)(2)", "open_paren@0..1 1@1..2 close_paren@2..3 implicitMultiply@3..3 open_paren@3..4 2@4..5 close_paren@5..6"},
+        {"(1)(2)",
+         "open_paren@0..1 1@1..2 close_paren@2..3 implicitMultiply@3..3 open_paren@3..4 2@4..5 close_paren@5..6"},
         {"2\u221A9", "2@0..1 implicitMultiply@1..1 sqrt@1..2 9@2..3"},
         {"$a $b", "$a@0..2 implicitMultiply@3..3 $b@3..5"},
         {"3x", "3@0..1 implicitMultiply@1..1 x@1..2 open_paren@2..2 close_paren@2..2"},

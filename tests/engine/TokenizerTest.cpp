@@ -11,15 +11,24 @@ namespace {
 
 std::string shortClass(RawTokenClass tokenClass) {
     switch (tokenClass) {
-        case RawTokenClass::hexNumber: return "hex";
-        case RawTokenClass::octalNumber: return "oct";
-        case RawTokenClass::decimalNumber: return "dec";
-        case RawTokenClass::fractionNumber: return "frac";
-        case RawTokenClass::localizedNumber: return "loc";
-        case RawTokenClass::exponent: return "exp";
-        case RawTokenClass::variable: return "var";
-        case RawTokenClass::operatorText: return "op";
-        case RawTokenClass::identifier: return "id";
+    case RawTokenClass::hexNumber:
+        return "hex";
+    case RawTokenClass::octalNumber:
+        return "oct";
+    case RawTokenClass::decimalNumber:
+        return "dec";
+    case RawTokenClass::fractionNumber:
+        return "frac";
+    case RawTokenClass::localizedNumber:
+        return "loc";
+    case RawTokenClass::exponent:
+        return "exp";
+    case RawTokenClass::variable:
+        return "var";
+    case RawTokenClass::operatorText:
+        return "op";
+    case RawTokenClass::identifier:
+        return "id";
     }
     return "?";
 }
@@ -58,53 +67,30 @@ TEST_P(DefaultTokenizing, ReadsTokens) {
 INSTANTIATE_TEST_SUITE_P(
     Tokenizer, DefaultTokenizing,
     ::testing::Values(
-        Row{"", ""},
-        Row{" \t\r\n\u00A0\u2029", ""},
-        Row{"1\n2", "dec 1@0..1 | dec 2@2..3"},
+        Row{"", ""}, Row{" \t\r\n\u00A0\u2029", ""}, Row{"1\n2", "dec 1@0..1 | dec 2@2..3"},
         Row{"1\r\n2", "dec 1@0..1 | dec 2@2..3"},  // CR LF is one separator character
         Row{"ab\ncd", "id ab\ncd@0..5"},           // a line break does not end an identifier
-        Row{"0x1F", "hex 1F@2..4"},
-        Row{"0X1f+1", "hex 1f@2..4 | op +@4..5 | dec 1@5..6"},
-        Row{"0xZ", "dec 0@0..1 | id xZ@1..3"},
-        Row{"0x", "dec 0@0..1 | id x@1..2"},
-        Row{"0o17", "oct 17@2..4"},
-        Row{"0o8", "dec 0@0..1 | id o8@1..3"},
-        Row{"1e5", "dec 1e5@0..3"},
-        Row{"1e", "dec 1@0..1 | id e@1..2"},
-        Row{"1e+", "dec 1@0..1 | id e@1..2 | op +@2..3"},
-        Row{"2e\u22123", "dec 2e\u22123@0..4"},
-        Row{"2E+3", "dec 2E+3@0..4"},
-        Row{".5", "dec .5@0..2"},
-        Row{"5.", "dec 5.@0..2"},
-        Row{"1.2.3", "dec 1.2@0..3 | dec .3@3..5"},
-        Row{".", "id .@0..1"},                      // no number: the dot becomes a name
-        Row{".e5", "id .e5@0..3"},                  // an exponent needs a digit before it
+        Row{"0x1F", "hex 1F@2..4"}, Row{"0X1f+1", "hex 1f@2..4 | op +@4..5 | dec 1@5..6"},
+        Row{"0xZ", "dec 0@0..1 | id xZ@1..3"}, Row{"0x", "dec 0@0..1 | id x@1..2"}, Row{"0o17", "oct 17@2..4"},
+        Row{"0o8", "dec 0@0..1 | id o8@1..3"}, Row{"1e5", "dec 1e5@0..3"}, Row{"1e", "dec 1@0..1 | id e@1..2"},
+        Row{"1e+", "dec 1@0..1 | id e@1..2 | op +@2..3"}, Row{"2e\u22123", "dec 2e\u22123@0..4"},
+        Row{"2E+3", "dec 2E+3@0..4"}, Row{".5", "dec .5@0..2"}, Row{"5.", "dec 5.@0..2"},
+        Row{"1.2.3", "dec 1.2@0..3 | dec .3@3..5"}, Row{".", "id .@0..1"},  // no number: the dot becomes a name
+        Row{".e5", "id .e5@0..3"},                                          // an exponent needs a digit before it
         Row{"3\u00BD", "dec 3@0..1 | frac \u00BD@1..2"},
         Row{"x\u00B2\u00B3", "id x\u00B2\u00B3@0..3"},  // superscripts continue a name
         Row{"2\u00B2\u00B3", "dec 2@0..1 | exp 23@1..3"},
         Row{"(x)\u207B\u00B9", "op (@0..1 | id x@1..2 | op )@2..3 | exp -1@3..5"},
         Row{"sin\u207B\u00B9(1)", "id sin\u207B\u00B9@0..5 | op (@5..6 | dec 1@6..7 | op )@7..8"},
-        Row{"$abc", "var abc@0..4"},
-        Row{"$a$b", "var a$b@0..4"},
-        Row{"$", "error cannotParseVariable@0..0"},
-        Row{"$1", "error cannotParseVariable@0..0"},
-        Row{"$ x", "error cannotParseVariable@0..1"},
-        Row{"$+", "error cannotParseVariable@0..1"},
-        Row{"\"my var\"", "var my var@0..8"},
-        Row{"'it\"s'", "var it\"s@0..6"},
-        Row{"\"a\\nb\"", "var a\nb@0..6"},
-        Row{"\"a\\\"b\"", "var a\"b@0..6"},
-        Row{"\"\"", "error zeroLengthVariable@0..2"},
-        Row{"\"abc", "error cannotParseQuotedVariable@0..4"},
-        Row{"x+1", "id x@0..1 | op +@1..2 | dec 1@2..3"},
-        Row{"sin2", "id sin2@0..4"},
-        Row{"a.b", "id a.b@0..3"},
-        Row{"2\u00D73", "dec 2@0..1 | op \u00D7@1..2 | dec 3@2..3"},
-        Row{"2*3", "dec 2@0..1 | op *@1..2 | dec 3@2..3"},
-        Row{"5\u00B0", "dec 5@0..1 | op \u00B0@1..2"},
-        Row{"\u221A9", "op \u221A@0..1 | dec 9@1..2"},
-        Row{"caf\u00E9+e\u0301", "id caf\u00E9@0..4 | op +@4..5 | id e\u0301@5..6"},
-        Row{"&", "id &@0..1"}));
+        Row{"$abc", "var abc@0..4"}, Row{"$a$b", "var a$b@0..4"}, Row{"$", "error cannotParseVariable@0..0"},
+        Row{"$1", "error cannotParseVariable@0..0"}, Row{"$ x", "error cannotParseVariable@0..1"},
+        Row{"$+", "error cannotParseVariable@0..1"}, Row{"\"my var\"", "var my var@0..8"},
+        Row{"'it\"s'", "var it\"s@0..6"}, Row{"\"a\\nb\"", "var a\nb@0..6"}, Row{"\"a\\\"b\"", "var a\"b@0..6"},
+        Row{"\"\"", "error zeroLengthVariable@0..2"}, Row{"\"abc", "error cannotParseQuotedVariable@0..4"},
+        Row{"x+1", "id x@0..1 | op +@1..2 | dec 1@2..3"}, Row{"sin2", "id sin2@0..4"}, Row{"a.b", "id a.b@0..3"},
+        Row{"2\u00D73", "dec 2@0..1 | op \u00D7@1..2 | dec 3@2..3"}, Row{"2*3", "dec 2@0..1 | op *@1..2 | dec 3@2..3"},
+        Row{"5\u00B0", "dec 5@0..1 | op \u00B0@1..2"}, Row{"\u221A9", "op \u221A@0..1 | dec 9@1..2"},
+        Row{"caf\u00E9+e\u0301", "id caf\u00E9@0..4 | op +@4..5 | id e\u0301@5..6"}, Row{"&", "id &@0..1"}));
 
 Configuration withZeroLengthVariables() {
     Configuration configuration;

@@ -11,18 +11,18 @@ namespace zentaro::engine::testing {
 inline std::string treeText(const Expression& node) {
     const ExpressionKind& kind = node.kind();
     switch (kind.kindCase()) {
-        case ExpressionKind::Case::number:
-            return shortestNumberText(kind.numberValue());
-        case ExpressionKind::Case::variable:
-            return "$" + kind.name();
-        case ExpressionKind::Case::function: {
-            std::string text = kind.name() + "(";
-            for (std::size_t i = 0; i < kind.arguments().size(); ++i) {
-                if (i > 0) text += ", ";
-                text += treeText(*kind.arguments()[i]);
-            }
-            return text + ")";
+    case ExpressionKind::Case::number:
+        return shortestNumberText(kind.numberValue());
+    case ExpressionKind::Case::variable:
+        return "$" + kind.name();
+    case ExpressionKind::Case::function: {
+        std::string text = kind.name() + "(";
+        for (std::size_t i = 0; i < kind.arguments().size(); ++i) {
+            if (i > 0) text += ", ";
+            text += treeText(*kind.arguments()[i]);
         }
+        return text + ")";
+    }
     }
     return {};
 }

@@ -24,9 +24,9 @@ TEST(UnicodeTextTest, CharactersAreUserPerceived) {
         {"", {}},
         {"ab1", {"a", "b", "1"}},
         {"a\r\nb", {"a", "\r\n", "b"}},
-        {"e\u0301x", {"e\u0301", "x"}},                            // combining accent stays with its letter
+        {"e\u0301x", {"e\u0301", "x"}},                                        // combining accent stays with its letter
         {"\U0001F469\u200D\U0001F4BB+", {"\U0001F469\u200D\U0001F4BB", "+"}},  // one emoji sequence
-        {"\U0001F1E9\U0001F1EA1", {"\U0001F1E9\U0001F1EA", "1"}},  // a flag is one character
+        {"\U0001F1E9\U0001F1EA1", {"\U0001F1E9\U0001F1EA", "1"}},              // a flag is one character
         {"2\u00D73", {"2", "\u00D7", "3"}},
         {"sin\u207B\u00B9", {"s", "i", "n", "\u207B", "\u00B9"}},
     };

@@ -84,7 +84,8 @@ TEST_F(AutostartEntryTest, WritesAnEntryTheSessionCanStart) {
     ASSERT_TRUE(autostart.follow(true));
     const std::string written = content();
     EXPECT_EQ(written.rfind("[Desktop Entry]\n", 0), 0u);
-    for (const char* line : {"Type=Application\n", "Name=Zentaro Widgets\n", "Exec=\"/opt/zentaro/bin/vobrel-widgets\"\n"}) {
+    for (const char* line :
+         {"Type=Application\n", "Name=Zentaro Widgets\n", "Exec=\"/opt/zentaro/bin/vobrel-widgets\"\n"}) {
         EXPECT_NE(written.find(line), std::string::npos) << line << " in\n" << written;
     }
 }

@@ -17,9 +17,7 @@ constexpr const char* childMarker = "ZENTARO_CHILD_TEST_RUN";
 
 bool inChildTestRun() { return std::getenv(childMarker) != nullptr; }
 
-bool ChildTestRun::passed() const {
-    return exitCode == 0 && output.find("[  PASSED  ] 1 test.") != std::string::npos;
-}
+bool ChildTestRun::passed() const { return exitCode == 0 && output.find("[  PASSED  ] 1 test.") != std::string::npos; }
 
 ChildTestRun rerunCurrentTestInChild(const std::filesystem::path& folder,
                                      const std::map<std::string, std::string>& environment,

@@ -166,7 +166,8 @@ TEST_F(ClickSoundTest, TheFirstDataFolderHoldingTheClickWins) {
         {{home_ / "empty"}, {}},
         {{}, {}},
     };
-    for (const Case& row : cases) EXPECT_EQ(findClickSound(row.folders), row.found) << ::testing::PrintToString(row.folders);
+    for (const Case& row : cases)
+        EXPECT_EQ(findClickSound(row.folders), row.found) << ::testing::PrintToString(row.folders);
 
     // Through the environment: the user's data folder comes before the system's, a relative one is ignored.
     environment_.set("XDG_DATA_HOME", (home_ / "user").string());

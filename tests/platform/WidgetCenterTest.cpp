@@ -76,7 +76,9 @@ TEST(WidgetCenter, PlacementsFromSeveralProcessesAtOnceAreAllKept) {
             ok += center.updatePlacedWidgets([&](std::vector<PlacedWidget>& widgets) {
                 widgets.push_back({"CWidget", "p" + std::to_string(p)});
                 return true;
-            }) ? 1 : 0;
+            })
+                      ? 1
+                      : 0;
         }
         return ok == placements;
     });
@@ -84,7 +86,8 @@ TEST(WidgetCenter, PlacementsFromSeveralProcessesAtOnceAreAllKept) {
     ASSERT_TRUE(placed);
     EXPECT_EQ(placed->size(), std::size_t{processes * placements});
     for (int p = 0; p < processes; ++p) {
-        EXPECT_EQ(std::count(placed->begin(), placed->end(), PlacedWidget{"CWidget", "p" + std::to_string(p)}), placements);
+        EXPECT_EQ(std::count(placed->begin(), placed->end(), PlacedWidget{"CWidget", "p" + std::to_string(p)}),
+                  placements);
     }
 }
 

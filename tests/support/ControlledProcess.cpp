@@ -9,7 +9,8 @@ namespace zentaro::testing {
 ControlledProcess::ControlledProcess(const std::map<std::string, std::string>& environment, const std::string& program,
                                      const QStringList& arguments) {
     QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
-    for (const auto& [name, value] : environment) variables.insert(QString::fromStdString(name), QString::fromStdString(value));
+    for (const auto& [name, value] : environment)
+        variables.insert(QString::fromStdString(name), QString::fromStdString(value));
     process_.setProcessEnvironment(variables);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start(QString::fromStdString(program), arguments + QStringList{QStringLiteral("--test-control")});

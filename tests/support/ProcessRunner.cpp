@@ -71,8 +71,7 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
 
     SpawnVectors vectors(program, arguments, environment);
     pid_t pid = 0;
-    const int spawned =
-        posix_spawn(&pid, program.c_str(), &actions, nullptr, vectors.argv.data(), vectors.envp.data());
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, vectors.argv.data(), vectors.envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(outPipe[1]);
     close(errPipe[1]);
@@ -97,8 +96,7 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     close(outPipe[0]);
     close(errPipe[0]);
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     result.exitCode = exitCodeOf(status);
     return result;
 }
@@ -128,8 +126,7 @@ bool StartedProcess::running() {
     if (exitCode_) return false;
     int status = 0;
     pid_t ended = 0;
-    while ((ended = waitpid(pid_, &status, WNOHANG)) < 0 && errno == EINTR) {
-    }
+    while ((ended = waitpid(pid_, &status, WNOHANG)) < 0 && errno == EINTR) {}
     if (ended != pid_) return true;
     exitCode_ = exitCodeOf(status);
     return false;
@@ -138,8 +135,7 @@ bool StartedProcess::running() {
 int StartedProcess::wait() {
     if (exitCode_) return *exitCode_;
     int status = 0;
-    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {}
     exitCode_ = exitCodeOf(status);
     return *exitCode_;
 }

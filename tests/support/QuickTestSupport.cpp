@@ -1,6 +1,5 @@
 #include "tests/support/QuickTestSupport.h"
 
-
 #include "keypad/KeyPress.h"
 
 #include <QCoreApplication>

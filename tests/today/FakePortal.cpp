@@ -7,9 +7,9 @@
 #include <QObject>
 #include <QSocketNotifier>
 
+#include <unistd.h>
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -21,7 +21,8 @@ public:
 
     void setScheme(uint scheme) {
         scheme_ = scheme;
-        emit SettingChanged(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), QDBusVariant(scheme_));
+        emit SettingChanged(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"),
+                            QDBusVariant(scheme_));
     }
 
 public slots:

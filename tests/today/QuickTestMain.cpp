@@ -25,7 +25,8 @@ public:
 // As the panel: a rounded platter on a transparent window.
 class Setup : public zentaro::testing::QuickTestSetup {
 public:
-    Setup() : QuickTestSetup([](TestSessions& sessions) { return std::make_unique<TodayTestSupport>(sessions); }, true) {}
+    Setup()
+        : QuickTestSetup([](TestSessions& sessions) { return std::make_unique<TodayTestSupport>(sessions); }, true) {}
 };
 
 }  // namespace

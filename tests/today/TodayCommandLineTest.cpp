@@ -37,16 +37,17 @@ TEST_P(AcceptedCommandLines, SayWhatToShow) {
     EXPECT_EQ(command.graphics, row.graphics);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, AcceptedCommandLines, ::testing::Values(
-    AcceptedRow{{}, "", false, false, false},
-    AcceptedRow{{"--appearance", "dark"}, "dark", false, false, false},
-    AcceptedRow{{"--appearance", "light", "--expanded"}, "light", true, false, false},
-    AcceptedRow{{"--test-control", "--appearance", "dark", "--appearance", "light"}, "light", false, true, false},
-    AcceptedRow{{"--help", "--appearance", "blue"}, "", false, false, true},
-    AcceptedRow{{"-h"}, "", false, false, true},
-    AcceptedRow{{"--background", "--expanded"}, "", true, false, false, true},
-    AcceptedRow{{"--graphics", "gpu"}, "", false, false, false, false, "gpu"},
-    AcceptedRow{{"--graphics", "cpu", "--graphics", "auto"}, "", false, false, false, false, "auto"}));
+INSTANTIATE_TEST_SUITE_P(
+    Rows, AcceptedCommandLines,
+    ::testing::Values(
+        AcceptedRow{{}, "", false, false, false}, AcceptedRow{{"--appearance", "dark"}, "dark", false, false, false},
+        AcceptedRow{{"--appearance", "light", "--expanded"}, "light", true, false, false},
+        AcceptedRow{{"--test-control", "--appearance", "dark", "--appearance", "light"}, "light", false, true, false},
+        AcceptedRow{{"--help", "--appearance", "blue"}, "", false, false, true},
+        AcceptedRow{{"-h"}, "", false, false, true},
+        AcceptedRow{{"--background", "--expanded"}, "", true, false, false, true},
+        AcceptedRow{{"--graphics", "gpu"}, "", false, false, false, false, "gpu"},
+        AcceptedRow{{"--graphics", "cpu", "--graphics", "auto"}, "", false, false, false, false, "auto"}));
 
 struct RefusedRow {
     std::vector<std::string> arguments;
@@ -61,13 +62,14 @@ TEST_P(RefusedCommandLines, NameWhatIsWrong) {
     EXPECT_EQ(std::get<CommandLineError>(parsed).message, GetParam().message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, RefusedCommandLines, ::testing::Values(
-    RefusedRow{{"--appearance"}, "--appearance takes light or dark"},
-    RefusedRow{{"--appearance", "blue"}, "--appearance takes light or dark, not blue"},
-    RefusedRow{{"--appearance", "Dark"}, "--appearance takes light or dark, not Dark"},
-    RefusedRow{{"--graphics"}, "--graphics takes auto, cpu or gpu"},
-    RefusedRow{{"--graphics", "vulkan"}, "--graphics takes auto, cpu or gpu, not vulkan"},
-    RefusedRow{{"--compact"}, "unknown option --compact"},
-    RefusedRow{{"show"}, "unexpected argument show"}));
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RefusedCommandLines,
+    ::testing::Values(RefusedRow{{"--appearance"}, "--appearance takes light or dark"},
+                      RefusedRow{{"--appearance", "blue"}, "--appearance takes light or dark, not blue"},
+                      RefusedRow{{"--appearance", "Dark"}, "--appearance takes light or dark, not Dark"},
+                      RefusedRow{{"--graphics"}, "--graphics takes auto, cpu or gpu"},
+                      RefusedRow{{"--graphics", "vulkan"}, "--graphics takes auto, cpu or gpu, not vulkan"},
+                      RefusedRow{{"--compact"}, "unknown option --compact"},
+                      RefusedRow{{"show"}, "unexpected argument show"}));
 
 }  // namespace

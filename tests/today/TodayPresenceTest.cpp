@@ -38,22 +38,33 @@ TEST_P(Presence, DisappearsOncePerAppearance) {
         if (step.event == "minimised") state = {true, true, false};
         if (step.event == "restored") state.minimised = false;
         if (step.event == "hidden") state = {false, false, false};
-        EXPECT_EQ(presence.update(state), step.disappears) << GetParam().what << ", step " << index << " (" << step.event << ")";
+        EXPECT_EQ(presence.update(state), step.disappears)
+            << GetParam().what << ", step " << index << " (" << step.event << ")";
         ++index;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, Presence, ::testing::Values(
-    PresenceRow{"hidden without ever being active", {{"shown", false}, {"hidden", true}}},
-    PresenceRow{"deactivated, then hidden: one reload", {{"shown", false}, {"active", false}, {"inactive", true}, {"hidden", false}}},
-    PresenceRow{"minimised while active, then restored and closed", {{"shown", false}, {"active", false}, {"minimised", true},
-        {"restored", false}, {"hidden", true}}},
-    PresenceRow{"every return counts again", {{"shown", false}, {"active", false}, {"inactive", true}, {"active", false},
-        {"inactive", true}, {"hidden", false}, {"shown", false}, {"hidden", true}}},
-    PresenceRow{"a key pressed in an inactive panel brings it back", {{"shown", false}, {"active", false}, {"inactive", true},
-        {"key", false}, {"hidden", true}}},
-    PresenceRow{"a key pressed while hidden changes nothing", {{"shown", false}, {"hidden", true}, {"key", false},
-        {"hidden", false}}},
-    PresenceRow{"never shown: nothing to reload", {{"hidden", false}, {"inactive", false}}}));
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Presence,
+    ::testing::Values(
+        PresenceRow{"hidden without ever being active", {{"shown", false}, {"hidden", true}}},
+        PresenceRow{"deactivated, then hidden: one reload",
+                    {{"shown", false}, {"active", false}, {"inactive", true}, {"hidden", false}}},
+        PresenceRow{"minimised while active, then restored and closed",
+                    {{"shown", false}, {"active", false}, {"minimised", true}, {"restored", false}, {"hidden", true}}},
+        PresenceRow{"every return counts again",
+                    {{"shown", false},
+                     {"active", false},
+                     {"inactive", true},
+                     {"active", false},
+                     {"inactive", true},
+                     {"hidden", false},
+                     {"shown", false},
+                     {"hidden", true}}},
+        PresenceRow{"a key pressed in an inactive panel brings it back",
+                    {{"shown", false}, {"active", false}, {"inactive", true}, {"key", false}, {"hidden", true}}},
+        PresenceRow{"a key pressed while hidden changes nothing",
+                    {{"shown", false}, {"hidden", true}, {"key", false}, {"hidden", false}}},
+        PresenceRow{"never shown: nothing to reload", {{"hidden", false}, {"inactive", false}}}));
 
 }  // namespace

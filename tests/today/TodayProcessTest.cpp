@@ -14,9 +14,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <ostream>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,7 +38,8 @@ protected:
             {"QT_QUICK_BACKEND", "software"},
             {"LC_ALL", locale_},
             // The desktop's own portal must not choose the appearance; tests that want one start their own.
-            {"DBUS_SESSION_BUS_ADDRESS", busAddress_.empty() ? "unix:path=" + (folder_ / "no-bus").string() : busAddress_},
+            {"DBUS_SESSION_BUS_ADDRESS",
+             busAddress_.empty() ? "unix:path=" + (folder_ / "no-bus").string() : busAddress_},
         };
     }
     ProcessResult zentaro(const std::vector<std::string>& arguments) {
@@ -52,7 +53,9 @@ protected:
         EXPECT_TRUE(panel->started());
         return panel;
     }
-    std::uint64_t reloadGeneration() const { return zentaro::platform::WidgetCenter(folder_.path()).reloadGeneration(); }
+    std::uint64_t reloadGeneration() const {
+        return zentaro::platform::WidgetCenter(folder_.path()).reloadGeneration();
+    }
     // The panel reports a hidden window from its event loop, a moment after answering: wait for `expected`.
     std::uint64_t reloadGenerationReaching(std::uint64_t expected) const {
         const QDeadlineTimer deadline(10000);
@@ -137,8 +140,7 @@ TEST_F(TodayProcessTest, ClosingOrQuittingThePanelAsksEveryWidgetToReload) {
 }
 
 TEST_F(TodayProcessTest, ARunningWidgetShowsWhatWasTypedOnceThePanelIsHidden) {
-    const ProcessResult placed =
-        runProcess(VOBREL_WIDGETS_PATH, {"place", "large", "--idiom", "phone"}, environment());
+    const ProcessResult placed = runProcess(VOBREL_WIDGETS_PATH, {"place", "large", "--idiom", "phone"}, environment());
     ASSERT_EQ(placed.exitCode, 0) << placed.err;
     ControlledProcess widgets(environment(), VOBREL_WIDGETS_PATH, {});
     ASSERT_TRUE(widgets.started());
@@ -167,7 +169,8 @@ TEST_F(TodayProcessTest, TheAppearanceCanBeChosenAndPictured) {
     std::filesystem::create_directories(pictures);
     ASSERT_EQ(zentaro({"press", "AC", "1", "2", "+", "3"}).exitCode, 0);
     for (const std::string appearance : {"light", "dark"}) {
-        auto panel = startPanel({QStringLiteral("--appearance"), QString::fromStdString(appearance), QStringLiteral("--expanded")});
+        auto panel = startPanel(
+            {QStringLiteral("--appearance"), QString::fromStdString(appearance), QStringLiteral("--expanded")});
         EXPECT_EQ(panel->ask("appearance"), appearance);
         EXPECT_EQ(panel->askUntil("display", "12 + 3"), "12 + 3");
         const std::filesystem::path picture = pictures / ("panel-" + appearance + ".png");
@@ -208,7 +211,8 @@ protected:
     }
     // The portal, answering `scheme` until told otherwise.
     std::unique_ptr<ControlledProcess> startPortal(const char* scheme) {
-        auto portal = std::make_unique<ControlledProcess>(environment(), TODAY_FAKE_PORTAL_PATH, QStringList{QString::fromLatin1(scheme)});
+        auto portal = std::make_unique<ControlledProcess>(environment(), TODAY_FAKE_PORTAL_PATH,
+                                                          QStringList{QString::fromLatin1(scheme)});
         EXPECT_TRUE(portal->started());
         EXPECT_EQ(portal->readLine(), "ready");
         return portal;
@@ -262,10 +266,14 @@ TEST_P(TodayRefusals, SayWhyAndShowNothing) {
     EXPECT_EQ(result.out, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(CommandLine, TodayRefusals, ::testing::Values(
-    RefusalRow{{"--appearance", "blue"},
-               "vobrel-today: --appearance takes light or dark, not blue\nusage: vobrel-today [--appearance light|dark] [--expanded] [--background] [--graphics auto|cpu|gpu]\n"},
-    RefusalRow{{"show"}, "vobrel-today: unexpected argument show\nusage: vobrel-today [--appearance light|dark] [--expanded] [--background] [--graphics auto|cpu|gpu]\n"}));
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, TodayRefusals,
+    ::testing::Values(RefusalRow{{"--appearance", "blue"},
+                                 "vobrel-today: --appearance takes light or dark, not blue\nusage: vobrel-today "
+                                 "[--appearance light|dark] [--expanded] [--background] [--graphics auto|cpu|gpu]\n"},
+                      RefusalRow{{"show"},
+                                 "vobrel-today: unexpected argument show\nusage: vobrel-today [--appearance "
+                                 "light|dark] [--expanded] [--background] [--graphics auto|cpu|gpu]\n"}));
 
 TEST_F(TodayProcessTest, AFolderThatCannotBeOpenedIsNamedInAWindowInPlaceOfThePanel) {
     const std::filesystem::path blocked = folder_ / "not-a-folder";

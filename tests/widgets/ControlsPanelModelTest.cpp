@@ -1,9 +1,9 @@
 #include "widgetui/ControlsPanelModel.h"
 
-#include "widgetui/ControlSymbol.h"
 #include "keypad/KeyPress.h"
 #include "platform/GroupContainer.h"
 #include "tests/support/TestSessions.h"
+#include "widgetui/ControlSymbol.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -38,8 +38,8 @@ QString actionLabel(const ControlsPanelModel& model, int display) {
 }
 
 bool labelsRead(const ControlsPanelModel& model, const QString& result, const QString& expression) {
-    const bool read = QTest::qWaitFor(
-        [&] { return actionLabel(model, 0) == result && actionLabel(model, 1) == expression; }, 5000);
+    const bool read =
+        QTest::qWaitFor([&] { return actionLabel(model, 0) == result && actionLabel(model, 1) == expression; }, 5000);
     if (!read) ADD_FAILURE() << actionLabel(model, 0).toStdString() << " / " << actionLabel(model, 1).toStdString();
     return read;
 }
@@ -128,7 +128,8 @@ TEST_F(ControlsPanelModelTest, SendsTheCommaOfACommaLocale) {
     storeEquation("0");
     zentaro::testing::TestSessions german(platform::openGroupContainer(), "de_DE");
     ControlsPanelModel model(german.surfaces());
-    const QVariantMap control = model.keyControls().at(controlIndex(model, QStringLiteral("Decimal Separator"))).toMap();
+    const QVariantMap control =
+        model.keyControls().at(controlIndex(model, QStringLiteral("Decimal Separator"))).toMap();
     EXPECT_EQ(control.value(QStringLiteral("button")), ",");
     EXPECT_EQ(control.value(QStringLiteral("icon")), "comma");
     model.switchKeyControl(controlIndex(model, QStringLiteral("Decimal Separator")));

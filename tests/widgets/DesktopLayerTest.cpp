@@ -14,10 +14,10 @@ TEST(DesktopWidgetPlatform, RunsThroughXWaylandOnAWaylandSessionThatHasIt) {
         std::optional<std::string> platform;
     };
     const Row rows[] = {
-        {{{"DISPLAY", ":0"}}, std::nullopt},                                               // X11
-        {{{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}}, "xcb"},                    // with XWayland
+        {{{"DISPLAY", ":0"}}, std::nullopt},                             // X11
+        {{{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}}, "xcb"},  // with XWayland
         {{{"XDG_SESSION_TYPE", "wayland"}, {"DISPLAY", ":1"}}, "xcb"},
-        {{{"WAYLAND_DISPLAY", "wayland-0"}}, std::nullopt},                                 // no XWayland
+        {{{"WAYLAND_DISPLAY", "wayland-0"}}, std::nullopt},  // no XWayland
         {{{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", "wayland"}}, std::nullopt},
         {{{"QT_QPA_PLATFORM", "offscreen"}, {"WAYLAND_DISPLAY", "w"}, {"DISPLAY", ":0"}}, std::nullopt},
         {{}, std::nullopt},

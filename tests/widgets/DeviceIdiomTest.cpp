@@ -21,15 +21,11 @@ TEST_P(TabletForm, FollowsTheShorterSideUnlessTold) {
     EXPECT_EQ(isTabletForm(row.width, row.height, row.idiom), row.tablet);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TabletForm, ::testing::Values(
-    IdiomRow{390, 844, "", false},
-    IdiomRow{844, 390, "", false},
-    IdiomRow{599.5, 1000, "", false},
-    IdiomRow{600, 1000, "", true},
-    IdiomRow{1920, 1080, "", true},
-    IdiomRow{1920, 1080, "phone", false},
-    IdiomRow{390, 844, "tablet", true},
-    IdiomRow{0, 0, "", false}));
+INSTANTIATE_TEST_SUITE_P(Screens, TabletForm,
+                         ::testing::Values(IdiomRow{390, 844, "", false}, IdiomRow{844, 390, "", false},
+                                           IdiomRow{599.5, 1000, "", false}, IdiomRow{600, 1000, "", true},
+                                           IdiomRow{1920, 1080, "", true}, IdiomRow{1920, 1080, "phone", false},
+                                           IdiomRow{390, 844, "tablet", true}, IdiomRow{0, 0, "", false}));
 
 }  // namespace
 }  // namespace zentaro::widgetui

@@ -65,20 +65,20 @@ TEST_P(BadHostCommandLine, NamesWhatIsWrong) {
     EXPECT_EQ(error->message, GetParam().message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Errors, BadHostCommandLine, ::testing::Values(
-    BadRow{{"place"}, "place takes one of small, large, controls"},
-    BadRow{{"place", "medium"}, "place takes small, large or controls, not medium"},
-    BadRow{{"remove", "small", "large"}, "remove takes one of small, large, controls"},
-    BadRow{{"list", "all"}, "list takes no argument"},
-    BadRow{{"autostart"}, "autostart takes on, off or status"},
-    BadRow{{"autostart", "yes"}, "autostart takes on, off or status"},
-    BadRow{{"autostart", "on", "off"}, "autostart takes on, off or status"},
-    BadRow{{"paint"}, "unknown command paint"},
-    BadRow{{"--idiom"}, "--idiom takes phone or tablet"},
-    BadRow{{"--idiom", "watch"}, "--idiom takes phone or tablet"},
-    BadRow{{"--rendering", "sepia"}, "--rendering takes fullColor, accented or vibrant"},
-    BadRow{{"--graphics", "software"}, "--graphics takes auto, cpu or gpu"},
-    BadRow{{"--frameless"}, "unknown option --frameless"}));
+INSTANTIATE_TEST_SUITE_P(
+    Errors, BadHostCommandLine,
+    ::testing::Values(BadRow{{"place"}, "place takes one of small, large, controls"},
+                      BadRow{{"place", "medium"}, "place takes small, large or controls, not medium"},
+                      BadRow{{"remove", "small", "large"}, "remove takes one of small, large, controls"},
+                      BadRow{{"list", "all"}, "list takes no argument"},
+                      BadRow{{"autostart"}, "autostart takes on, off or status"},
+                      BadRow{{"autostart", "yes"}, "autostart takes on, off or status"},
+                      BadRow{{"autostart", "on", "off"}, "autostart takes on, off or status"},
+                      BadRow{{"paint"}, "unknown command paint"}, BadRow{{"--idiom"}, "--idiom takes phone or tablet"},
+                      BadRow{{"--idiom", "watch"}, "--idiom takes phone or tablet"},
+                      BadRow{{"--rendering", "sepia"}, "--rendering takes fullColor, accented or vibrant"},
+                      BadRow{{"--graphics", "software"}, "--graphics takes auto, cpu or gpu"},
+                      BadRow{{"--frameless"}, "unknown option --frameless"}));
 
 }  // namespace
 }  // namespace zentaro::widgethost

@@ -56,7 +56,8 @@ TEST_F(HostCommandsTest, RefusesWhatTheDeviceDoesNotOffer) {
     EXPECT_EQ(err_.str(), "vobrel-widgets: cannot place small: a tablet offers only the large widget\n");
     err_.str("");
     EXPECT_EQ(place(Placeable::controls, {false, 17, "."}), 1);
-    EXPECT_EQ(err_.str(), "vobrel-widgets: cannot place controls: the controls need system version 18 or later (this is 17)\n");
+    EXPECT_EQ(err_.str(),
+              "vobrel-widgets: cannot place controls: the controls need system version 18 or later (this is 17)\n");
     EXPECT_EQ(placements_.list(), std::vector<Placeable>{});
     EXPECT_FALSE(defaults_.boolean(core::keys::isWidgetLoaded));
 }
@@ -86,7 +87,8 @@ TEST_F(HostCommandsTest, ListsWhereEachPlacementSitsOnceShown) {
 }
 
 TEST_F(HostCommandsTest, StartingAtLoginFollowsThePlacementsUntilChosen) {
-    platform::AutostartEntry entry(folder_ / "autostart", {"vobrel-widgets", "Zentaro Widgets", "", "/usr/bin/vobrel-widgets", ""});
+    platform::AutostartEntry entry(folder_ / "autostart",
+                                   {"vobrel-widgets", "Zentaro Widgets", "", "/usr/bin/vobrel-widgets", ""});
     const auto status = [&] {
         out_.str("");
         EXPECT_EQ(autostartCommand(entry, "status", out_, err_), 0);

@@ -239,14 +239,21 @@ TEST_P(HostRefusals, SayWhyAndPlaceNothing) {
     EXPECT_EQ(widgets({"list"}).out, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(CommandLine, HostRefusals, ::testing::Values(
-    RefusalRow{{"place", "small", "--idiom", "tablet"}, {}, 1,
-               "vobrel-widgets: cannot place small: a tablet offers only the large widget\n"},
-    RefusalRow{{"place", "controls", "--idiom", "phone"}, {{"VOBREL_SYSTEM_VERSION", "17"}}, 1,
-               "vobrel-widgets: cannot place controls: the controls need system version 18 or later (this is 17)\n"},
-    RefusalRow{{"remove", "large"}, {}, 1, "vobrel-widgets: no large is placed\n"},
-    RefusalRow{{"place", "huge"}, {}, 2, "vobrel-widgets: place takes small, large or controls, not huge\n"},
-    RefusalRow{{"--idiom", "watch"}, {}, 2, "vobrel-widgets: --idiom takes phone or tablet\n"}));
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, HostRefusals,
+    ::testing::Values(
+        RefusalRow{{"place", "small", "--idiom", "tablet"},
+                   {},
+                   1,
+                   "vobrel-widgets: cannot place small: a tablet offers only the large widget\n"},
+        RefusalRow{
+            {"place", "controls", "--idiom", "phone"},
+            {{"VOBREL_SYSTEM_VERSION", "17"}},
+            1,
+            "vobrel-widgets: cannot place controls: the controls need system version 18 or later (this is 17)\n"},
+        RefusalRow{{"remove", "large"}, {}, 1, "vobrel-widgets: no large is placed\n"},
+        RefusalRow{{"place", "huge"}, {}, 2, "vobrel-widgets: place takes small, large or controls, not huge\n"},
+        RefusalRow{{"--idiom", "watch"}, {}, 2, "vobrel-widgets: --idiom takes phone or tablet\n"}));
 
 TEST_F(HostProcessTest, AFolderThatCannotBeOpenedIsNamedInAWindowInPlaceOfTheWidgets) {
     const std::filesystem::path blocked = folder_ / "not-a-folder";

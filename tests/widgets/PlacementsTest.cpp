@@ -88,15 +88,12 @@ TEST_P(Offers, FollowTheFamiliesAndTheBundle) {
     EXPECT_EQ(!unavailableReason(row.placeable, row.isTablet, row.systemMajorVersion, ".").has_value(), row.offered);
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, Offers, ::testing::Values(
-    OfferRow{Placeable::small, false, 18, true},
-    OfferRow{Placeable::large, false, 18, true},
-    OfferRow{Placeable::controls, false, 18, true},
-    OfferRow{Placeable::small, true, 18, false},
-    OfferRow{Placeable::large, true, 18, true},
-    OfferRow{Placeable::controls, true, 19, true},
-    OfferRow{Placeable::controls, false, 17, false},
-    OfferRow{Placeable::small, false, 17, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Devices, Offers,
+    ::testing::Values(OfferRow{Placeable::small, false, 18, true}, OfferRow{Placeable::large, false, 18, true},
+                      OfferRow{Placeable::controls, false, 18, true}, OfferRow{Placeable::small, true, 18, false},
+                      OfferRow{Placeable::large, true, 18, true}, OfferRow{Placeable::controls, true, 19, true},
+                      OfferRow{Placeable::controls, false, 17, false}, OfferRow{Placeable::small, false, 17, true}));
 
 TEST(PlaceableNames, ReadBackWhatTheyWrite) {
     for (const Placeable placeable : {Placeable::small, Placeable::large, Placeable::controls}) {

@@ -25,7 +25,8 @@ public:
 // As the host: rounded widgets on transparent windows.
 class Setup : public zentaro::testing::QuickTestSetup {
 public:
-    Setup() : QuickTestSetup([](TestSessions& sessions) { return std::make_unique<WidgetTestSupport>(sessions); }, true) {}
+    Setup()
+        : QuickTestSetup([](TestSessions& sessions) { return std::make_unique<WidgetTestSupport>(sessions); }, true) {}
 };
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include "platform/GroupContainer.h"
 #include "tests/support/TestSessions.h"
 
-#include <QQuickItem>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QQuickItem>
 #include <QTest>
 
 #include <gtest/gtest.h>

@@ -18,13 +18,13 @@ TEST_P(SmallLayoutTable, GivesTheMeasuresOfItsRow) {
     EXPECT_EQ(smallLayout(row.showWidgetBackground, row.mode), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryHostState, SmallLayoutTable, ::testing::Values(
-    SmallRow{true, RenderingMode::fullColor, {3.5, 12, 5, true, -5, -7}},
-    SmallRow{true, RenderingMode::accented, {3.5, 12, 5, false, -5, -7}},
-    SmallRow{true, RenderingMode::vibrant, {3.5, 12, 5, false, -5, -7}},
-    SmallRow{false, RenderingMode::fullColor, {4.5, 10, 5, true, 10, 10}},
-    SmallRow{false, RenderingMode::accented, {6, 13, 5, false, 0, -2}},
-    SmallRow{false, RenderingMode::vibrant, {6, 13, 5, false, 0, -2}}));
+INSTANTIATE_TEST_SUITE_P(EveryHostState, SmallLayoutTable,
+                         ::testing::Values(SmallRow{true, RenderingMode::fullColor, {3.5, 12, 5, true, -5, -7}},
+                                           SmallRow{true, RenderingMode::accented, {3.5, 12, 5, false, -5, -7}},
+                                           SmallRow{true, RenderingMode::vibrant, {3.5, 12, 5, false, -5, -7}},
+                                           SmallRow{false, RenderingMode::fullColor, {4.5, 10, 5, true, 10, 10}},
+                                           SmallRow{false, RenderingMode::accented, {6, 13, 5, false, 0, -2}},
+                                           SmallRow{false, RenderingMode::vibrant, {6, 13, 5, false, 0, -2}}));
 
 TEST(LargeLayout, LosesTheGradientInEveryTintedMode) {
     EXPECT_TRUE(largeEqualsShowsGradient(RenderingMode::fullColor));

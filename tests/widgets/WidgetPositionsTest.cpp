@@ -43,10 +43,10 @@ TEST_F(WidgetPositionsTest, AScreenNameCannotBreakTheFileAndBadLinesAreSkipped) 
     EXPECT_EQ(positions_.positionOf("small 1"), (ScreenPosition{"odd name here", 5, 6}));
 
     std::ofstream(WidgetPositions::fileIn(folder_.path()), std::ios::app)
-        << "large 1\tHDMI-1\t10\n"           // a field short
-        << "large 2\tHDMI-1\tten\t20\n"      // not a number
+        << "large 1\tHDMI-1\t10\n"              // a field short
+        << "large 2\tHDMI-1\tten\t20\n"         // not a number
         << "large 3\tHDMI-1\t99999999999\t1\n"  // out of range
-        << "\tHDMI-1\t1\t2\n"                // no key
+        << "\tHDMI-1\t1\t2\n"                   // no key
         << "large 4\tHDMI-1\t7\t8\n";
     const auto read = positions_.read();
     EXPECT_EQ(read.size(), 2u);
@@ -127,14 +127,13 @@ TEST(ScreenFit, StoresThePlaceOnTheScreenThatHoldsMostOfIt) {
         ScreenPosition stored;
     };
     const Row rows[] = {
-        {{100, 200}, {"eDP-1", 100, 200}},
-        {{2020, 200}, {"HDMI-1", 100, 200}},
+        {{100, 200}, {"eDP-1", 100, 200}},  {{2020, 200}, {"HDMI-1", 100, 200}},
         {{1800, 10}, {"HDMI-1", -120, 10}},  // 244 of 364 pixels on the second screen
-        {{1700, 10}, {"eDP-1", 1700, 10}},
-        {{5000, 5000}, {"HDMI-1", 3080, 5000}},  // off every screen: the nearest
+        {{1700, 10}, {"eDP-1", 1700, 10}},  {{5000, 5000}, {"HDMI-1", 3080, 5000}},  // off every screen: the nearest
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(screenPositionOf(row.topLeft, 364, 382, twoScreens), row.stored) << row.topLeft.x << "," << row.topLeft.y;
+        EXPECT_EQ(screenPositionOf(row.topLeft, 364, 382, twoScreens), row.stored)
+            << row.topLeft.x << "," << row.topLeft.y;
         // What is stored comes back where it was, as long as it is reachable.
         const Point back = restoredTopLeft(row.stored, 364, 382, twoScreens);
         if (row.topLeft.x < 4000) {

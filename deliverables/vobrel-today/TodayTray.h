@@ -32,8 +32,6 @@ public:
     void showPanel();
     void togglePanel();
     bool iconVisible() const { return icon_.isVisible(); }
-    // The menu's entries, for tests and screenshots.
-    QMenu& menu() { return menu_; }
 
 private:
     void placePanel();

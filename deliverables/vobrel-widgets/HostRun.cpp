@@ -70,8 +70,7 @@ int remove(const HostCommandLine& command, widgetui::Placements& placements) {
     return status;
 }
 
-int show(const HostCommandLine& command, platform::WidgetCenter& center, widgetui::Placements& placements, int& argc,
-         char* argv[]) {
+int show(const HostCommandLine& command, int& argc, char* argv[]) {
     const auto environment = [](const char* name) {
         const char* value = std::getenv(name);
         return std::string(value ? value : "");
@@ -106,6 +105,8 @@ int show(const HostCommandLine& command, platform::WidgetCenter& center, widgetu
         return keypad::showStoreUnavailable(QStringLiteral("vobrel-widgets"), QString::fromLocal8Bit(error.what()),
                                             command.testControl);
     }
+    platform::WidgetCenter center(core->folder());
+    widgetui::Placements placements(center, widgetui::Placements::controlsFileIn(core->folder()));
     keypad::SurfaceSession session(*core, platform::LinkOpener::system(), platform::Clipboard::system(), center);
     HostAppearance appearance{QString::fromStdString(command.renderingMode), command.showWidgetBackground};
     if (const QString chosen = WidgetHost::storedRenderingMode(placements);
@@ -145,6 +146,8 @@ int runHost(int argc, char* argv[]) {
         return 0;
     }
     try {
+        // Showing opens the shared folder itself, so that one it cannot open is shown in a window.
+        if (command.action == HostCommandLine::Action::show) return show(command, argc, argv);
         const std::filesystem::path folder = platform::openGroupContainer();
         platform::WidgetCenter center(folder);
         widgetui::Placements placements(center, widgetui::Placements::controlsFileIn(folder));
@@ -162,7 +165,6 @@ int runHost(int argc, char* argv[]) {
         case HostCommandLine::Action::place:
             return place(command, placements, argc, argv);
         case HostCommandLine::Action::show:
-            return show(command, center, placements, argc, argv);
         case HostCommandLine::Action::help:
             break;
         }

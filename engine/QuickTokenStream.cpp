@@ -18,9 +18,13 @@ using Arity = Operator::Arity;
 using Associativity = Operator::Associativity;
 
 Role roleOf(const Operator& op) {
-    if (op.function() == "open_paren") return Role::open;
-    if (op.function() == "close_paren") return Role::close;
-    if (op.function() == "comma") return Role::comma;
+    switch (op.role()) {
+        case Operator::Role::openGroup: return Role::open;
+        case Operator::Role::closeGroup: return Role::close;
+        case Operator::Role::argumentSeparator: return Role::comma;
+        case Operator::Role::none:
+        case Operator::Role::unaryPlus: break;
+    }
     return Role::leaf;
 }
 
@@ -189,12 +193,12 @@ OperatorTable& operatorTable(const OperatorSet& operators) {
 
 // The operators the resolver inserts around the missing arguments of a function named without "(".
 const Candidate& insertedOpenParenthesis() {
-    static const Operator op("open_paren", Arity::unary, Associativity::right, {"("});
+    static const Operator op(BuiltInOperator::parenthesisOpen);
     static const Candidate candidate{&op, Role::open};
     return candidate;
 }
 const Candidate& insertedCloseParenthesis() {
-    static const Operator op("close_paren", Arity::unary, Associativity::left, {")"});
+    static const Operator op(BuiltInOperator::parenthesisClose);
     static const Candidate candidate{&op, Role::close};
     return candidate;
 }

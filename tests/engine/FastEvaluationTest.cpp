@@ -85,13 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
         QuickCase{"1e400", "inf"}, QuickCase{"2e", "5.43656365691809"}, QuickCase{"average(1,2,3,4)", "2.5"},
         QuickCase{"2\u00D73\u00F74", "1.5"}, QuickCase{"\u2212\u221A4\u2212\u221B8", "-4"},
         QuickCase{"1e\u22122", "0.01"}, QuickCase{"pi\u00D72", "6.283185307179586"},
-        QuickCase{"180\u00B0", "3.141592653589793"},
+        QuickCase{"180\u00B0", "3.141592653589793"}, QuickCase{"1\u00A0+1", "2"},
         // Left to the full path: errors, variables, quotes, other bases, functions it cannot vouch for.
         QuickCase{"1/0", nullptr}, QuickCase{"2+", nullptr}, QuickCase{"", nullptr}, QuickCase{"(1,2)", nullptr},
         QuickCase{"$x", nullptr}, QuickCase{"\"x\"", nullptr}, QuickCase{"0x10", nullptr},
         QuickCase{"random()", nullptr}, QuickCase{"percent(5)", nullptr}, QuickCase{"l_if(1,2,3)", nullptr},
         QuickCase{"count(1,2)", nullptr}, QuickCase{"nosuch(1)", nullptr}, QuickCase{"sqrt(1,2)", nullptr},
-        QuickCase{"2\u00D7\u0301" "3", nullptr}, QuickCase{"1\u00A0+1", nullptr}, QuickCase{".", nullptr},
+        QuickCase{"2\u00D7\u0301" "3", nullptr}, QuickCase{".", nullptr},
         QuickCase{"*2", nullptr}));
 
 // Generated texts: whenever the quick reading gives a value it is the full path's, bit for bit; and the

@@ -19,19 +19,20 @@ std::string_view codePointAt(std::string_view text, std::size_t byte) {
     return text.substr(byte, length);
 }
 
+// The character that starts at `byte`: one code point, or CR LF.
+std::string_view characterAt(std::string_view text, std::size_t byte) {
+    if (text[byte] == '\r' && byte + 1 < text.size() && text[byte + 1] == '\n') return text.substr(byte, 2);
+    return codePointAt(text, byte);
+}
+
 void setToken(RawTokenView& token, RawTokenClass tokenClass, std::string_view text, const TextPlace& from,
               const TextPlace& to) {
     token = RawTokenView{tokenClass, text.substr(from.byte, to.byte - from.byte),
                          {static_cast<std::int64_t>(from.character), static_cast<std::int64_t>(to.character)}};
 }
 
-// Whether the eight bytes hold a byte outside ASCII or a CR.
-bool mayNeedCharacters(std::uint64_t word) {
-    constexpr std::uint64_t ones = 0x0101010101010101;
-    constexpr std::uint64_t highs = 0x8080808080808080;
-    const std::uint64_t cr = word ^ (ones * '\r');
-    return ((word | ((cr - ones) & ~cr)) & highs) != 0;
-}
+// Whether the eight bytes hold a byte outside ASCII.
+bool holdsNonAscii(std::uint64_t word) { return (word & 0x8080808080808080) != 0; }
 
 }  // namespace
 
@@ -40,17 +41,16 @@ bool DirectTokenReader::suits(std::string_view text) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     const auto size = static_cast<std::int32_t>(text.size());
     for (std::int32_t i = 0; i < size;) {
-        // Eight ASCII bytes without CR at a time: calculations are ASCII nearly always.
+        // Eight ASCII bytes at a time: calculations are ASCII nearly always.
         if (size - i >= 8) {
             std::uint64_t word = 0;
             std::memcpy(&word, bytes + i, sizeof word);
-            if (!mayNeedCharacters(word)) {
+            if (!holdsNonAscii(word)) {
                 i += 8;
                 continue;
             }
         }
         if (bytes[i] < 0x80) {
-            if (bytes[i] == '\r') return false;
             ++i;
             continue;
         }
@@ -93,7 +93,7 @@ bool DirectTokenReader::readOperator(std::string_view text, TextPlace& at, RawTo
     TextPlace place = at;
     TextPlace match = at;
     while (place.byte < text.size()) {
-        const std::string_view character = codePointAt(text, place.byte);
+        const std::string_view character = characterAt(text, place.byte);
         if (character.size() == 1) {
             candidate += isLetter(character[0]) ? static_cast<char>(character[0] | 0x20) : character[0];
         } else {
@@ -118,6 +118,7 @@ bool DirectTokenReader::readIdentifier(std::string_view text, TextPlace& at, Raw
         std::size_t length = 1;
         if (isAscii(c)) {
             if (operators_.endsName(c)) break;
+            if (c == '\r' && place.byte + 1 < text.size() && text[place.byte + 1] == '\n') length = 2;
         } else {
             const std::string_view character = codePointAt(text, place.byte);
             if (isInTokenSpace(character) || operators_.containsCharacter(character)) break;

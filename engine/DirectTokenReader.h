@@ -23,7 +23,7 @@ class DirectTokenReader {
 public:
     explicit DirectTokenReader(const OperatorTokenSet& operators) : operators_(operators) {}
 
-    // Valid UTF-8 without CR (which joins a following LF) and without code points that join their neighbours.
+    // Valid UTF-8 without code points that join their neighbours into one character (CR LF is read as one).
     static bool suits(std::string_view text);
 
     enum class Reading { token, end, forExtractors };
@@ -40,7 +40,7 @@ public:
             }
             const char c = text[byte];
             if (c == ' ' || (c >= '\t' && c <= '\r')) {
-                ++byte;
+                byte += c == '\r' && byte + 1 < text.size() && text[byte + 1] == '\n' ? 2 : 1;
             } else if (isAscii(c) || !skipSeparatorOutsideAscii(text, byte)) {
                 break;
             }

@@ -52,7 +52,11 @@ OperatorTokenSet::OperatorTokenSet(const std::vector<std::string>& tokens) {
         const bool extended = std::any_of(tokens_.begin(), tokens_.end(), [&](const std::string& token) {
             return token.size() > 1 && token.starts_with(text);
         });
-        if (containsToken(text) && !extended) wholeAsciiTokens_.set(static_cast<std::size_t>(code));
+        // Numbers, variables and quoted names are read before operators, whatever the set holds.
+        const bool startsOtherToken = (c >= '0' && c <= '9') || c == '.' || c == '$' || c == '"' || c == '\'';
+        if (containsToken(text) && !extended && !startsOtherToken) {
+            wholeAsciiTokens_.set(static_cast<std::size_t>(code));
+        }
         const bool letter = lower >= 'a' && lower <= 'z';
         if (c == ' ' || c == '\t' || (!letter && asciiCharacters_.test(static_cast<std::size_t>(code)))) {
             nameEnds_.set(static_cast<std::size_t>(code));

@@ -11,8 +11,9 @@ namespace zentaro::engine {
 // default configuration, cut into tokens by the parser's own tokenizer, evaluated by built-in functions that need
 // nothing but their argument values. Whenever it gives a value, that value is exactly what parsing the text and
 // evaluating the tree gives. It gives none for everything it leaves to the full parser and evaluator: any error
-// (whose kind and position only the full path knows), variables, quoted names, hex and octal numbers, fractions
-// and superscripts, names it cannot vouch for (functions a caller registered, lazy ones, random numbers,
+// (whose kind and position only the full path knows), texts with code points that join their neighbours or
+// invalid UTF-8, variables, quoted names, hex and octal numbers, fractions and superscripts, names it cannot
+// vouch for (functions a caller registered, lazy ones, random numbers,
 // percentages), an evaluator with a function overrider.
 class QuickTextEvaluation {
 public:

@@ -117,7 +117,9 @@ private:
 class TokenStream {
 public:
     TokenStream(std::string_view text, const Configuration& configuration, const OperatorTable& table)
-        : tokenizer_(Tokenizer::borrowing(text, configuration, *table.operatorTokens)), table_(table) {}
+        : tokenizer_(Tokenizer::borrowing(text, configuration, *table.operatorTokens)),
+          table_(table),
+          failed_(!tokenizer_.readsDirectly()) {}
 
     // The next token, left in place; null at the end of the text or when the text needs the full parser.
     const Token* peek() {
@@ -168,7 +170,9 @@ private:
     Token last_ = Token::numberToken(0);  // the last token queued: the resolver's previous token
     bool hasLast_ = false;
     bool finished_ = false;
-    bool failed_ = false;
+    // Texts that must be cut into characters before they are read are left to the full path, which does that
+    // once: they are rare in calculations and common among pasted megabytes.
+    bool failed_;
 };
 
 }  // namespace zentaro::engine::quick

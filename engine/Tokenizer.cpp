@@ -38,17 +38,16 @@ Tokenizer::Tokenizer(std::string_view string, std::optional<Configuration> owned
       borrowsText_(borrowedConfiguration != nullptr) {
     if (!borrowedTokens_) ownedTokens_ = configuration().operatorSet->operatorTokenSet();
     // A locale reads numbers its own way, which only its extractor knows.
-    if (!configuration().locale && DirectTokenReader::suits(string)) {
-        if (borrowsText_) {
-            borrowedText_ = string;
-        } else {
-            ownedText_ = string;
-        }
-        direct_.emplace(borrowedTokens_ ? *borrowedTokens_ : *ownedTokens_);
+    const bool direct = !configuration().locale && DirectTokenReader::suits(string);
+    if (borrowsText_) {
+        // Cut into characters only if read: a borrowing reader may give up first.
+        borrowedText_ = string;
+    } else if (direct) {
+        ownedText_ = string;
     } else {
-        borrowsText_ = false;
         buffer_.emplace(string);
     }
+    if (direct) direct_.emplace(borrowedTokens_ ? *borrowedTokens_ : *ownedTokens_);
 }
 
 TokenCharacterBuffer& Tokenizer::buffer() {

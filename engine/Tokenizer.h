@@ -45,6 +45,9 @@ public:
         return pullFromExtractors(token);
     }
     const std::optional<MathParserError>& failure() const { return failure_; }
+    // Whether the common tokens are read straight from the bytes: false for texts that must be cut into
+    // characters first (invalid UTF-8, code points that join their neighbours), and with a locale.
+    bool readsDirectly() const { return direct_.has_value(); }
 
     const Configuration& configuration() const {
         return borrowedConfiguration_ ? *borrowedConfiguration_ : *ownedConfiguration_;
@@ -68,7 +71,7 @@ private:
     // The extractors share the set's operator texts; the direct reading may borrow them.
     std::shared_ptr<const OperatorTokenSet> ownedTokens_;
     const OperatorTokenSet* borrowedTokens_;
-    // The text of the direct reading, kept or borrowed; the buffer holds the text otherwise.
+    // The text, kept for the direct reading or borrowed; the buffer holds it otherwise.
     bool borrowsText_;
     std::string_view borrowedText_;
     std::string ownedText_;

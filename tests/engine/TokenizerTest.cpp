@@ -185,28 +185,38 @@ std::shared_ptr<OperatorSet> setWithLongerOperators() {
     return set;
 }
 
-// A text that begins with CR LF (one character) is cut into characters before any token is read, so every
-// token comes from the extractors; without it, most come straight from the bytes. Both readings must agree.
+// A text that begins with a line separator (a control character) is cut into characters before any token is
+// read, so every token comes from the extractors; without it, most come straight from the bytes. Both readings
+// must agree.
 TEST(TokenizerTest, ReadsTextsStraightFromTheirBytesAsTheExtractorsDo) {
-    static const std::array<const char*, 48> pieces{
+    static const std::array<const char*, 51> pieces{
         "1", "0", "42", "2.5", ".5", "5.", "1e3", "2E-2", "1e", "1e\u22122", ".", "0x1F", "0X", "0o7", "+", "-", "*",
         "/", "%", "^", "!", "(", ")", ",", " ", "\t", "\n", "pi", "sin", "MOD", "mod", "model", "**", "==", "=",
         "\u2261", "\u2227", "and", "$x", "\"y\"", "'z", "\u221A", "\u00D7", "\u2212", "\u00B2", "\u00BD", "\u00E9",
-        "\u00A0"};
+        "\u00A0", "\r\n", "\r", "a\r\nb"};
     Configuration longer;
     longer.operatorSet = setWithLongerOperators();
+    // Operators may own texts that begin other tokens, which are read first.
+    Configuration clashing;
+    clashing.operatorSet = std::make_shared<OperatorSet>(true);
+    clashing.operatorSet->addTokens({".", "$", "'", "\"", "x"}, Operator(BuiltInOperator::factorial));
     std::mt19937 random(31);
+    int readDirectly = 0;
     for (int i = 0; i < 20000; ++i) {
         std::string text;
         const int length = std::uniform_int_distribution<int>(1, 12)(random);
         for (int p = 0; p < length; ++p) {
             text += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
         }
-        const std::array<const Configuration*, 2> configurations{&Configuration::defaultConfiguration(), &longer};
+        const std::array<const Configuration*, 3> configurations{&Configuration::defaultConfiguration(), &longer,
+                                                                 &clashing};
         for (const Configuration* configuration : configurations) {
-            ASSERT_EQ(tokenize(text, *configuration), tokenize("\r\n" + text, *configuration, 1)) << text;
+            ASSERT_FALSE(Tokenizer("\u2028" + text, *configuration).readsDirectly());
+            readDirectly += Tokenizer(text, *configuration).readsDirectly() ? 1 : 0;
+            ASSERT_EQ(tokenize(text, *configuration), tokenize("\u2028" + text, *configuration, 1)) << text;
         }
     }
+    EXPECT_GT(readDirectly, 30000);
 }
 
 TEST(TokenizerTest, SecondCallFindsTheTextRead) {

@@ -54,6 +54,19 @@ public:
             at = TextPlace{byte + 1, character + 1};
             return Reading::token;
         }
+        if (isLetter(c) && !operators_.beginsToken(c)) {
+            // A name of ASCII characters, up to a space or an operator; CR and the rest are read below.
+            const auto plain = [&](std::size_t place) { return isAscii(text[place]) && text[place] != '\r'; };
+            std::size_t end = byte + 1;
+            while (end < text.size() && plain(end) && !operators_.endsName(text[end])) ++end;
+            if (end == text.size() || plain(end)) {
+                token = RawTokenView{RawTokenClass::identifier, text.substr(byte, end - byte),
+                                     {static_cast<std::int64_t>(character),
+                                      static_cast<std::int64_t>(character + end - byte)}};
+                at = TextPlace{end, character + end - byte};
+                return Reading::token;
+            }
+        }
         return readOther(text, at, token) ? Reading::token : Reading::forExtractors;
     }
 

@@ -57,6 +57,7 @@ OperatorTokenSet::OperatorTokenSet(const std::vector<std::string>& tokens) {
         if (containsToken(text) && !extended && !startsOtherToken) {
             wholeAsciiTokens_.set(static_cast<std::size_t>(code));
         }
+        if (isTokenPrefix(text)) tokenStarts_.set(static_cast<std::size_t>(code));
         const bool letter = lower >= 'a' && lower <= 'z';
         if (c == ' ' || c == '\t' || (!letter && asciiCharacters_.test(static_cast<std::size_t>(code)))) {
             nameEnds_.set(static_cast<std::size_t>(code));

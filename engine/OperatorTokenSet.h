@@ -24,6 +24,8 @@ public:
     }
     // Whether some token begins with these characters (compared at character boundaries).
     bool isTokenPrefix(std::string_view text) const { return prefixes_.find(text) != prefixes_.end(); }
+    // Whether some token begins with this ASCII character, lowercased.
+    bool beginsToken(char c) const { return tokenStarts_.test(static_cast<unsigned char>(c)); }
     // Whether this ASCII character ends a name: a space, or a character of an operator other than a letter.
     bool endsName(char c) const { return nameEnds_.test(static_cast<unsigned char>(c)); }
     // Whether this ASCII character, lowercased, is a token that no longer token begins with.
@@ -41,6 +43,7 @@ private:
     TextSet standaloneGlyphs_;
     std::bitset<256> asciiCharacters_;
     std::bitset<128> wholeAsciiTokens_;
+    std::bitset<256> tokenStarts_;
     std::bitset<256> nameEnds_;
 };
 

@@ -1,9 +1,9 @@
 // The engine beside muparser: one-shot parse + evaluate, evaluation of a prepared tree, scaling with the
 // length of the text, and the memory a 1 MB text needs. Ends with one summary line per comparison.
 #include "bench/Benchmarks.h"
+#include "bench/CompiledExpression.h"
 #include "bench/HeapCounter.h"
 #include "bench/SummaryReporter.h"
-#include "engine/CompiledExpression.h"
 #include "engine/ExpressionParser.h"
 #include "engine/TextEvaluation.h"
 

@@ -47,7 +47,7 @@ public:
 
 private:
     friend class EvaluationWalk;
-    friend class CompiledExpression;
+    friend class CompiledExpression;  // the benchmark's compiled trees (bench/)
     friend class QuickTextEvaluation;
 
     // A call that has no node: its arguments are `argumentShape` (only their number is used), all computed.

@@ -12,10 +12,12 @@ struct BuiltInRow {
     std::array<std::string_view, 3> tokens;
     Operator::Arity arity;
     Operator::Associativity associativity;
+    Operator::Role role = Operator::Role::none;
 };
 
 using enum Operator::Arity;
 using enum Operator::Associativity;
+using enum Operator::Role;
 
 constexpr std::array<BuiltInRow, builtInOperatorCount> builtInRows{{
     {BuiltInOperator::minus, "subtract", {"-", "\u2212"}, binary, left},
@@ -28,11 +30,11 @@ constexpr std::array<BuiltInRow, builtInOperatorCount> builtInRows{{
     {BuiltInOperator::degree, "dtor", {"\u00BA", "\u00B0", "\u2218"}, unary, left},
     {BuiltInOperator::percent, "percent", {"%"}, unary, left},
     {BuiltInOperator::power, "pow", {"^"}, binary, Operator::defaultPowerAssociativity},
-    {BuiltInOperator::parenthesisOpen, "open_paren", {"("}, unary, right},
-    {BuiltInOperator::parenthesisClose, "close_paren", {")"}, unary, left},
-    {BuiltInOperator::comma, "comma", {","}, binary, left},
+    {BuiltInOperator::parenthesisOpen, "open_paren", {"("}, unary, right, openGroup},
+    {BuiltInOperator::parenthesisClose, "close_paren", {")"}, unary, left, closeGroup},
+    {BuiltInOperator::comma, "comma", {","}, binary, left, argumentSeparator},
     {BuiltInOperator::unaryMinus, "negate", {"-", "\u2212"}, unary, right},
-    {BuiltInOperator::unaryPlus, "positive", {"+"}, unary, right},
+    {BuiltInOperator::unaryPlus, "positive", {"+"}, unary, right, unaryPlus},
     {BuiltInOperator::squareRoot, "sqrt", {"\u221A"}, unary, right},
     {BuiltInOperator::cubeRoot, "cuberoot", {"\u221B"}, unary, right},
 }};
@@ -58,14 +60,15 @@ std::optional<BuiltInOperator> builtInOperatorFromRawValue(std::string_view func
     return std::nullopt;
 }
 
-Operator::Operator(std::string function, Arity arity, Associativity associativity, std::vector<std::string> tokens)
-    : function_(std::move(function)), arity_(arity), associativity_(associativity) {
+Operator::Operator(std::string function, Arity arity, Associativity associativity, std::vector<std::string> tokens,
+                   Role role)
+    : function_(std::move(function)), arity_(arity), associativity_(associativity), role_(role) {
     for (std::string& token : tokens) addToken(std::move(token));
 }
 
 Operator::Operator(BuiltInOperator builtIn)
     : Operator(std::string(rowOf(builtIn).function), rowOf(builtIn).arity, rowOf(builtIn).associativity,
-               tokensOf(rowOf(builtIn))) {}
+               tokensOf(rowOf(builtIn)), rowOf(builtIn).role) {}
 
 bool Operator::hasToken(std::string_view token) const {
     return std::find(tokens_.begin(), tokens_.end(), token) != tokens_.end();

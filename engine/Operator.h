@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,8 +42,12 @@ public:
     enum class Arity { unary, binary };
     // For unary operators the side of the operand: left = postfix, right = prefix.
     enum class Associativity { left, right };
+    // What reading a text makes of an operator besides applying its function: the structure of groups and
+    // calls, and a unary plus that leaves no node. Set with the built-in operators; others are plain.
+    enum class Role : std::uint8_t { none, openGroup, closeGroup, argumentSeparator, unaryPlus };
 
-    Operator(std::string function, Arity arity, Associativity associativity, std::vector<std::string> tokens);
+    Operator(std::string function, Arity arity, Associativity associativity, std::vector<std::string> tokens,
+             Role role = Role::none);
     explicit Operator(BuiltInOperator builtIn);
 
     // Power is right-associative: this platform has no expression evaluator to ask.
@@ -51,6 +56,7 @@ public:
     const std::string& function() const { return function_; }
     Arity arity() const { return arity_; }
     Associativity associativity() const { return associativity_; }
+    Role role() const { return role_; }
     // The texts in the order they were given; duplicates are kept once.
     const std::vector<std::string>& tokens() const { return tokens_; }
     bool hasToken(std::string_view token) const;
@@ -74,6 +80,7 @@ private:
     std::string function_;
     Arity arity_;
     Associativity associativity_;
+    Role role_;
     std::vector<std::string> tokens_;
     std::optional<int> precedence_;
 };

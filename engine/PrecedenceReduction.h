@@ -209,7 +209,7 @@ private:
         for (int k = j;;) {
             const Operator& op = *items_[k].op;
             // Unary plus leaves no node: the operand stands for itself.
-            if (op.function() != "positive") {
+            if (op.role() != Operator::Role::unaryPlus) {
                 const CharacterRange range{rangeOf(k).lower, policy_.rangeOf(result).upper};
                 Either<Operand> applied = policy_.apply(op, &result, 1, range);
                 if (!applied) return applied.error();

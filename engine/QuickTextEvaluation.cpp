@@ -20,7 +20,6 @@ namespace {
 using quick::Arithmetic;
 using quick::OperatorFunction;
 using quick::OperatorTable;
-using quick::Role;
 using quick::Token;
 using quick::TokenStream;
 
@@ -50,7 +49,7 @@ enum class FrameType : std::uint8_t { root, parentheses, call, argument };
 struct Frame {
     FrameType type;
     std::uint32_t membersStart;
-    std::uint32_t nameStart = 0;  // of a call, in the text
+    std::uint32_t nameStart = 0;  // of a call, among the stream's names
     std::uint32_t nameLength = 0;
 };
 
@@ -172,7 +171,6 @@ std::optional<double> QuickTextEvaluation::value(std::string_view text, const Ev
     }
     const OperatorSet& operators = *configuration.operatorSet;
     OperatorTable& table = quick::operatorTable(operators);
-    if (!table.usable) return std::nullopt;
     const NestingGuard nesting;
     if (nesting.exceeded()) return std::nullopt;
 
@@ -192,7 +190,7 @@ std::optional<double> QuickTextEvaluation::value(std::string_view text, const Ev
             if (scratch.items.capacity() > keptCapacity) scratch = {};
         }
     } release;
-    TokenStream tokens(text, table, operators);
+    TokenStream tokens(text, configuration, table);
 
     // The grouper's frames, each group reduced to its value as soon as it closes.
     frames.assign(1, Frame{FrameType::root, 0});
@@ -259,7 +257,7 @@ std::optional<double> QuickTextEvaluation::value(std::string_view text, const Ev
         if (!peek && tokens.failed()) return std::nullopt;
         if (frame.type == FrameType::call) {
             if (!peek) return std::nullopt;
-            if (peek->role != Role::close) {
+            if (peek->role != Operator::Role::closeGroup) {
                 frames.push_back(Frame{FrameType::argument, membersSize()});
                 continue;
             }
@@ -270,14 +268,15 @@ std::optional<double> QuickTextEvaluation::value(std::string_view text, const Ev
                 if (members[i].op) return std::nullopt;
                 arguments.push_back(members[i].value);
             }
-            const Function* function = computation.functionNamed(text.substr(frame.nameStart, frame.nameLength));
+            const Function* function = computation.functionNamed(tokens.name(frame.nameStart, frame.nameLength));
             Either<double> result = computation.call(function, arguments.data(), arguments.size());
             if (!result) return std::nullopt;
             closeTop(Member{nullptr, result.value()});
             continue;
         }
-        if (frame.type == FrameType::argument && (!peek || peek->role == Role::close || peek->role == Role::comma)) {
-            if (peek && peek->role == Role::comma) tokens.take();
+        if (frame.type == FrameType::argument &&
+            (!peek || peek->role == Operator::Role::closeGroup || peek->role == Operator::Role::argumentSeparator)) {
+            if (peek && peek->role == Operator::Role::argumentSeparator) tokens.take();
             const std::optional<Member> argument = reduceTop();
             if (!argument || argument->op) return std::nullopt;
             closeTop(*argument);
@@ -289,7 +288,7 @@ std::optional<double> QuickTextEvaluation::value(std::string_view text, const Ev
             if (!result || result->op) return std::nullopt;
             return result->value;
         }
-        if (frame.type == FrameType::parentheses && peek->role == Role::close) {
+        if (frame.type == FrameType::parentheses && peek->role == Operator::Role::closeGroup) {
             tokens.take();
             const std::optional<Member> result = reduceTop();
             if (!result) return std::nullopt;
@@ -305,20 +304,20 @@ std::optional<double> QuickTextEvaluation::value(std::string_view text, const Ev
             break;
         case Token::Kind::identifier: {
             const Token* opening = tokens.peek();
-            if (!opening || opening->role != Role::open) return std::nullopt;
+            if (!opening || opening->role != Operator::Role::openGroup) return std::nullopt;
             tokens.take();
             frames.push_back(Frame{FrameType::call, membersSize(), token.nameStart, token.nameLength});
             break;
         }
         case Token::Kind::operatorToken:
-            if (token.role == Role::open) {
+            if (token.role == Operator::Role::openGroup) {
                 frames.push_back(Frame{FrameType::parentheses, membersSize()});
-            } else if (token.role == Role::leaf) {
-                if (token.op->isBinary() && !applyWhatPrecedes(*token.op)) return std::nullopt;
-                members.push_back(Member{token.op, 0});
-            } else {
+            } else if (token.role == Operator::Role::closeGroup || token.role == Operator::Role::argumentSeparator) {
                 // A ")" with no group open, or a "," outside a call (a function the evaluator lacks).
                 return std::nullopt;
+            } else {
+                if (token.op->isBinary() && !applyWhatPrecedes(*token.op)) return std::nullopt;
+                members.push_back(Member{token.op, 0});
             }
             break;
         }

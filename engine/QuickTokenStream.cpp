@@ -2,10 +2,6 @@
 
 #include "engine/Evaluator.h"
 #include "engine/NumberReading.h"
-#include "engine/UnicodeText.h"
-
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <charconv>
@@ -17,17 +13,6 @@ namespace {
 using Arity = Operator::Arity;
 using Associativity = Operator::Associativity;
 
-Role roleOf(const Operator& op) {
-    if (op.function() == "open_paren") return Role::open;
-    if (op.function() == "close_paren") return Role::close;
-    if (op.function() == "comma") return Role::comma;
-    return Role::leaf;
-}
-
-bool isSeparator(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 double numeralValue(std::string_view numeral) {
     double value = 0;
     const auto result = std::from_chars(numeral.data(), numeral.data() + numeral.size(), value);
@@ -36,12 +21,11 @@ double numeralValue(std::string_view numeral) {
 }
 
 // The resolver's choice among the operators that own one text.
-const Candidate* chooseOperator(const std::vector<Candidate>& candidates, const Token* previous) {
-    if (candidates.size() == 1) return &candidates.front();
-    const auto firstOf = [&](Arity arity, std::optional<Associativity> associativity) -> const Candidate* {
-        for (const Candidate& candidate : candidates) {
-            const Operator& op = *candidate.op;
-            if (op.arity() == arity && (!associativity || op.associativity() == *associativity)) return &candidate;
+const Operator* chooseOperator(const OperatorTable::Owners& candidates, const Token* previous) {
+    if (candidates.size() == 1) return candidates.front();
+    const auto firstOf = [&](Arity arity, std::optional<Associativity> associativity) -> const Operator* {
+        for (const Operator* op : candidates) {
+            if (op->arity() == arity && (!associativity || op->associativity() == *associativity)) return op;
         }
         return nullptr;
     };
@@ -51,10 +35,20 @@ const Candidate* chooseOperator(const std::vector<Candidate>& candidates, const 
             return firstOf(Arity::unary, Associativity::right);
         }
     }
-    if (const Candidate* postfix = firstOf(Arity::unary, Associativity::left)) return postfix;
-    if (const Candidate* binary = firstOf(Arity::binary, std::nullopt)) return binary;
+    if (const Operator* postfix = firstOf(Arity::unary, Associativity::left)) return postfix;
+    if (const Operator* binary = firstOf(Arity::binary, std::nullopt)) return binary;
     if (previous->kind == Token::Kind::operatorToken) return nullptr;
     return firstOf(Arity::unary, Associativity::right);
+}
+
+// The operators the resolver inserts around the missing arguments of a function named without "(".
+const Operator& insertedOpenParenthesis() {
+    static const Operator op(BuiltInOperator::parenthesisOpen);
+    return op;
+}
+const Operator& insertedCloseParenthesis() {
+    static const Operator op(BuiltInOperator::parenthesisClose);
+    return op;
 }
 
 }  // namespace
@@ -108,45 +102,29 @@ std::vector<OperatorTable::UniformLevel> uniformBinaryLevelsOf(const OperatorSet
 void OperatorTable::rebuild(const OperatorSet& operators) {
     set = &operators;
     version = operators.version();
-    usable = true;
-    isOperatorCharacter.reset();
-    for (auto& list : candidates) list.clear();
-    glyphs.clear();
+    for (Owners& owners : asciiOwners) owners.clear();
+    otherOwners.clear();
     defaultFunctions.clear();
-    const Operator& implicitMultiplyOperator = *operators.implicitMultiplyOperator();
-    implicitMultiply = Candidate{&implicitMultiplyOperator, roleOf(implicitMultiplyOperator)};
+    implicitMultiply = operators.implicitMultiplyOperator().get();
+    operatorTokens = operators.operatorTokenSet();
     uniformBinaryLevels = uniformBinaryLevelsOf(operators);
-    for (const std::string& token : operators.knownTokens()) {
-        const auto first = static_cast<unsigned char>(token.front());
-        if (first >= 0x80) {
-            std::int32_t length = 0;
-            UChar32 c = 0;
-            U8_NEXT(reinterpret_cast<const std::uint8_t*>(token.data()), length,
-                    static_cast<std::int32_t>(token.size()), c);
-            const bool standsAlone = c >= 0 && static_cast<std::size_t>(length) == token.size() &&
-                                     u_getIntPropertyValue(c, UCHAR_GRAPHEME_CLUSTER_BREAK) == U_GCB_OTHER &&
-                                     !u_hasBinaryProperty(c, UCHAR_EXTENDED_PICTOGRAPHIC) &&
-                                     !u_hasBinaryProperty(c, UCHAR_WHITE_SPACE) && u_tolower(c) == c &&
-                                     u_toupper(c) == c && lowercased(token) == token;
-            if (!standsAlone) usable = false;
-            std::vector<Candidate> owners;
-            for (const OperatorPtr& op : operators.operatorForToken(token)) {
-                owners.push_back(Candidate{op.get(), roleOf(*op)});
-            }
-            glyphs.push_back(Glyph{c, std::move(owners)});
-            continue;
-        }
-        const bool alone = token.size() == 1 && first > 0x20 && first != 0x7F && !std::isalnum(first) && first != '.' &&
-                           first != '$' && first != '"' && first != '\'';
-        if (!alone) usable = false;
-    }
-    if (!usable) return;
-    for (unsigned c = 0; c < 128; ++c) {
-        for (const OperatorPtr& op : operators.operatorForToken(std::string(1, static_cast<char>(c)))) {
-            candidates[c].push_back(Candidate{op.get(), roleOf(*op)});
-            isOperatorCharacter.set(c);
+    for (const std::string& text : operators.knownTokens()) {
+        Owners owners;
+        for (const OperatorPtr& op : operators.operatorForToken(text)) owners.push_back(op.get());
+        const auto first = static_cast<unsigned char>(text.front());
+        if (text.size() == 1 && first < 0x80) {
+            asciiOwners[first] = std::move(owners);
+        } else {
+            otherOwners.emplace_back(text, std::move(owners));
         }
     }
+}
+
+const OperatorTable::Owners* OperatorTable::otherOwnersOf(std::string_view text) const {
+    for (const auto& [known, owners] : otherOwners) {
+        if (known == text) return owners.empty() ? nullptr : &owners;
+    }
+    return nullptr;
 }
 
 std::optional<Operator::Associativity> OperatorTable::uniformBinaryAssociativity(int precedence) const {
@@ -156,128 +134,52 @@ std::optional<Operator::Associativity> OperatorTable::uniformBinaryAssociativity
     return std::nullopt;
 }
 
-const OperatorTable::Glyph* OperatorTable::glyphAt(std::string_view text, std::size_t position,
-                                                   std::size_t& length) const {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    const auto size = static_cast<std::int32_t>(text.size());
-    auto at = static_cast<std::int32_t>(position);
-    UChar32 c = 0;
-    U8_NEXT(bytes, at, size, c);
-    if (c < 0) return nullptr;
-    for (const Glyph& glyph : glyphs) {
-        if (glyph.codePoint != c) continue;
-        // What follows must begin a character of its own: ASCII, or another operator of this kind.
-        if (at < size && bytes[at] >= 0x80) {
-            std::int32_t after = at;
-            UChar32 next = 0;
-            U8_NEXT(bytes, after, size, next);
-            const bool followedByGlyph =
-                std::any_of(glyphs.begin(), glyphs.end(), [&](const Glyph& other) { return other.codePoint == next; });
-            if (!followedByGlyph) return nullptr;
-        }
-        length = static_cast<std::size_t>(at) - position;
-        return &glyph;
-    }
-    return nullptr;
-}
-
 OperatorTable& operatorTable(const OperatorSet& operators) {
     thread_local OperatorTable table;
     if (table.set != &operators || table.version != operators.version()) table.rebuild(operators);
     return table;
 }
 
-// The operators the resolver inserts around the missing arguments of a function named without "(".
-const Candidate& insertedOpenParenthesis() {
-    static const Operator op("open_paren", Arity::unary, Associativity::right, {"("});
-    static const Candidate candidate{&op, Role::open};
-    return candidate;
-}
-const Candidate& insertedCloseParenthesis() {
-    static const Operator op("close_paren", Arity::unary, Associativity::left, {")"});
-    static const Candidate candidate{&op, Role::close};
-    return candidate;
+void TokenStream::queueArgumentlessCall() {
+    queue(Token::operatorToken(insertedOpenParenthesis()));
+    queue(Token::operatorToken(insertedCloseParenthesis()));
 }
 
 bool TokenStream::readNext() {
     if (failed_ || finished_) return false;
-    const std::string_view text = text_;
-    const std::size_t end = text.size();
-    while (position_ < end && isSeparator(text[position_])) ++position_;
-    if (position_ == end) {
+    RawTokenView raw{};
+    if (!tokenizer_.pull(raw)) {
+        // Errors are for the full path to report.
+        if (tokenizer_.failure()) return fail();
         finished_ = true;
         queueStart_ = queueEnd_ = 0;
-        if (hasLast_ && last_.kind == Token::Kind::identifier) {
-            queue(Token::operatorToken(insertedOpenParenthesis()));
-            queue(Token::operatorToken(insertedCloseParenthesis()));
-        }
+        if (hasLast_ && last_.kind == Token::Kind::identifier) queueArgumentlessCall();
         return queueEnd_ > 0;
     }
-    const Token* previous = hasLast_ ? &last_ : nullptr;
-    const char c = text[position_];
-    std::size_t glyphLength = 0;
-    if (static_cast<unsigned char>(c) >= 0x80) {
-        const OperatorTable::Glyph* glyph = table_.glyphAt(text, position_, glyphLength);
-        if (!glyph) return fail();
-        const Candidate* chosen = chooseOperator(glyph->candidates, previous);
+    switch (raw.tokenClass) {
+    case RawTokenClass::decimalNumber:
+        queueWithInsertions(Token::numberToken(numeralValue(raw.string)));
+        return true;
+    case RawTokenClass::identifier: {
+        // Member indices are 32 bits wide, and so are the names' places.
+        if (names_.size() + raw.string.size() >= UINT32_MAX) return fail();
+        const std::size_t start = names_.size();
+        names_ += raw.string;
+        queueWithInsertions(Token::identifierToken(start, raw.string.size()));
+        return true;
+    }
+    case RawTokenClass::operatorText: {
+        const OperatorTable::Owners* owners = table_.ownersOf(raw.string);
+        if (!owners) return fail();
+        const Operator* chosen = chooseOperator(*owners, hasLast_ ? &last_ : nullptr);
         if (!chosen) return fail();
-        position_ += glyphLength;
         queueWithInsertions(Token::operatorToken(*chosen));
         return true;
     }
-    if (isDigit(c) || c == '.') {
-        // "0x" and "0o" start hex and octal numbers.
-        if (c == '0' && position_ + 1 < end &&
-            ((text[position_ + 1] | 0x20) == 'x' || (text[position_ + 1] | 0x20) == 'o')) {
-            return fail();
-        }
-        const std::size_t start = position_;
-        while (position_ < end && isDigit(text[position_])) ++position_;
-        if (position_ < end && text[position_] == '.') {
-            ++position_;
-            while (position_ < end && isDigit(text[position_])) ++position_;
-        }
-        // A lone "." is read as a name by the full parser.
-        if (text.substr(start, position_ - start) == ".") return fail();
-        if (position_ < end && (text[position_] == 'e' || text[position_] == 'E')) {
-            const std::size_t mark = position_++;
-            if (position_ < end && (text[position_] == '+' || text[position_] == '-')) {
-                ++position_;
-            } else if (text.substr(position_, 3) == "\u2212") {
-                position_ += 3;
-            }
-            const std::size_t digits = position_;
-            while (position_ < end && isDigit(text[position_])) ++position_;
-            if (position_ == digits) position_ = mark;
-        }
-        queueWithInsertions(Token::numberToken(numeralValue(text.substr(start, position_ - start))));
-        return true;
+    default:
+        // Variables, other bases, fractions, superscripts and localized numbers.
+        return fail();
     }
-    if (table_.isOperatorCharacter.test(static_cast<unsigned char>(c))) {
-        const Candidate* chosen = chooseOperator(table_.candidates[static_cast<unsigned char>(c)], previous);
-        if (!chosen) return fail();
-        ++position_;
-        queueWithInsertions(Token::operatorToken(*chosen));
-        return true;
-    }
-    if (c == '$' || c == '"' || c == '\'') return fail();
-    const std::size_t start = position_;
-    while (position_ < end) {
-        const char n = text[position_];
-        if (static_cast<unsigned char>(n) >= 0x80) {
-            // An operator outside ASCII ends the name; any other such character is left to the full parser.
-            if (!table_.glyphAt(text, position_, glyphLength)) return fail();
-            break;
-        }
-        if (n == ' ' || n == '\t' || (!isLetter(n) && table_.isOperatorCharacter.test(static_cast<unsigned char>(n)))) {
-            break;
-        }
-        // Only names a function could have; anything else is left to the full parser.
-        if (!isLetter(n) && !isDigit(n) && n != '_' && n != '.') return fail();
-        ++position_;
-    }
-    queueWithInsertions(Token::identifierToken(start, position_ - start));
-    return true;
 }
 
 }  // namespace zentaro::engine::quick

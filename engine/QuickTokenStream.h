@@ -1,33 +1,26 @@
 #pragma once
 
-// Internal to the engine: the tokenizer and resolver of the one-shot reading of a text (QuickTextEvaluation),
-// for the texts it reads itself.
+// Internal to the engine: the resolver of the one-shot reading of a text (QuickTextEvaluation), over the
+// tokenizer's own tokens.
 
+#include "engine/Configuration.h"
 #include "engine/Function.h"
 #include "engine/FunctionSet.h"
 #include "engine/Operator.h"
 #include "engine/OperatorSet.h"
-
-#include <unicode/umachine.h>
+#include "engine/Tokenizer.h"
 
 #include <array>
-#include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zentaro::engine::quick {
-
-// What the grouper makes of an operator: the start or end of a group, an argument separator, or a leaf.
-enum class Role : std::uint8_t { leaf, open, close, comma };
-
-// An operator that owns a text, with what the grouper makes of it.
-struct Candidate {
-    const Operator* op;
-    Role role;
-};
 
 // The built-in arithmetic the evaluator's function for an operator computes, if it is one of them.
 enum class Arithmetic : std::uint8_t { none, add, subtract, multiply, divide, power, negate };
@@ -42,24 +35,19 @@ struct OperatorFunction {
 // The function set of the process-wide evaluator, which lives as long as the process.
 const FunctionSet* defaultFunctionSet();
 
-// The operator texts of an operator set as the tokenizer finds them in a text. Usable only while every text is
-// one character that cannot begin a number, a name, a variable or a quoted name, and a character outside ASCII
-// among them joins no neighbour into one user-perceived character; then each such character is a token of
-// its own wherever it stands between ASCII characters or other such operators. Rebuilt when the set changes.
+// The owners of each operator text of a set, in the set's order as the resolver sees them, and what the
+// reading derives from the set. Rebuilt when the set changes.
 struct OperatorTable {
+    using Owners = std::vector<const Operator*>;
+
     const OperatorSet* set = nullptr;
     std::uint64_t version = 0;
-    bool usable = false;
-    std::array<std::vector<Candidate>, 128> candidates;  // in the set's order, as the resolver sees them
-    Candidate implicitMultiply{nullptr, Role::leaf};
+    std::array<Owners, 128> asciiOwners;                      // of the texts of one ASCII character
+    std::vector<std::pair<std::string, Owners>> otherOwners;  // of every other text
+    const Operator* implicitMultiply = nullptr;
+    std::shared_ptr<const OperatorTokenSet> operatorTokens;  // what the tokenizer borrows
     // The functions of the default evaluator's set for these operators, found once (a name found stays).
     std::vector<OperatorFunction> defaultFunctions;
-    std::bitset<128> isOperatorCharacter;
-    struct Glyph {
-        UChar32 codePoint;
-        std::vector<Candidate> candidates;
-    };
-    std::vector<Glyph> glyphs;  // the operators outside ASCII
     // The precedences at which every operator of the set is binary and of one associativity: there the group's
     // reduction applies the operators strictly from left to right, or strictly from right to left.
     struct UniformLevel {
@@ -71,20 +59,25 @@ struct OperatorTable {
     void rebuild(const OperatorSet& operators);
     // The associativity of every operator of a uniform binary level; none for any other level.
     std::optional<Operator::Associativity> uniformBinaryAssociativity(int precedence) const;
-
-    // The operators written as the character outside ASCII at `position`, and its length; none when the
-    // character is no operator of its own there.
-    const Glyph* glyphAt(std::string_view text, std::size_t position, std::size_t& length) const;
+    // The operators owning exactly this text; null when none does.
+    const Owners* ownersOf(std::string_view text) const {
+        if (text.size() == 1 && static_cast<unsigned char>(text.front()) < 0x80) {
+            const Owners& owners = asciiOwners[static_cast<unsigned char>(text.front())];
+            return owners.empty() ? nullptr : &owners;
+        }
+        return otherOwnersOf(text);
+    }
+    const Owners* otherOwnersOf(std::string_view text) const;
 };
 
 // The table of an operator set for this thread, rebuilt when the set has changed.
 OperatorTable& operatorTable(const OperatorSet& operators);
 
-// A resolved token in sixteen bytes: a number, a name (as a piece of the text) or an operator.
+// A resolved token in sixteen bytes: a number, a name (as a piece of the stream's names) or an operator.
 struct Token {
     enum class Kind : std::uint8_t { number, identifier, operatorToken };
     Kind kind = Kind::number;
-    Role role = Role::leaf;
+    Operator::Role role = Operator::Role::none;
     std::uint32_t nameLength = 0;
     union {
         double number;
@@ -104,11 +97,11 @@ struct Token {
         token.nameLength = static_cast<std::uint32_t>(length);
         return token;
     }
-    static Token operatorToken(const Candidate& candidate) {
+    static Token operatorToken(const Operator& op) {
         Token token;
         token.kind = Kind::operatorToken;
-        token.role = candidate.role;
-        token.op = candidate.op;
+        token.role = op.role();
+        token.op = &op;
         return token;
     }
 
@@ -119,16 +112,14 @@ private:
     Token() : number(0) {}
 };
 
-// The operators the resolver inserts around the missing arguments of a function named without "(".
-const Candidate& insertedOpenParenthesis();
-const Candidate& insertedCloseParenthesis();
-
-// Tokenizer and resolver in one pass, a token at a time: each raw token is read when the grouper asks for the
+// The resolver over the tokenizer, a token at a time: each raw token is read when the grouper asks for the
 // next token, resolved, and queued behind the tokens the resolver inserts before it.
 class TokenStream {
 public:
-    TokenStream(std::string_view text, const OperatorTable& table, const OperatorSet& operators)
-        : text_(text), table_(table), operators_(operators) {}
+    TokenStream(std::string_view text, const Configuration& configuration, const OperatorTable& table)
+        : tokenizer_(Tokenizer::borrowing(text, configuration, *table.operatorTokens)),
+          table_(table),
+          failed_(!tokenizer_.readsDirectly()) {}
 
     // The next token, left in place; null at the end of the text or when the text needs the full parser.
     const Token* peek() {
@@ -137,6 +128,10 @@ public:
     }
     void take() { ++queueStart_; }
     bool failed() const { return failed_; }
+    // The name an identifier token stands for; valid until the next token is read.
+    std::string_view name(std::uint32_t start, std::uint32_t length) const {
+        return std::string_view(names_).substr(start, length);
+    }
 
 private:
     bool fail() {
@@ -153,22 +148,21 @@ private:
     // A function named without "(" is called with no arguments; a value followed by a value multiplies.
     void queueWithInsertions(const Token& reading) {
         queueStart_ = queueEnd_ = 0;
-        if (hasLast_ && last_.kind == Token::Kind::identifier && reading.role != Role::open) {
-            queue(Token::operatorToken(insertedOpenParenthesis()));
-            queue(Token::operatorToken(insertedCloseParenthesis()));
+        if (hasLast_ && last_.kind == Token::Kind::identifier && reading.role != Operator::Role::openGroup) {
+            queueArgumentlessCall();
         }
         if (hasLast_ && last_.isValueEnd() && reading.isValueStart()) {
-            queue(Token::operatorToken(table_.implicitMultiply));
+            queue(Token::operatorToken(*table_.implicitMultiply));
         }
         queue(reading);
     }
+    void queueArgumentlessCall();
 
     bool readNext();
 
-    std::string_view text_;
+    Tokenizer tokenizer_;
     const OperatorTable& table_;
-    const OperatorSet& operators_;
-    std::size_t position_ = 0;
+    std::string names_;  // of the identifiers read so far
     std::array<Token, 4> queue_{Token::numberToken(0), Token::numberToken(0), Token::numberToken(0),
                                 Token::numberToken(0)};
     std::size_t queueStart_ = 0;
@@ -176,7 +170,9 @@ private:
     Token last_ = Token::numberToken(0);  // the last token queued: the resolver's previous token
     bool hasLast_ = false;
     bool finished_ = false;
-    bool failed_ = false;
+    // Texts that must be cut into characters before they are read are left to the full path, which does that
+    // once: they are rare in calculations and common among pasted megabytes.
+    bool failed_;
 };
 
 }  // namespace zentaro::engine::quick

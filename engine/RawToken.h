@@ -31,4 +31,14 @@ struct RawToken {
     friend bool operator==(const RawToken&, const RawToken&) = default;
 };
 
+// A raw token whose text is held by the tokenizer that read it, until it reads the next one: what a reader that
+// only looks at each token takes, without a copy of its text.
+struct RawTokenView {
+    RawTokenClass tokenClass;
+    std::string_view string;
+    CharacterRange range;
+
+    RawToken token() const { return RawToken{tokenClass, std::string(string), range}; }
+};
+
 }  // namespace zentaro::engine

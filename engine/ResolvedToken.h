@@ -38,8 +38,8 @@ public:
     std::optional<BuiltInOperator> builtInOperator() const;
 
     double numberValue() const { return number_; }
-    // Whether this is an operator token whose operator function is `function` ("open_paren", ...).
-    bool isOperatorFunction(std::string_view function) const { return operator_ && operator_->function() == function; }
+    // Whether this is an operator token whose operator plays `role` ("(", ")", "," ...).
+    bool hasOperatorRole(Operator::Role role) const { return operator_ && operator_->role() == role; }
 
     // A value end may only be followed by a new operand through an operator: numbers, variables, postfix and ")".
     bool isValueEnd() const;

@@ -53,9 +53,9 @@ private:
     std::optional<MathParserError> failure_;
 };
 
-bool isOpen(const ResolvedToken* token) { return token && token->isOperatorFunction("open_paren"); }
-bool isClose(const ResolvedToken* token) { return token && token->isOperatorFunction("close_paren"); }
-bool isComma(const ResolvedToken* token) { return token && token->isOperatorFunction("comma"); }
+bool isOpen(const ResolvedToken* token) { return token && token->hasOperatorRole(Operator::Role::openGroup); }
+bool isClose(const ResolvedToken* token) { return token && token->hasOperatorRole(Operator::Role::closeGroup); }
+bool isComma(const ResolvedToken* token) { return token && token->hasOperatorRole(Operator::Role::argumentSeparator); }
 
 // One level of nesting being read: the whole text, a parenthesised group, a call, or one argument of a call.
 // Kept small, as a text of parentheses opens one per character; a call's name waits on a stack of its own.
@@ -162,11 +162,11 @@ Either<GroupedTokenTree> TokenGrouper::group() {
             return std::nullopt;
         }
         case ResolvedToken::Kind::operatorToken:
-            if (token.isOperatorFunction("open_paren")) {
+            if (token.hasOperatorRole(Operator::Role::openGroup)) {
                 frames.push_back(Frame{Frame::Type::parentheses, memberStack.size(), token.range()});
                 return std::nullopt;
             }
-            if (token.isOperatorFunction("close_paren")) {
+            if (token.hasOperatorRole(Operator::Role::closeGroup)) {
                 return Error(ErrorKind::missingOpenParenthesis, token.range());
             }
             leaf.kind = GroupedToken::Kind::operatorToken;

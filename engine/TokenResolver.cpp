@@ -42,10 +42,8 @@ OperatorPtr firstOf(const std::vector<OperatorPtr>& candidates, Arity arity,
 
 TokenResolver::TokenResolver(Tokenizer tokenizer)
     : tokenizer_(std::move(tokenizer)),
-      insertedOpenParenthesis_(
-          std::make_shared<Operator>("open_paren", Arity::unary, Associativity::right, std::vector<std::string>{"("})),
-      insertedCloseParenthesis_(
-          std::make_shared<Operator>("close_paren", Arity::unary, Associativity::left, std::vector<std::string>{")"})) {
+      insertedOpenParenthesis_(std::make_shared<Operator>(BuiltInOperator::parenthesisOpen)),
+      insertedCloseParenthesis_(std::make_shared<Operator>(BuiltInOperator::parenthesisClose)) {
     if (configuration().locale) numberFormatters_.emplace_back(*configuration().locale);
 }
 
@@ -119,7 +117,7 @@ void TokenResolver::readNextRawToken() {
 void TokenResolver::appendArgumentlessInsertion(std::vector<ResolvedToken>& out, const ResolvedToken* next,
                                                 const ResolvedToken* previous) const {
     if (!previous || !previous->isIdentifier()) return;
-    if (next && next->isOperatorFunction("open_paren")) return;
+    if (next && next->hasOperatorRole(Operator::Role::openGroup)) return;
     // A function name without "(" becomes a call with no arguments.
     const CharacterRange at = CharacterRange::empty(previous->range().upper);
     out.push_back(ResolvedToken::operatorToken(insertedOpenParenthesis_, "(", at));

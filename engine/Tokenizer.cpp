@@ -19,45 +19,115 @@ Configuration withOperatorsAndLocale(std::shared_ptr<OperatorSet> operatorSet, s
 }  // namespace
 
 Tokenizer::Tokenizer(std::string_view string, Configuration configuration)
-    : configuration_(std::move(configuration)), buffer_(string) {
-    const std::shared_ptr<const OperatorTokenSet> operatorTokens = configuration_.operatorSet->operatorTokenSet();
-    // The order decides which reading wins where several extractors accept a position.
-    extractors_.push_back(std::make_unique<HexNumberExtractor>());
-    extractors_.push_back(std::make_unique<OctalNumberExtractor>());
-    if (configuration_.locale) {
-        extractors_.push_back(std::make_unique<LocalizedNumberExtractor>(*configuration_.locale));
-    } else {
-        extractors_.push_back(std::make_unique<DecimalNumberExtractor>());
-    }
-    extractors_.push_back(std::make_unique<FractionNumberExtractor>());
-    extractors_.push_back(std::make_unique<ExponentExtractor>());
-    extractors_.push_back(std::make_unique<VariableExtractor>(IdentifierExtractor(operatorTokens)));
-    extractors_.push_back(std::make_unique<QuotedVariableExtractor>());
-    extractors_.push_back(std::make_unique<OperatorExtractor>(operatorTokens));
-    extractors_.push_back(std::make_unique<IdentifierExtractor>(operatorTokens));
-}
+    : Tokenizer(string, std::move(configuration), nullptr, nullptr) {}
 
 Tokenizer::Tokenizer(std::string_view string, std::shared_ptr<OperatorSet> operatorSet,
                      std::optional<std::string> locale)
     : Tokenizer(string, withOperatorsAndLocale(std::move(operatorSet), std::move(locale))) {}
 
+Tokenizer Tokenizer::borrowing(std::string_view string, const Configuration& configuration,
+                               const OperatorTokenSet& operatorTokens) {
+    return Tokenizer(string, std::nullopt, &configuration, &operatorTokens);
+}
+
+Tokenizer::Tokenizer(std::string_view string, std::optional<Configuration> ownedConfiguration,
+                     const Configuration* borrowedConfiguration, const OperatorTokenSet* borrowedTokens)
+    : borrowedConfiguration_(borrowedConfiguration),
+      ownedConfiguration_(std::move(ownedConfiguration)),
+      borrowedTokens_(borrowedTokens),
+      borrowsText_(borrowedConfiguration != nullptr) {
+    if (!borrowedTokens_) ownedTokens_ = configuration().operatorSet->operatorTokenSet();
+    // A locale reads numbers its own way, which only its extractor knows.
+    const bool direct = !configuration().locale && DirectTokenReader::suits(string);
+    if (borrowsText_) {
+        // Cut into characters only if read: a borrowing reader may give up first.
+        borrowedText_ = string;
+    } else if (direct) {
+        ownedText_ = string;
+    } else {
+        buffer_.emplace(string);
+    }
+    if (direct) direct_.emplace(borrowedTokens_ ? *borrowedTokens_ : *ownedTokens_);
+}
+
+TokenCharacterBuffer& Tokenizer::buffer() {
+    if (!buffer_) buffer_.emplace(text());
+    return *buffer_;
+}
+
 Either<std::optional<RawToken>> Tokenizer::next() {
     checkCancellation();
-    while (!buffer_.isAtEnd() && isSeparator(buffer_.peek())) buffer_.advance();
-    if (buffer_.isAtEnd()) return std::optional<RawToken>();
-    const std::size_t start = buffer_.currentIndex();
+    if (direct_) {
+        RawTokenView view{};
+        switch (direct_->read(text(), place_, view)) {
+        case DirectTokenReader::Reading::token:
+            return std::optional<RawToken>(view.token());
+        case DirectTokenReader::Reading::end:
+            return std::optional<RawToken>();
+        case DirectTokenReader::Reading::forExtractors:
+            break;
+        }
+    }
+    return extractHere();
+}
+
+bool Tokenizer::pullFromExtractors(RawTokenView& token) {
+    failure_.reset();
+    Either<std::optional<RawToken>> extracted = extractHere();
+    if (!extracted) {
+        failure_ = extracted.error();
+        return false;
+    }
+    if (!extracted.value()) return false;
+    extracted_ = std::move(*extracted.value());
+    token = RawTokenView{extracted_.tokenClass, extracted_.string, extracted_.range};
+    return true;
+}
+
+Either<std::optional<RawToken>> Tokenizer::extractHere() {
+    if (!direct_) return extract();
+    // Every code point is a character in the direct reading, so the buffer's index is its character index.
+    TokenCharacterBuffer& characters = buffer();
+    characters.setCurrentIndex(place_.character);
+    Either<std::optional<RawToken>> extracted = extract();
+    place_ = TextPlace{characters.text(0, characters.currentIndex()).size(), characters.currentIndex()};
+    return extracted;
+}
+
+Either<std::optional<RawToken>> Tokenizer::extract() {
+    TokenCharacterBuffer& characters = buffer();
+    if (extractors_.empty()) {
+        if (!ownedTokens_) ownedTokens_ = configuration().operatorSet->operatorTokenSet();
+        // The order decides which reading wins where several extractors accept a position.
+        extractors_.push_back(std::make_unique<HexNumberExtractor>());
+        extractors_.push_back(std::make_unique<OctalNumberExtractor>());
+        if (configuration().locale) {
+            extractors_.push_back(std::make_unique<LocalizedNumberExtractor>(*configuration().locale));
+        } else {
+            extractors_.push_back(std::make_unique<DecimalNumberExtractor>());
+        }
+        extractors_.push_back(std::make_unique<FractionNumberExtractor>());
+        extractors_.push_back(std::make_unique<ExponentExtractor>());
+        extractors_.push_back(std::make_unique<VariableExtractor>(IdentifierExtractor(ownedTokens_)));
+        extractors_.push_back(std::make_unique<QuotedVariableExtractor>());
+        extractors_.push_back(std::make_unique<OperatorExtractor>(ownedTokens_));
+        extractors_.push_back(std::make_unique<IdentifierExtractor>(ownedTokens_));
+    }
+    while (!characters.isAtEnd() && isSeparator(characters.peek())) characters.advance();
+    if (characters.isAtEnd()) return std::optional<RawToken>();
+    const std::size_t start = characters.currentIndex();
     std::optional<MathParserError> firstFailure;
     for (const auto& extractor : extractors_) {
         // Each extractor looks at the token's start, whatever an earlier failed attempt read.
-        buffer_.setCurrentIndex(start);
-        if (!extractor->startsHere(buffer_, configuration_)) continue;
-        Either<RawToken> token = extractor->readToken(buffer_, configuration_);
+        characters.setCurrentIndex(start);
+        if (!extractor->startsHere(characters, configuration())) continue;
+        Either<RawToken> token = extractor->readToken(characters, configuration());
         if (token) return std::optional<RawToken>(std::move(token).value());
         if (!firstFailure) firstFailure = token.error();
     }
     if (firstFailure) return *firstFailure;
     // No extractor accepted the position: the rest of the text is not read.
-    buffer_.setCurrentIndex(buffer_.size());
+    characters.setCurrentIndex(characters.size());
     return std::optional<RawToken>();
 }
 

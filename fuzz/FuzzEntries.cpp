@@ -4,7 +4,6 @@
 #include "core/History.h"
 #include "core/StoredCalculation.h"
 #include "core/UserDefaultsController.h"
-#include "engine/CompiledExpression.h"
 #include "engine/ExpressionParser.h"
 #include "engine/NumberText.h"
 #include "engine/TextEvaluation.h"
@@ -127,20 +126,12 @@ Finding evaluateText(std::string_view text) {
     if (!oneShot) {
         if (auto finding = rangeOutside("error", oneShot.error().range(), characters)) return finding;
     }
-    // The one-shot entry, the plain walk over the parsed tree and the compiled form agree exactly.
+    // The one-shot entry and the plain walk over the parsed tree agree exactly.
     const Either<engine::ExpressionPtr> parsed = engine::parseExpression(text);
     srand48(1);
     const Either<double> plain = parsed ? evaluator.evaluate(*parsed.value()) : Either<double>(parsed.error());
     if (outcomeText(plain) != outcomeText(oneShot)) {
         return "one-shot gives " + outcomeText(oneShot) + ", the parsed tree " + outcomeText(plain);
-    }
-    if (parsed) {
-        const engine::CompiledExpression compiled(parsed.value(), evaluator);
-        srand48(1);
-        const Either<double> fast = compiled.evaluate();
-        if (outcomeText(fast) != outcomeText(plain)) {
-            return "compiled gives " + outcomeText(fast) + ", the parsed tree " + outcomeText(plain);
-        }
     }
     return std::nullopt;
 }

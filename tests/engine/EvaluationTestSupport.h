@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -30,6 +34,34 @@ inline Either<double> evaluateParsed(std::string_view text, const Evaluator& eva
         return parsed.error();
     }
     return evaluator.evaluate(*parsed.value(), substitutions);
+}
+
+// Values compared bit for bit, so that -0 and 0 differ; errors by kind, payload and range. Every NaN is one
+// value: nothing tells NaNs apart, and the sign a NaN gets depends on the order the compiler chose for the
+// operands of a commutative operation.
+inline std::string exactText(const Either<double>& outcome) {
+    if (!outcome) return "error " + outcome.error().description();
+    if (std::isnan(outcome.value())) return "nan";
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &outcome.value(), sizeof bits);
+    return outcomeText(outcome) + " #" + std::to_string(bits);
+}
+
+// Texts of the pieces a calculation is made of, ASCII and not, with constructs the fast paths leave alone.
+inline std::string randomText(std::mt19937& random) {
+    static const std::array<const char*, 56> pieces{
+        "1",      "0",       "7",      "2.5",    ".5",     "5.",     "1e3",      "2E-2",   "1e",      "1e308",
+        ".",      "0x1F",    "0o7",    "+",      "-",      "*",      "/",        "%",      "^",       "!",
+        "(",      ")",       ",",      " ",      "\t",     "\r\n",   "pi",       "e",      "sin(",    "cos",
+        "max(",   "min(",    "sqrt(",  "mod(",   "abs",    "sum(",   "average(", "l_if(",  "random(", "percent(",
+        "count(", "nosuch(", "$x",     "\"y\"",  "SIN(",   "\u221A", "\u00D7",   "\u2212", "\u00B2",  "\u00BD",
+        "_a",     "@",       "\u0301", "\u00F7", "\u00B0", "\u200D"};
+    std::string text;
+    const int length = std::uniform_int_distribution<int>(1, 20)(random);
+    for (int i = 0; i < length; ++i) {
+        text += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+    }
+    return text;
 }
 
 inline ExpressionPtr parsed(std::string_view text,

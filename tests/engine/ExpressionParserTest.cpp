@@ -127,5 +127,19 @@ TEST(ExpressionParserTest, AddedOperatorsTakeTheirPlace) {
     EXPECT_EQ(parse("1+1==2**1", configuration), "l_eq(add(1, 1), pow(2, 1))");
 }
 
+// Groups, argument lists and the unary plus follow the operators' roles, whatever texts those operators own.
+TEST(ExpressionParserTest, TextsAddedToStructuralOperatorsTakeTheirRole) {
+    auto set = std::make_shared<OperatorSet>(true);
+    set->addTokens({"["}, Operator(BuiltInOperator::parenthesisOpen));
+    set->addTokens({"]"}, Operator(BuiltInOperator::parenthesisClose));
+    set->addTokens({";"}, Operator(BuiltInOperator::comma));
+    set->addTokens({"#"}, Operator(BuiltInOperator::unaryPlus));
+    Configuration configuration;
+    configuration.operatorSet = set;
+    EXPECT_EQ(parse("2*[3+4]", configuration), "multiply(2, add(3, 4))");
+    EXPECT_EQ(parse("max[1;#2]", configuration), "max(1, 2)");
+    EXPECT_EQ(parse("sin[1]", configuration), "sin(1)");
+}
+
 }  // namespace
 }  // namespace zentaro::engine

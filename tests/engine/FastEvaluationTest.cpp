@@ -1,7 +1,5 @@
-#include "engine/CompiledExpression.h"
 #include "engine/EvaluationState.h"
 #include "engine/QuickTextEvaluation.h"
-#include "engine/RewriteRule.h"
 #include "engine/TextEvaluation.h"
 #include "tests/engine/EvaluationTestSupport.h"
 
@@ -11,7 +9,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,42 +16,16 @@
 namespace zentaro::engine {
 namespace {
 
+using testing::exactText;
 using testing::outcomeText;
+using testing::randomText;
 
-// Values compared bit for bit, so that -0 and 0 differ; errors by kind, payload and range. Every NaN is one
-// value: nothing tells NaNs apart, and the sign a NaN gets depends on the order the compiler chose for the
-// operands of a commutative operation.
-std::string exactText(const Either<double>& outcome) {
-    if (!outcome) return "error " + outcome.error().description();
-    if (std::isnan(outcome.value())) return "nan";
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &outcome.value(), sizeof bits);
-    return outcomeText(outcome) + " #" + std::to_string(bits);
-}
-
-// Parsing the text and walking the tree: what the fast paths must agree with.
+// Parsing the text and walking the tree: what the quick reading must agree with.
 Either<double> plainOutcome(std::string_view text, const Evaluator& evaluator,
                             const SubstitutionMap& substitutions = SubstitutionMap::none()) {
     const Either<ExpressionPtr> tree = parseExpression(text);
     if (!tree) return tree.error();
     return evaluator.evaluate(*tree.value(), substitutions);
-}
-
-// Texts of the pieces a calculation is made of, ASCII and not, with the constructs the fast paths leave alone.
-std::string randomText(std::mt19937& random) {
-    static const std::array<const char*, 56> pieces{
-        "1",      "0",       "7",      "2.5",    ".5",     "5.",     "1e3",      "2E-2",   "1e",      "1e308",
-        ".",      "0x1F",    "0o7",    "+",      "-",      "*",      "/",        "%",      "^",       "!",
-        "(",      ")",       ",",      " ",      "\t",     "\r\n",   "pi",       "e",      "sin(",    "cos",
-        "max(",   "min(",    "sqrt(",  "mod(",   "abs",    "sum(",   "average(", "l_if(",  "random(", "percent(",
-        "count(", "nosuch(", "$x",     "\"y\"",  "SIN(",   "\u221A", "\u00D7",   "\u2212", "\u00B2",  "\u00BD",
-        "_a",     "@",       "\u0301", "\u00F7", "\u00B0", "\u200D"};
-    std::string text;
-    const int length = std::uniform_int_distribution<int>(1, 20)(random);
-    for (int i = 0; i < length; ++i) {
-        text += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
-    }
-    return text;
 }
 
 struct QuickCase {
@@ -87,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         QuickCase{"2e", "5.43656365691809"}, QuickCase{"average(1,2,3,4)", "2.5"}, QuickCase{"2\u00D73\u00F74", "1.5"},
         QuickCase{"\u2212\u221A4\u2212\u221B8", "-4"}, QuickCase{"1e\u22122", "0.01"},
         QuickCase{"pi\u00D72", "6.283185307179586"}, QuickCase{"180\u00B0", "3.141592653589793"},
+        QuickCase{"1\u00A0+1", "2"},
         // Left to the full path: errors, variables, quotes, other bases, functions it cannot vouch for.
         QuickCase{"1/0", nullptr}, QuickCase{"2+", nullptr}, QuickCase{"", nullptr}, QuickCase{"(1,2)", nullptr},
         QuickCase{"$x", nullptr}, QuickCase{"\"x\"", nullptr}, QuickCase{"0x10", nullptr},
@@ -95,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         QuickCase{"2\u00D7\u0301"
                   "3",
                   nullptr},
-        QuickCase{"1\u00A0+1", nullptr}, QuickCase{".", nullptr}, QuickCase{"*2", nullptr}));
+        QuickCase{".", nullptr}, QuickCase{"*2", nullptr}));
 
 // Generated texts: whenever the quick reading gives a value it is the full path's, bit for bit; and the
 // one-shot entry gives exactly the full path's value or error.
@@ -282,61 +254,6 @@ TEST(QuickTextEvaluation, LeavesRegisteredFunctionsToTheFullPath) {
     })));
     EXPECT_FALSE(QuickTextEvaluation::value("twice(4)+1", evaluator));
     EXPECT_EQ(outcomeText(evaluate("twice(4)+1", evaluator)), "9");
-}
-
-// The compiled program gives the walk's values and errors on generated trees, with variables, hooks and
-// lazy functions among them.
-TEST(CompiledExpression, AgreesWithTheWalkOnGeneratedTrees) {
-    std::mt19937 random(77);
-    const SubstitutionMap substitutions{{"x", numberSubstitution(0.5)}, {"y", textSubstitution("$x*3")}};
-    const Evaluator radians = Evaluator::defaultEvaluator();
-    Evaluator degrees = Evaluator::defaultEvaluator();
-    degrees.angleMeasurementMode = Evaluator::AngleMode::degrees;
-    int compiled = 0;
-    for (int i = 0; i < 30000; ++i) {
-        const std::string text = randomText(random);
-        const Either<ExpressionPtr> tree = parseExpression(text);
-        if (!tree) continue;
-        for (const Evaluator* evaluator : std::array<const Evaluator*, 2>{&radians, &degrees}) {
-            // Percentages and random numbers draw on shared state: both sides start from the same seed.
-            srand48(i);
-            const Either<double> plain = evaluator->evaluate(*tree.value(), substitutions);
-            srand48(i);
-            const CompiledExpression program(tree.value(), *evaluator);
-            compiled += program.isCompiled() ? 1 : 0;
-            ASSERT_EQ(exactText(program.evaluate(substitutions)), exactText(plain)) << text;
-        }
-    }
-    EXPECT_GT(compiled, 1000);
-}
-
-// Programs of any depth are laid out and run without recursion, on a stack of their own size.
-TEST(CompiledExpression, DeepTreesCompileAndEvaluateWithoutRecursion) {
-    constexpr std::size_t depth = 1'000'000;
-    ExpressionPtr left = Expression::number(1, {0, 1});
-    ExpressionPtr right = Expression::variable("x", {0, 2});
-    for (std::size_t i = 0; i < depth; ++i) {
-        left = Expression::function("add", {left, Expression::number(1, {0, 1})}, {0, 1});
-        right = Expression::function("subtract", {Expression::number(1, {0, 1}), right}, {0, 1});
-    }
-    const SubstitutionMap substitutions{{"x", numberSubstitution(0.5)}};
-    EXPECT_EQ(outcomeText(CompiledExpression(left, Evaluator::defaultEvaluator()).evaluate()), "1000001");
-    const CompiledExpression deepRight(right, Evaluator::defaultEvaluator());
-    EXPECT_EQ(outcomeText(deepRight.evaluate(substitutions)), "0.5");
-    EXPECT_EQ(outcomeText(deepRight.evaluate()), "error unknownVariable(x) 0..2");
-}
-
-TEST(CompiledExpression, EvaluatesAgainWithOtherSubstitutionsAndKeepsPercentagesOfTheirAddition) {
-    const CompiledExpression program(
-        testing::parsed("sin($x)+2*$x-sqrt($x)/3+50+10%+l_if($x>1, 1, 2)", RewriteRule::ruleConfiguration()),
-        Evaluator::defaultEvaluator());
-    ASSERT_TRUE(program.isCompiled());
-    for (const double x : {0.25, 2.0, -1.0}) {
-        const SubstitutionMap substitutions{{"x", numberSubstitution(x)}};
-        EXPECT_EQ(exactText(program.evaluate(substitutions)),
-                  exactText(Evaluator::defaultEvaluator().evaluate(*program.expression(), substitutions)));
-    }
-    EXPECT_EQ(outcomeText(program.evaluate()), "error unknownVariable(x) 4..6");
 }
 
 }  // namespace

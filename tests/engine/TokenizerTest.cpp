@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -33,20 +35,20 @@ std::string shortClass(RawTokenClass tokenClass) {
     return "?";
 }
 
-// "dec 12@0..2 | op +@2..3" or "error cannotParseVariable@0..0"
-std::string tokenize(std::string_view text, const Configuration& configuration) {
+// "dec 12@0..2 | op +@2..3" or "error cannotParseVariable@0..0"; positions counted from `origin`.
+std::string tokenize(std::string_view text, const Configuration& configuration, std::int64_t origin = 0) {
     Tokenizer tokenizer(text, configuration);
     const Either<std::vector<RawToken>> tokens = tokenizer.tokenize();
     if (!tokens) {
         const MathParserError& error = tokens.error();
-        return "error " + std::string(kindName(error.kind())) + "@" + std::to_string(error.range().lower) + ".." +
-               std::to_string(error.range().upper);
+        return "error " + std::string(kindName(error.kind())) + "@" + std::to_string(error.range().lower - origin) +
+               ".." + std::to_string(error.range().upper - origin);
     }
     std::string out;
     for (const RawToken& token : tokens.value()) {
         if (!out.empty()) out += " | ";
-        out += shortClass(token.tokenClass) + " " + token.string + "@" + std::to_string(token.range.lower) + ".." +
-               std::to_string(token.range.upper);
+        out += shortClass(token.tokenClass) + " " + token.string + "@" + std::to_string(token.range.lower - origin) +
+               ".." + std::to_string(token.range.upper - origin);
     }
     return out;
 }
@@ -153,6 +155,55 @@ TEST(TokenizerTest, LocalizedNumbersFollowTheLocale) {
     // Read one character at a time, a number ends where a prefix stops reading as one: "1," is no number.
     EXPECT_EQ(tokenize("1,234", american), "loc 1@0..1 | op ,@1..2 | loc 234@2..5");
     EXPECT_EQ(tokenize("x", american), "id x@0..1");
+}
+
+// A set with operators of several characters, of letters and outside ASCII, beside the default ones.
+std::shared_ptr<OperatorSet> setWithLongerOperators() {
+    auto set = std::make_shared<OperatorSet>(true);
+    set->addTokens({"mod"}, Operator(BuiltInOperator::modulo));
+    set->addTokens({"**"}, Operator(BuiltInOperator::power));
+    set->addOperator(std::make_shared<Operator>("l_eq", Operator::Arity::binary, Operator::Associativity::left,
+                                                std::vector<std::string>{"==", "\u2261"}),
+                     OperatorSet::Relation::lessThan, Operator(BuiltInOperator::add));
+    set->addOperator(std::make_shared<Operator>("l_and", Operator::Arity::binary, Operator::Associativity::left,
+                                                std::vector<std::string>{"\u2227\u2227", "and"}),
+                     OperatorSet::Relation::lessThan, Operator(BuiltInOperator::add));
+    return set;
+}
+
+// A text that begins with a line separator (a control character) is cut into characters before any token is
+// read, so every token comes from the extractors; without it, most come straight from the bytes. Both readings
+// must agree.
+TEST(TokenizerTest, ReadsTextsStraightFromTheirBytesAsTheExtractorsDo) {
+    static const std::array<const char*, 51> pieces{
+        "1",      "0",      "42",     "2.5",    ".5",   "5.", "1e3",   "2E-2", "1e",     "1e\u22122", ".",
+        "0x1F",   "0X",     "0o7",    "+",      "-",    "*",  "/",     "%",    "^",      "!",         "(",
+        ")",      ",",      " ",      "\t",     "\n",   "pi", "sin",   "MOD",  "mod",    "model",     "**",
+        "==",     "=",      "\u2261", "\u2227", "and",  "$x", "\"y\"", "'z",   "\u221A", "\u00D7",    "\u2212",
+        "\u00B2", "\u00BD", "\u00E9", "\u00A0", "\r\n", "\r", "a\r\nb"};
+    Configuration longer;
+    longer.operatorSet = setWithLongerOperators();
+    // Operators may own texts that begin other tokens, which are read first.
+    Configuration clashing;
+    clashing.operatorSet = std::make_shared<OperatorSet>(true);
+    clashing.operatorSet->addTokens({".", "$", "'", "\"", "x"}, Operator(BuiltInOperator::factorial));
+    std::mt19937 random(31);
+    int readDirectly = 0;
+    for (int i = 0; i < 20000; ++i) {
+        std::string text;
+        const int length = std::uniform_int_distribution<int>(1, 12)(random);
+        for (int p = 0; p < length; ++p) {
+            text += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+        }
+        const std::array<const Configuration*, 3> configurations{&Configuration::defaultConfiguration(), &longer,
+                                                                 &clashing};
+        for (const Configuration* configuration : configurations) {
+            ASSERT_FALSE(Tokenizer("\u2028" + text, *configuration).readsDirectly());
+            readDirectly += Tokenizer(text, *configuration).readsDirectly() ? 1 : 0;
+            ASSERT_EQ(tokenize(text, *configuration), tokenize("\u2028" + text, *configuration, 1)) << text;
+        }
+    }
+    EXPECT_GT(readDirectly, 30000);
 }
 
 TEST(TokenizerTest, SecondCallFindsTheTextRead) {

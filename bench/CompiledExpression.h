@@ -12,6 +12,8 @@ namespace zentaro::engine {
 
 class Function;
 
+// The benchmark's measure of what preparing a tree could gain over walking it; no program evaluates this way.
+// It lives in the engine's namespace for the evaluation state it builds, as the evaluator does.
 // A tree prepared for many evaluations: each function node is looked up once and the nodes are laid out in
 // the order the evaluator visits them, so an evaluation is one pass over a flat program. It gives exactly the
 // values and errors of `Evaluator::evaluate` on the tree. Trees the program cannot stand for (an evaluator

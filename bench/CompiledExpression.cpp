@@ -1,4 +1,4 @@
-#include "engine/CompiledExpression.h"
+#include "bench/CompiledExpression.h"
 
 #include "engine/EvaluationNesting.h"
 #include "engine/EvaluationState.h"

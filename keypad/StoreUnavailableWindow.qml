@@ -17,7 +17,9 @@ Window {
 
     Column {
         id: column
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 24 }
+        x: 24
+        y: 24
+        width: window.width - 48
         spacing: 12
 
         Text {
@@ -35,7 +37,7 @@ Window {
             text: window.reason
             color: "#c7c7cc"
             font.pixelSize: 14
-            wrapMode: Text.WrapAnywhere
+            wrapMode: Text.Wrap
         }
         PlainButton {
             id: quit

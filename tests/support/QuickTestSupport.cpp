@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QQmlContext>
 #include <QTest>
@@ -71,15 +72,25 @@ int QuickTestSupport::colouredPixels(QQuickWindow* window) const {
 
 bool QuickTestSupport::waitUntilStill(QQuickWindow* window, int timeoutMilliseconds) const {
     if (!window) return false;
+    // Still: the same picture for longer than a transition of the app takes to begin once the last one
+    // ended (a page fades in after it has loaded), not merely two equal pictures in a row.
+    constexpr qint64 quietMilliseconds = 400;
+    QElapsedTimer total;
+    QElapsedTimer quiet;
+    total.start();
+    quiet.start();
     QImage before = window->grabWindow();
-    return QTest::qWaitFor(
-        [&] {
-            QImage now = window->grabWindow();
-            const bool still = now == before;
+    while (total.elapsed() < timeoutMilliseconds) {
+        QTest::qWait(20);
+        QImage now = window->grabWindow();
+        if (now != before) {
             before = std::move(now);
-            return still;
-        },
-        timeoutMilliseconds);
+            quiet.restart();
+        } else if (quiet.elapsed() >= quietMilliseconds) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool QuickTestSupport::waitForPresses(int timeoutMilliseconds) {

@@ -49,7 +49,7 @@ public:
     Q_INVOKABLE QColor pixel(QQuickWindow* window, qreal x, qreal y) const;
     // How many pixels of the window as drawn are strongly coloured (orange, say), not grey or tinted.
     Q_INVOKABLE int colouredPixels(QQuickWindow* window) const;
-    // Waits until the window draws the same picture twice in a row (transitions and fades have ended);
+    // Waits until the window has drawn the same picture for a moment (transitions and fades have ended);
     // false when it still changes after the timeout.
     Q_INVOKABLE bool waitUntilStill(QQuickWindow* window, int timeoutMilliseconds = 5000) const;
     // Handles the events waiting, then waits until every job handed to the press thread so far is done.

@@ -8,6 +8,8 @@ Popup {
     id: sheet
 
     property bool shown: false
+    // True from the first time the sheet is shown: its content is made then, not when the window starts.
+    property bool used: shown
     property bool isTablet: false
     // Whether the sheet is page-sized on tablets; otherwise it takes the platform's smaller default size.
     property bool pageSized: true
@@ -23,7 +25,11 @@ Popup {
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? (isTablet ? (parent.height - height) / 2 : parent.height - height) : 0
 
-    onShownChanged: shown ? open() : close()
+    onShownChanged: {
+        if (shown)
+            used = true
+        shown ? open() : close()
+    }
     Component.onCompleted: if (shown) open()
     onClosed: if (shown) dismissed()
 

@@ -55,14 +55,17 @@ Item {
         objectName: "settingsSheet"
         shown: bar.app.showingSettings
         isTablet: bar.app.tabletForm
-        pageSized: settingsView.presentationSizing.pageSized
+        pageSized: settingsContent.item ? settingsContent.item.presentationSizing.pageSized : true
         onDismissed: bar.app.showingSettings = false
-        SettingsView {
-            id: settingsView
+        Loader {
+            id: settingsContent
             anchors.fill: parent
-            app: bar.app
-            isiPad: bar.app.isTablet
-            onCloseRequested: bar.app.showingSettings = false
+            active: settingsSheet.used
+            sourceComponent: SettingsView {
+                app: bar.app
+                isiPad: bar.app.isTablet
+                onCloseRequested: bar.app.showingSettings = false
+            }
         }
     }
 
@@ -72,10 +75,13 @@ Item {
         shown: bar.app.showingInstructions
         isTablet: bar.app.tabletForm
         onDismissed: bar.app.showingInstructions = false
-        InstructionsView {
+        Loader {
             anchors.fill: parent
-            app: bar.app
-            onCloseRequested: bar.app.showingInstructions = false
+            active: instructionsSheet.used
+            sourceComponent: InstructionsView {
+                app: bar.app
+                onCloseRequested: bar.app.showingInstructions = false
+            }
         }
     }
 

@@ -11,7 +11,8 @@ namespace zentaro::app {
 
 // What CalculatorView shows: the stored expression and result calculated with the user's decimals, brought
 // up to date after each key press here and whenever another program changes the shared store.
-class CalculatorModel : public keypad::CalculationDisplay, public keypad::SessionBound {
+// The base is named in full so that QML's type tools find it in the keypad module.
+class CalculatorModel : public zentaro::keypad::CalculationDisplay, public keypad::SessionBound {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT

@@ -23,7 +23,8 @@ class VobrelApp : public QObject, public keypad::SessionBound {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(InstructionSelector* selector READ selector CONSTANT)
+    // Its type named in full so that QML's type tools find it.
+    Q_PROPERTY(zentaro::app::InstructionSelector* selector READ selector CONSTANT)
     Q_PROPERTY(bool showingSettings READ showingSettings WRITE setShowingSettings NOTIFY showingSettingsChanged)
     Q_PROPERTY(bool showingInstructions READ showingInstructions WRITE setShowingInstructions NOTIFY
                    showingInstructionsChanged)

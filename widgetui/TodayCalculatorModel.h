@@ -12,7 +12,8 @@ namespace zentaro::widgetui {
 // What the Today calculator shows: the shared store's expression (normalised, as every surface shows it
 // after a press), its "Error" top line and decimals. It never evaluates. Read again after each key pressed
 // here and whenever another program changes the store.
-class TodayCalculatorModel : public keypad::CalculationDisplay, public keypad::SessionBound {
+// The base is named in full so that QML's type tools find it in the keypad module.
+class TodayCalculatorModel : public zentaro::keypad::CalculationDisplay, public keypad::SessionBound {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT

@@ -12,7 +12,8 @@ namespace zentaro::widgetui {
 // The timeline entry one widget draws. It asks the timeline provider for a fresh entry after each key
 // pressed on a widget of this process and whenever the host reloads all timelines; the provider runs on
 // the model's worker thread.
-class WidgetEntryModel : public keypad::CalculationDisplay, public keypad::SessionBound {
+// The base is named in full so that QML's type tools find it in the keypad module.
+class WidgetEntryModel : public zentaro::keypad::CalculationDisplay, public keypad::SessionBound {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Window
 import Zentaro.App
-import Zentaro.Keypad
 
 // The app's one window: the calculator in its phone or tablet form, on black.
 ApplicationWindow {
@@ -14,14 +13,14 @@ ApplicationWindow {
     // device and the window's the form.
     property string idiom: ""
 
-    readonly property bool isTablet: screen ? sizing.isTabletDevice(screen.width, screen.height, idiom)
-                                            : sizing.isTabletForm(width, height, idiom)
+    readonly property bool isTablet: Screen.width > 0 ? sizing.isTabletDevice(Screen.width, Screen.height, idiom)
+                                                      : sizing.isTabletForm(width, height, idiom)
     readonly property bool isTabletForm: sizing.isTabletForm(width, height, idiom)
     // Whether the app shares the screen and the screen is wider than tall: read from the window and its
-    // screen, unless given when the window is made.
+    // screen (no size while it has none), unless given when the window is made.
     property bool sharesScreen: visibility !== Window.Maximized && visibility !== Window.FullScreen
-        && screen !== null && (width < screen.width || height < screen.height) && screen.height >= height
-    property bool screenIsWiderThanTall: screen !== null && screen.width > screen.height
+        && Screen.width > 0 && (width < Screen.width || height < Screen.height) && Screen.height >= height
+    property bool screenIsWiderThanTall: Screen.width > Screen.height
     readonly property alias app: vobrelApp
     readonly property alias calculator: calculatorModel
     readonly property alias form: formLoader
@@ -84,6 +83,10 @@ ApplicationWindow {
         }
     }
 
+    // This Qt's qmllint does not see the StandardKey enumeration that QtQuick exports; the engine does.
+    // The components of this file read its ids, which the linter cannot see: they would have to be bound to
+    // the file, and this Qt's Loader refuses to make bound components.
+    // qmllint disable unqualified
     Shortcut {
         sequences: [StandardKey.Copy]
         onActivated: calculatorModel.copyResult()
@@ -113,4 +116,5 @@ ApplicationWindow {
             screenIsWiderThanTall: window.screenIsWiderThanTall
         }
     }
+    // qmllint enable unqualified
 }

@@ -17,7 +17,7 @@ Item {
     property color surfaceColor: "black"
 
     readonly property alias layout: layout
-    readonly property Item content: loader.item
+    readonly property Item content: loader.item as Item
 
     WidgetLayout {
         id: layout
@@ -39,6 +39,9 @@ Item {
         sourceComponent: view.family === "small" ? small : large
     }
 
+    // The components of this file read its ids, which the linter cannot see: they would have to be bound to
+    // the file, and this Qt's Loader refuses to make bound components.
+    // qmllint disable unqualified
     Component {
         id: small
         SmallCalculatorView {
@@ -63,4 +66,5 @@ Item {
             decimalSeparator: view.decimalSeparator
         }
     }
+    // qmllint enable unqualified
 }

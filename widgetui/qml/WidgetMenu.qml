@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zentaro.Widgets
 
@@ -24,8 +26,8 @@ Window {
 
     // Opens with its top left corner at the global point (x, y), kept on the screen.
     function openAt(x, y) {
-        menu.x = Math.min(x, screen.virtualX + screen.width - width)
-        menu.y = Math.min(y, screen.virtualY + screen.height - height)
+        menu.x = Math.min(x, Screen.virtualX + Screen.width - width)
+        menu.y = Math.min(y, Screen.virtualY + Screen.height - height)
         menu.show()
         menu.requestActivate()
     }

@@ -1,5 +1,4 @@
 import QtQuick
-import Zentaro.Keypad
 import Zentaro.Widgets
 
 // One placed widget in a frameless window of its own: the host's container (rounded, black or, in the
@@ -21,7 +20,7 @@ Window {
     readonly property color containerColor: tinted ? "#1d2a3a" : "black"
     readonly property color surfaceColor: showWidgetBackground ? containerColor : "black"
     readonly property alias entry: entry
-    readonly property Item widget: content.item
+    readonly property Item widget: content.item as Item
 
     flags: Qt.Window | Qt.FramelessWindowHint
     color: showWidgetBackground ? "transparent" : surfaceColor
@@ -161,6 +160,9 @@ Window {
         onActiveChanged: window.tintAgain()
     }
 
+    // The components of this file read its ids, which the linter cannot see: they would have to be bound to
+    // the file, and this Qt's Loader refuses to make bound components.
+    // qmllint disable unqualified
     Component {
         id: calculator
         CalculatorWidgetView {
@@ -178,4 +180,5 @@ Window {
         id: controls
         ControlsPanelView { shown: window.visible }
     }
+    // qmllint enable unqualified
 }

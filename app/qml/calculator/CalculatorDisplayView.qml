@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Zentaro.App
 import Zentaro.Keypad
@@ -15,12 +14,12 @@ Item {
     property real equationFontSize: 25
     property real spacing: 10
     property bool isHistory: false
-    // Called by the menu's delete entry (history rows only).
-    property var deleteAction: null
     readonly property alias menu: menu
     // The expression line's plain text (its end, for a very long expression).
     readonly property string expressionText: equationLine.plainText
     signal pasteRequested()
+    // The menu's delete entry was chosen (history rows only).
+    signal deleteChosen()
 
     implicitHeight: lines.implicitHeight
 
@@ -107,7 +106,7 @@ Item {
             symbol: "xmark.circle.fill"
             destructive: true
             visible: display.isHistory
-            onTriggered: if (display.deleteAction) display.deleteAction()
+            onTriggered: display.deleteChosen()
         }
     }
 }

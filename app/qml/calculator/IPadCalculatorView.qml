@@ -47,6 +47,9 @@ Item {
         }
     }
 
+    // The components of this file read its ids, which the linter cannot see: they would have to be bound to
+    // the file, and this Qt's Loader refuses to make bound components.
+    // qmllint disable unqualified
     Component {
         id: portraitLayout
         ColumnLayout {
@@ -131,4 +134,5 @@ Item {
             }
         }
     }
+    // qmllint enable unqualified
 }

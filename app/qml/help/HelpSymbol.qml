@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 // The help screens' system symbols, drawn by us: "house.fill", "square.and.at.rectangle.fill" (StandBy) and
@@ -19,6 +21,7 @@ Item {
         width: symbol.size
         height: symbol.size
         Rectangle {
+            id: roof
             x: parent.width * 0.5 - width / 2
             y: parent.height * 0.1
             width: parent.width * 0.72
@@ -26,7 +29,7 @@ Item {
             rotation: 45
             color: symbol.color
             radius: 1.5
-            transform: Scale { origin.x: width / 2; origin.y: height / 2; yScale: 0.75 }
+            transform: Scale { origin.x: roof.width / 2; origin.y: roof.height / 2; yScale: 0.75 }
         }
         Rectangle {
             x: parent.width * 0.18

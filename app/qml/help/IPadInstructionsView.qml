@@ -21,6 +21,9 @@ InstructionsPicker {
         return null
     }
 
+    // The pages read this file's ids, which the linter cannot see: they would have to be bound to the file,
+    // and this Qt's Loader (in InstructionsPicker) refuses to make bound components.
+    // qmllint disable unqualified
     Component {
         id: homeScreen
         IPadHomeScreenView {
@@ -35,4 +38,5 @@ InstructionsPicker {
             systemMajorVersion: view.app.systemMajorVersion
         }
     }
+    // qmllint enable unqualified
 }

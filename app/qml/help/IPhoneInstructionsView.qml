@@ -19,6 +19,9 @@ InstructionsPicker {
         return null
     }
 
+    // The pages read this file's ids, which the linter cannot see: they would have to be bound to the file,
+    // and this Qt's Loader (in InstructionsPicker) refuses to make bound components.
+    // qmllint disable unqualified
     Component {
         id: homeScreen
         IPhoneHomeScreenView { systemMajorVersion: view.app.systemMajorVersion }
@@ -31,4 +34,5 @@ InstructionsPicker {
         id: controlCenter
         IPhoneControlCenterView { systemMajorVersion: view.app.systemMajorVersion }
     }
+    // qmllint enable unqualified
 }

@@ -46,7 +46,7 @@ Item {
     readonly property real bezel: tablet ? 26 : 16
     readonly property real naturalWidth: screenSize.width + 2 * bezel
     readonly property real naturalHeight: screenSize.height + 2 * bezel
-    readonly property Item screen: sceneLoader.item
+    readonly property Item screen: sceneLoader.item as Item
 
     implicitWidth: frameWidth > 0 ? frameWidth : frameHeight * naturalWidth / naturalHeight
     implicitHeight: frameWidth > 0 ? frameWidth * naturalHeight / naturalWidth : frameHeight
@@ -94,6 +94,9 @@ Item {
         }
     }
 
+    // The components of this file read its ids, which the linter cannot see: they would have to be bound to
+    // the file, and this Qt's Loader refuses to make bound components.
+    // qmllint disable unqualified
     Component {
         id: home
         PictureHomeScreen {
@@ -114,10 +117,12 @@ Item {
             widget: picture.scene.widget ?? "small"
         }
     }
+    // qmllint enable unqualified
     Component {
         id: charging
         PictureCharging {}
     }
+    // qmllint disable unqualified
     Component {
         id: standBy
         PictureStandBy {
@@ -133,4 +138,5 @@ Item {
             stage: picture.scene.stage
         }
     }
+    // qmllint enable unqualified
 }

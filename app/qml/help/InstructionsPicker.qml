@@ -18,7 +18,7 @@ ColumnLayout {
 
     readonly property alias switcherRow: switcherRow
     readonly property alias pageArea: pageArea
-    readonly property Item page: pageLoader.item
+    readonly property Item page: pageLoader.item as Item
     // The page with the warning under it, as far as it reaches below the visible area.
     readonly property alias pageContent: pageColumn
     readonly property string pageTitle: options[selector.selectedIndex]?.text ?? ""
@@ -80,6 +80,9 @@ ColumnLayout {
             width: picker.options.length >= 3 ? implicitWidth : switcherRow.width - 40
             spacing: 20
 
+            // The components of this file read its ids, which the linter cannot see: they would have to be bound to
+            // the file, and this Qt's Loader refuses to make bound components.
+            // qmllint disable unqualified
             Repeater {
                 id: optionRepeater
                 model: picker.options
@@ -97,6 +100,7 @@ ColumnLayout {
                     onWidthChanged: if (index === picker.selector.selectedIndex) picker.centreSelected(false)
                 }
             }
+            // qmllint enable unqualified
         }
     }
 

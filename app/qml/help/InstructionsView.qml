@@ -10,7 +10,7 @@ ColumnLayout {
     required property VobrelApp app
     signal closeRequested()
 
-    readonly property Item pages: pagesLoader.item
+    readonly property Item pages: pagesLoader.item as Item
 
     spacing: 0
 
@@ -35,6 +35,9 @@ ColumnLayout {
         sourceComponent: instructions.app.isTablet ? tablet : phone
     }
 
+    // The components of this file read its ids, which the linter cannot see: they would have to be bound to
+    // the file, and this Qt's Loader refuses to make bound components.
+    // qmllint disable unqualified
     Component {
         id: phone
         IPhoneInstructionsView { app: instructions.app }
@@ -43,4 +46,5 @@ ColumnLayout {
         id: tablet
         IPadInstructionsView { app: instructions.app }
     }
+    // qmllint enable unqualified
 }

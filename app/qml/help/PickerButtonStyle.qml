@@ -17,38 +17,12 @@ T.AbstractButton {
     Accessible.name: text
     opacity: down ? 0.7 : 1.0
 
-    implicitWidth: symbol.implicitWidth + label.spacing + optionText.implicitWidth + leftPadding + rightPadding
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: 13.5 + topPadding + bottomPadding
 
-    contentItem: Item {
-        // Flexible space on both sides: the label sits in the middle of whatever width the row gives.
-        Row {
-            id: label
-            anchors.centerIn: parent
-            spacing: 6
-            HelpSymbol {
-                id: symbol
-                anchors.verticalCenter: parent.verticalCenter
-                name: button.imageName
-                color: "white"
-                size: 15
-            }
-            Text {
-                id: optionText
-                objectName: "optionText"
-                anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, button.availableWidth - symbol.width - label.spacing)
-                height: 13.5
-                verticalAlignment: Text.AlignVCenter
-                text: button.text
-                color: "white"
-                font.pixelSize: 17
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 17 * 0.8
-                maximumLineCount: 1
-                elide: Text.ElideRight
-            }
-        }
+    contentItem: PickerButtonLabel {
+        text: button.text
+        imageName: button.imageName
     }
 
     background: Rectangle {

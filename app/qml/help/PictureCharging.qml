@@ -1,5 +1,4 @@
 import QtQuick
-import Zentaro.Keypad
 
 // A phone connected to power, as the pictures draw it: the lock screen with the charging mark and the
 // cable coming in at the bottom.

@@ -1,5 +1,4 @@
 import QtQuick
-import Zentaro.Keypad
 import Zentaro.Widgets
 
 // Control Center as the pictures draw it, step by step: the usual controls with + to tap ("grid"), an
@@ -158,10 +157,10 @@ Item {
             active: center.stage === "displays" || center.stage === "controls"
             anchors.horizontalCenter: parent.horizontalCenter
             y: center.tablet ? (parent.height - panelHeight) / 2 : 70
-            width: item ? item.implicitWidth : 0
+            width: item ? (item as Item).implicitWidth : 0
             height: center.stage === "displays" ? 100 : panelHeight
             clip: true
-            readonly property real panelHeight: item ? item.implicitHeight : 0
+            readonly property real panelHeight: item ? (item as Item).implicitHeight : 0
 
             sourceComponent: ControlsPanelView {
                 objectName: "pictureControls"

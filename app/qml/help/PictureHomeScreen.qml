@@ -35,6 +35,9 @@ Item {
         }
     }
 
+    // The components of this file read its ids, which the linter cannot see: they would have to be bound to
+    // the file, and this Qt's Loader refuses to make bound components.
+    // qmllint disable unqualified
     Repeater {
         model: home.columns * home.rows
 
@@ -68,16 +71,19 @@ Item {
             }
         }
     }
+    // qmllint enable unqualified
 
     Loader {
         active: home.widget !== ""
         x: home.gridLeft + 6
         y: home.gridTop + 4
         rotation: home.editing ? -1.5 : 0
+        // qmllint disable unqualified
         sourceComponent: PictureWidget {
             family: home.widget
             size: home.widgetSpan * home.cell - 12
         }
+        // qmllint enable unqualified
     }
 
     // The dock.
@@ -92,6 +98,7 @@ Item {
         Row {
             anchors.centerIn: parent
             spacing: home.tablet ? 26 : 24
+            // qmllint disable unqualified
             Repeater {
                 model: home.tablet ? 6 : 4
                 Rectangle {
@@ -103,6 +110,7 @@ Item {
                     color: ["#4b5a6b", "#3e6b4f", "#6b5a3e", "#5a4b6b", "#3e5a6b", "#6b3e4b"][index]
                 }
             }
+            // qmllint enable unqualified
         }
     }
 

@@ -14,6 +14,9 @@ Item {
 
     Rectangle { anchors.fill: parent; color: "black" }
 
+    // The components of this file read its ids, which the linter cannot see: they would have to be bound to
+    // the file, and this Qt's Loader refuses to make bound components.
+    // qmllint disable unqualified
     Repeater {
         model: 2
         Item {
@@ -56,6 +59,7 @@ Item {
             }
         }
     }
+    // qmllint enable unqualified
 
     PicturePill {
         visible: standBy.editing

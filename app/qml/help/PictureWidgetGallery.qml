@@ -1,5 +1,4 @@
 import QtQuick
-import Zentaro.Keypad
 
 // The system's widget gallery over the home screen or StandBy, as the pictures draw it: the list of apps
 // with ours to tap ("list"), or our widget's preview with "Add Widget" to tap ("sizes").
@@ -18,7 +17,11 @@ Item {
     Loader {
         anchors.fill: parent
         sourceComponent: gallery.landscape ? standBy : home
+        // The components of this file read its ids, which the linter cannot see: they would have to be bound to
+        // the file, and this Qt's Loader refuses to make bound components.
+        // qmllint disable unqualified
         Component { id: home; PictureHomeScreen { tablet: gallery.tablet; editing: true } }
+        // qmllint enable unqualified
         Component { id: standBy; PictureStandBy { editing: true } }
     }
     Rectangle { anchors.fill: parent; color: Qt.rgba(0, 0, 0, 0.55) }
@@ -145,6 +148,7 @@ Item {
                 anchors.top: preview.bottom
                 anchors.topMargin: 18
                 spacing: 8
+                // qmllint disable unqualified
                 Repeater {
                     model: gallery.tablet ? ["large"] : ["small", "large"]
                     Rectangle {
@@ -155,6 +159,7 @@ Item {
                         color: modelData === gallery.widget ? "white" : Qt.rgba(1, 1, 1, 0.3)
                     }
                 }
+                // qmllint enable unqualified
             }
 
             PicturePill {

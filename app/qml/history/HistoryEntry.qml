@@ -136,7 +136,7 @@ Column {
                 equationFontSize: 17
                 spacing: 15
                 isHistory: true
-                deleteAction: function() { entry.deleteRequested(entry.recordId) }
+                onDeleteChosen: entry.deleteRequested(entry.recordId)
             }
             TapHandler {
                 enabled: row.offset > 0

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -40,6 +42,7 @@ SettingsSection {
             Repeater {
                 model: [{ label: "\u2212", step: -1, name: "Fewer Decimals" }, { label: "+", step: 1, name: "More Decimals" }]
                 Button {
+                    id: stepButton
                     required property var modelData
                     objectName: modelData.step < 0 ? "fewerDecimals" : "moreDecimals"
                     Accessible.name: modelData.name
@@ -49,15 +52,15 @@ SettingsSection {
                     focusPolicy: Qt.NoFocus
                     onClicked: section.decimalsChosen(section.decimals + modelData.step)
                     contentItem: Text {
-                        text: parent.modelData.label
-                        color: parent.enabled ? "white" : Qt.rgba(1, 1, 1, 0.3)
+                        text: stepButton.modelData.label
+                        color: stepButton.enabled ? "white" : Qt.rgba(1, 1, 1, 0.3)
                         font.pixelSize: 20
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }
                     background: Rectangle {
                         radius: 8
-                        color: Qt.rgba(1, 1, 1, parent.down ? 0.2 : 0.1)
+                        color: Qt.rgba(1, 1, 1, stepButton.down ? 0.2 : 0.1)
                     }
                 }
             }

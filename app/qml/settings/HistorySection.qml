@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
-import QtQuick.Layouts
 import Zentaro.App
 
 // The "History" block: whether "=" keeps a record, and deleting every record after a confirmation.

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -39,11 +41,10 @@ Item {
             Accessible.role: Accessible.ComboBox
             Accessible.name: picker.text + ": " + picker.selectedName
             focusPolicy: Qt.NoFocus
-            implicitWidth: choice.implicitWidth
+            implicitWidth: implicitContentWidth
             implicitHeight: 44
             onClicked: menu.popup(button, button.width - menu.width, button.height)
             contentItem: Text {
-                id: choice
                 text: picker.selectedName + "  \u2303\u2304"
                 color: Qt.rgba(0.6, 0.6, 0.62, button.down ? 0.6 : 1.0)
                 font.pixelSize: 17
@@ -71,6 +72,7 @@ Item {
         Instantiator {
             model: picker.names
             delegate: MenuItem {
+                id: choiceItem
                 required property string modelData
                 objectName: "choice " + modelData
                 text: modelData
@@ -79,8 +81,8 @@ Item {
                 onTriggered: picker.chosen(modelData)
                 // Drawn as plain text: "&" is part of a choice, not a shortcut mark.
                 contentItem: Text {
-                    leftPadding: parent.indicator ? parent.indicator.width + parent.spacing : 0
-                    text: parent.modelData
+                    leftPadding: choiceItem.indicator ? choiceItem.indicator.width + choiceItem.spacing : 0
+                    text: choiceItem.modelData
                     textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 17

@@ -1,8 +1,6 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Zentaro.App
-import Zentaro.Keypad
 
 // The settings sheet's body: the calculation, buttons, history and support blocks under the sheet's header.
 // Every change goes to the shared store at once; there is nothing to save or cancel.

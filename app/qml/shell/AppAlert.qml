@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
@@ -13,6 +15,7 @@ Dialog {
     property var buttons: [{ text: "OK", role: "default", name: "okButton" }]
     readonly property color tint: Qt.rgba(0.855, 0.427, 0.0, 1.0)
     readonly property color hairline: Qt.rgba(0.33, 0.33, 0.35, 0.6)
+    readonly property bool sideBySide: buttons.length === 2
     signal chosen(int index)
 
     parent: T.Overlay.overlay
@@ -57,7 +60,6 @@ Dialog {
     }
 
     footer: Column {
-        readonly property bool sideBySide: alert.buttons.length === 2
         Rectangle { width: parent.width; height: 1; color: alert.hairline }
         Flow {
             width: parent.width
@@ -67,8 +69,10 @@ Dialog {
                     id: button
                     required property var modelData
                     required property int index
+                    // Read once more while the alert is taken down, when it is already gone.
+                    readonly property bool sideBySide: alert ? alert.sideBySide : false
                     objectName: modelData.name || ""
-                    width: parent.parent.sideBySide ? parent.width / 2 : parent.width
+                    width: sideBySide ? parent.width / 2 : parent.width
                     height: 44
                     focusPolicy: Qt.NoFocus
                     Accessible.role: Accessible.Button
@@ -82,8 +86,8 @@ Dialog {
                         // Between two buttons side by side a vertical hairline, above a stacked one a level one.
                         Rectangle {
                             visible: button.index > 0
-                            width: button.parent.parent.sideBySide ? 1 : parent.width
-                            height: button.parent.parent.sideBySide ? parent.height : 1
+                            width: button.sideBySide ? 1 : parent.width
+                            height: button.sideBySide ? parent.height : 1
                             color: alert.hairline
                         }
                     }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Zentaro.Keypad
 
 // An entry of AppMenu: its text on the left and its symbol on the right, in white, or in red when it
 // destroys something; lit while pressed or hovered. A hidden entry takes no room.
@@ -14,34 +13,15 @@ MenuItem {
 
     height: visible ? implicitHeight : 0
     implicitHeight: 44
-    implicitWidth: leftPadding + label.implicitWidth + 24 + icon.width + rightPadding
+    implicitWidth: leftPadding + implicitContentWidth + rightPadding
     leftPadding: 16
     rightPadding: 16
     Accessible.name: text
 
-    contentItem: Item {
-        Text {
-            id: label
-            anchors.left: parent.left
-            anchors.right: icon.left
-            anchors.rightMargin: 12
-            anchors.verticalCenter: parent.verticalCenter
-            text: item.text
-            color: item.tint
-            font.pixelSize: 17
-            elide: Text.ElideRight
-            textFormat: Text.PlainText
-        }
-        SymbolIcon {
-            id: icon
-            objectName: "menuSymbol"
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            width: 19
-            height: 19
-            name: item.symbol
-            color: item.tint
-        }
+    contentItem: AppMenuItemLabel {
+        text: item.text
+        symbol: item.symbol
+        tint: item.tint
     }
 
     background: Rectangle {

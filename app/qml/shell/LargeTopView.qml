@@ -29,6 +29,7 @@ Item {
         }
 
         Button {
+            id: closeButton
             objectName: "closeButton"
             Accessible.name: "Close"
             implicitWidth: 30
@@ -40,7 +41,7 @@ Item {
             }
             background: Rectangle {
                 radius: width / 2
-                color: Qt.rgba(0.4, 0.4, 0.4, parent.down ? 0.6 : 0.35)
+                color: Qt.rgba(0.4, 0.4, 0.4, closeButton.down ? 0.6 : 0.35)
             }
         }
     }

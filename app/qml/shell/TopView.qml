@@ -1,8 +1,6 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Zentaro.App
-import Zentaro.Keypad
 
 // The bar above every calculator form: settings, history and help buttons, the two sheets and the alert.
 Item {
@@ -55,17 +53,21 @@ Item {
         objectName: "settingsSheet"
         shown: bar.app.showingSettings
         isTablet: bar.app.tabletForm
-        pageSized: settingsContent.item ? settingsContent.item.presentationSizing.pageSized : true
+        pageSized: settingsContent.item ? (settingsContent.item as SettingsView).presentationSizing.pageSized : true
         onDismissed: bar.app.showingSettings = false
         Loader {
             id: settingsContent
             anchors.fill: parent
             active: settingsSheet.used
+            // The components of this file read its ids, which the linter cannot see: they would have to be bound to
+            // the file, and this Qt's Loader refuses to make bound components.
+            // qmllint disable unqualified
             sourceComponent: SettingsView {
                 app: bar.app
                 isiPad: bar.app.isTablet
                 onCloseRequested: bar.app.showingSettings = false
             }
+            // qmllint enable unqualified
         }
     }
 
@@ -78,10 +80,12 @@ Item {
         Loader {
             anchors.fill: parent
             active: instructionsSheet.used
+            // qmllint disable unqualified
             sourceComponent: InstructionsView {
                 app: bar.app
                 onCloseRequested: bar.app.showingInstructions = false
             }
+            // qmllint enable unqualified
         }
     }
 

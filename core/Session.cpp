@@ -16,8 +16,8 @@ Session::Session(const std::filesystem::path& folder, std::shared_ptr<platform::
       processHistoryContext_(historyStore_, HistoryContext::Saving::immediately),
       keyHandler_(userDefaults_, calculator_, std::move(feedback), processHistoryContext_) {}
 
-std::unique_ptr<Session> Session::openForUser() {
-    return std::make_unique<Session>(platform::openGroupContainer(), platform::systemFeedback(), processLocaleName());
+std::unique_ptr<Session> Session::openForUser(std::shared_ptr<platform::Feedback> feedback) {
+    return std::make_unique<Session>(platform::openGroupContainer(), std::move(feedback), processLocaleName());
 }
 
 }  // namespace zentaro::core

@@ -21,9 +21,9 @@ public:
     // naming a store that cannot be opened.
     Session(const std::filesystem::path& folder, std::shared_ptr<platform::Feedback> feedback,
             const std::string& localeName);
-    // Over this user's shared folder (made when missing), with the desktop's feedback and the process's locale.
+    // Over this user's shared folder (made when missing), with the given feedback and the process's locale.
     // Throws GroupContainerError or StoreError naming what cannot be opened.
-    static std::unique_ptr<Session> openForUser();
+    static std::unique_ptr<Session> openForUser(std::shared_ptr<platform::Feedback> feedback);
 
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;

@@ -6,6 +6,7 @@
 #include "deliverables/vobrel-today/TodayTray.h"
 #include "keypad/StoreUnavailable.h"
 #include "keypad/SurfaceSession.h"
+#include "platform/Feedback.h"
 #include "platform/GroupContainer.h"
 #include "platform/WidgetCenter.h"
 #include "platform/qt/Clipboard.h"
@@ -61,7 +62,7 @@ int showPanel(const TodayCommandLine& command, int& argc, char* argv[]) {
     // A shared folder that cannot be opened shows why in place of the panel.
     std::unique_ptr<core::Session> core;
     try {
-        core = core::Session::openForUser();
+        core = core::Session::openForUser(platform::systemFeedback());
     } catch (const std::exception& error) {
         return keypad::showStoreUnavailable(QStringLiteral("vobrel-today"), QString::fromLocal8Bit(error.what()),
                                             command.testControl);

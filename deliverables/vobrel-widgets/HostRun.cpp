@@ -8,6 +8,7 @@
 #include "deliverables/vobrel-widgets/WidgetHost.h"
 #include "keypad/StoreUnavailable.h"
 #include "keypad/SurfaceSession.h"
+#include "platform/Feedback.h"
 #include "platform/GroupContainer.h"
 #include "platform/SystemInfo.h"
 #include "platform/qt/Clipboard.h"
@@ -54,7 +55,7 @@ int place(const HostCommandLine& command, widgetui::Placements& placements, int&
     DeviceFacts device;
     device.isTablet = command.idiom.empty() ? isTabletScreen("") : command.idiom == "tablet";
     device.systemMajorVersion = platform::SystemInfo::majorVersion();
-    const auto core = core::Session::openForUser();
+    const auto core = core::Session::openForUser(platform::systemFeedback());
     device.decimalSeparator = core->calculator().decimalSeparator();
     const intents::Provider provider(core->userDefaults(), core->calculator());
     const int status = placeWidget(placements, *command.placeable, device, provider, std::cout, std::cerr);
@@ -100,7 +101,7 @@ int show(const HostCommandLine& command, int& argc, char* argv[]) {
     // A shared folder that cannot be opened shows why in place of the widgets.
     std::unique_ptr<core::Session> core;
     try {
-        core = core::Session::openForUser();
+        core = core::Session::openForUser(platform::systemFeedback());
     } catch (const std::exception& error) {
         return keypad::showStoreUnavailable(QStringLiteral("vobrel-widgets"), QString::fromLocal8Bit(error.what()),
                                             command.testControl);

@@ -3,6 +3,7 @@
 #include "deliverables/vobrel/AppTestControl.h"
 #include "keypad/StoreUnavailable.h"
 #include "keypad/SurfaceSession.h"
+#include "platform/Feedback.h"
 #include "platform/GroupContainer.h"
 #include "platform/WidgetCenter.h"
 #include "platform/qt/Clipboard.h"
@@ -67,7 +68,7 @@ int main(int argc, char* argv[]) {
 
     std::unique_ptr<zentaro::core::Session> core;
     try {
-        core = zentaro::core::Session::openForUser();
+        core = zentaro::core::Session::openForUser(zentaro::platform::systemFeedback());
     } catch (const std::exception& error) {
         return zentaro::keypad::showStoreUnavailable(QStringLiteral("vobrel"), QString::fromLocal8Bit(error.what()),
                                                      parser.isSet(testControl));

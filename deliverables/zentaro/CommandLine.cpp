@@ -6,14 +6,22 @@
 #include "deliverables/zentaro/CoreCommands.h"
 #include "deliverables/zentaro/EngineCommands.h"
 #include "platform/GroupContainer.h"
+#include "platform/SilentFeedback.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 
 namespace zentaro::cli {
 namespace {
+
+// The shared calculation over this user's folder. Presses from the command line are not felt or heard: nobody
+// is touching a key, and the command line stays free of the feedback libraries.
+std::unique_ptr<core::Session> openSession() {
+    return core::Session::openForUser(std::make_shared<platform::SilentFeedback>());
+}
 
 constexpr std::string_view usageHead =
     "Usage: zentaro COMMAND [ARGUMENTS]\n"
@@ -74,24 +82,24 @@ int dispatch(const std::string& command, std::span<const std::string> rest, std:
     }
     if (command == "press") {
         if (rest.empty()) return usageError(err, "press takes at least one KEY");
-        return pressKeys(*core::Session::openForUser(), rest, out, err);
+        return pressKeys(*openSession(), rest, out, err);
     }
     if (command == "state" || command == "history") {
         if (!rest.empty()) return usageError(err, command + " takes no arguments");
-        const auto session = core::Session::openForUser();
+        const auto session = openSession();
         return command == "state" ? printState(*session, out, err) : printHistory(*session, out, err);
     }
     if (command == "get") {
         if (rest.size() != 1) return usageError(err, "get takes exactly one KEY");
-        return printSetting(*core::Session::openForUser(), rest[0], out, err);
+        return printSetting(*openSession(), rest[0], out, err);
     }
     if (command == "set") {
         if (rest.size() != 2) return usageError(err, "set takes a KEY and a VALUE");
-        return changeSetting(*core::Session::openForUser(), rest[0], rest[1], out, err);
+        return changeSetting(*openSession(), rest[0], rest[1], out, err);
     }
     if (command == "shortcut") {
         if (rest.size() != 1) return usageError(err, "shortcut takes exactly one NAME");
-        return runShortcut(*core::Session::openForUser(), rest[0], out, err);
+        return runShortcut(*openSession(), rest[0], out, err);
     }
     return usageError(err, "unknown command '" + command + "'");
 }

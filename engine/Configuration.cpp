@@ -3,7 +3,8 @@
 namespace zentaro::engine {
 
 const Configuration& Configuration::defaultConfiguration() {
-    static const Configuration configuration{};
+    // Kept for the whole process and never taken apart, like the default operators it holds.
+    static const Configuration& configuration = *new Configuration{};
     return configuration;
 }
 

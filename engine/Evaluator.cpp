@@ -191,7 +191,8 @@ Either<double> EvaluationState::argumentValue(std::size_t index) const {
 Evaluator::Evaluator(bool caseSensitive) : functionSet_(std::make_shared<FunctionSet>(caseSensitive)) {}
 
 Evaluator Evaluator::defaultEvaluator() {
-    static const Evaluator evaluator(false);
+    // Kept for the whole process and never taken apart: a short-lived command spends nothing on it at exit.
+    static const Evaluator& evaluator = *new Evaluator(false);
     return evaluator;
 }
 

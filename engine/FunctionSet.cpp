@@ -3,9 +3,14 @@
 #include "engine/ProgramDefect.h"
 #include "engine/UnicodeText.h"
 
+#include <algorithm>
+
 namespace zentaro::engine {
 
 FunctionSet::FunctionSet(bool caseSensitive) : caseSensitive_(caseSensitive) {
+    std::size_t nameCount = 0;
+    for (const FunctionPtr& function : Function::standardFunctions()) nameCount += function->names().size();
+    functionsByName_.reserve(nameCount);
     for (const FunctionPtr& function : Function::standardFunctions()) {
         if (registerFunction(function)) programDefect("Conflicting name/alias in built-in functions");
     }
@@ -20,15 +25,19 @@ std::optional<FunctionRegistrationError> FunctionSet::registerFunction(const Fun
 }
 
 std::optional<FunctionRegistrationError> FunctionSet::registerFunction(FunctionPtr function) {
-    auto registration = std::make_shared<Registration>();
-    for (const std::string& name : function->names()) registration->names.insert(normalizedName(name));
-    for (const std::string& name : registration->names) {
+    // Two names of one function may normalize alike ("Sin" and "sin"): each is stored once.
+    std::vector<std::string> names;
+    names.reserve(function->names().size());
+    for (const std::string& name : function->names()) {
+        std::string normalized = normalizedName(name);
+        if (std::find(names.begin(), names.end(), normalized) == names.end()) names.push_back(std::move(normalized));
+    }
+    for (const std::string& name : names) {
         if (functionsByName_.contains(name)) return FunctionRegistrationError::functionAlreadyExists(name);
     }
-    registration->function = std::move(function);
-    for (const std::string& name : registration->names) {
-        functionsByName_.emplace(name, registration);
-        index_.insert(name, registration->function.get());
+    for (std::string& name : names) {
+        index_.insert(name, function.get());
+        functionsByName_.emplace(std::move(name), function);
     }
     return std::nullopt;
 }
@@ -41,10 +50,9 @@ std::optional<FunctionRegistrationError> FunctionSet::registerAlias(std::string_
         return FunctionRegistrationError::functionDoesNotExist(std::string(forFunctionName));
     }
     std::string normalized = normalizedName(alias);
-    const std::shared_ptr<Registration> registration = target->second;
-    registration->names.insert(normalized);
-    index_.insert(normalized, registration->function.get());
-    functionsByName_.emplace(std::move(normalized), registration);
+    const FunctionPtr function = target->second;
+    index_.insert(normalized, function.get());
+    functionsByName_.emplace(std::move(normalized), function);
     return std::nullopt;
 }
 

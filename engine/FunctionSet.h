@@ -38,13 +38,8 @@ public:
     std::vector<std::string> names() const;
 
 private:
-    struct Registration {
-        TextSet names;
-        FunctionPtr function;
-    };
-
     bool caseSensitive_;
-    TextMap<std::shared_ptr<Registration>> functionsByName_;
+    TextMap<FunctionPtr> functionsByName_;
     FunctionNameIndex index_;  // the same names, for the lookups of evaluation
 };
 

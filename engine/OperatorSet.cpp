@@ -36,11 +36,12 @@ OperatorSet::OperatorSet(bool interpretsPercentSignAsModulo)
 }
 
 const std::shared_ptr<OperatorSet>& OperatorSet::defaultSet() {
-    static const std::shared_ptr<OperatorSet> set = [] {
+    // Kept for the whole process and never taken apart: a short-lived command spends nothing on it at exit.
+    static const std::shared_ptr<OperatorSet>& set = *new std::shared_ptr<OperatorSet>([] {
         auto created = std::make_shared<OperatorSet>(true);
         created->operatorTokenSet();  // built here so that concurrent first readers only share it
         return created;
-    }();
+    }());
     return set;
 }
 

@@ -24,6 +24,14 @@ bool isValidUtf8(std::string_view bytes) {
     return true;
 }
 
+bool isOneCodePoint(std::string_view bytes) {
+    std::int32_t i = 0;
+    const auto length = static_cast<std::int32_t>(bytes.size());
+    UChar32 c;
+    U8_NEXT(reinterpret_cast<const std::uint8_t*>(bytes.data()), i, length, c);
+    return c >= 0 && i == length;
+}
+
 // One character iterator per thread: creating one is costly, resetting its text is cheap.
 icu::BreakIterator& characterIterator() {
     thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
@@ -45,6 +53,12 @@ std::vector<std::uint32_t> characterStarts(std::string_view text) {
             if (i > 0 && text[i] == '\n' && text[i - 1] == '\r') continue;
             starts.push_back(static_cast<std::uint32_t>(i));
         }
+        starts.push_back(static_cast<std::uint32_t>(text.size()));
+        return starts;
+    }
+    if (isOneCodePoint(text)) {
+        // One code point is one character: most operator glyphs, read without loading the break rules.
+        starts.push_back(0);
         starts.push_back(static_cast<std::uint32_t>(text.size()));
         return starts;
     }

@@ -29,6 +29,9 @@ TEST(UnicodeTextTest, CharactersAreUserPerceived) {
         {"\U0001F1E9\U0001F1EA1", {"\U0001F1E9\U0001F1EA", "1"}},              // a flag is one character
         {"2\u00D73", {"2", "\u00D7", "3"}},
         {"sin\u207B\u00B9", {"s", "i", "n", "\u207B", "\u00B9"}},
+        {"\u00F7", {"\u00F7"}},                                                 // texts of one code point
+        {"\u0301", {"\u0301"}},                                                 // even a lone combining mark
+        {"\U0001F469", {"\U0001F469"}},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(charactersOf(row.text), row.characters) << row.text;

@@ -101,12 +101,15 @@ bool QuickTestSupport::waitForPresses(int timeoutMilliseconds) {
 }
 
 QuickTestSetup::QuickTestSetup(SupportMaker makeSupport, bool transparentWindows)
-    : makeSupport_(std::move(makeSupport)), transparentWindows_(transparentWindows) {}
+    : makeSupport_(std::move(makeSupport)), transparentWindows_(transparentWindows) {
+    // Before the application exists: starting, it looks up its runtime folder and, finding none, makes one
+    // in the shared temporary directory.
+    useTemporarySharedFolder(folder_);
+}
 
 QuickTestSetup::~QuickTestSetup() = default;
 
 void QuickTestSetup::applicationAvailable() {
-    useTemporarySharedFolder(folder_);
     if (transparentWindows_) QQuickWindow::setDefaultAlphaBuffer(true);
     sessions_.emplace(folder_.path().toStdString());
     support_ = makeSupport_(*sessions_);

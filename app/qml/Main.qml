@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Window
 import Zentaro.App
 
 // The app's one window: the calculator in its phone or tablet form, on black.
-ApplicationWindow {
+Window {
     id: window
 
     // The link the app was started with ("" for none).

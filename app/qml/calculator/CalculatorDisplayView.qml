@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Zentaro.App
 import Zentaro.Keypad
 
 // The result line over the styled expression line, right-aligned and cut at their heads. Tapping it
@@ -14,10 +13,13 @@ Item {
     property real equationFontSize: 25
     property real spacing: 10
     property bool isHistory: false
-    readonly property alias menu: menu
+    // The menu, made on the first tap (the first window needs nothing of the controls library); null until then.
+    readonly property var menu: menuLoader.item
     // The expression line's plain text (its end, for a very long expression).
     readonly property string expressionText: equationLine.plainText
     signal pasteRequested()
+    // The whole expression as plain text, however long.
+    function wholeExpressionText() { return equationLine.wholePlainText() }
     // The menu's delete entry was chosen (history rows only).
     signal deleteChosen()
 
@@ -63,50 +65,17 @@ Item {
 
     MouseArea {
         anchors.fill: parent
-        onClicked: (mouse) => menu.popup(mouse.x, mouse.y)
+        onClicked: (mouse) => {
+            if (!menuLoader.active) {
+                menuLoader.setSource(Qt.resolvedUrl("DisplayMenu.qml"), { display: display })
+                menuLoader.active = true
+            }
+            display.menu.popup(mouse.x, mouse.y)
+        }
     }
 
-    AppMenu {
-        id: menu
-        objectName: "displayMenu"
-        AppMenuItem {
-            text: "Copy Result"
-            symbol: "doc.on.doc"
-            onTriggered: Pasteboard.copy(display.result)
-        }
-        AppMenuItem {
-            text: "Copy Expression"
-            symbol: "doc.on.doc"
-            onTriggered: Pasteboard.copy(equationLine.wholePlainText())
-        }
-        AppMenuSeparator {}
-        AppMenuItem {
-            text: "Paste"
-            symbol: "doc.on.clipboard"
-            visible: !display.isHistory
-            onTriggered: display.pasteRequested()
-        }
-        AppMenuItem {
-            text: "Insert Result"
-            symbol: "doc.badge.plus"
-            visible: display.isHistory
-            onTriggered: KeyPress.press(display.result, true)
-        }
-        AppMenuItem {
-            text: "Insert Expression"
-            symbol: "doc.badge.plus"
-            visible: display.isHistory
-            onTriggered: KeyPress.press(display.equation, true)
-        }
-        AppMenuSeparator {
-            visible: display.isHistory
-        }
-        AppMenuItem {
-            text: "Delete"
-            symbol: "xmark.circle.fill"
-            destructive: true
-            visible: display.isHistory
-            onTriggered: display.deleteChosen()
-        }
+    Loader {
+        id: menuLoader
+        active: false
     }
 }

@@ -1,23 +1,31 @@
 import QtQuick
-import QtQuick.Templates as T
 import Zentaro.Keypad
 
-// A top-bar button: a system symbol at size 22 in accentLight.
-T.AbstractButton {
+// A top-bar button: a system symbol at size 22 in accentLight. A plain item rather than a control, so that
+// the first window needs nothing of the controls library.
+Item {
     id: button
 
     property string symbol
+    readonly property alias down: area.pressed
+    signal clicked()
 
     implicitWidth: 30
     implicitHeight: 44
-    focusPolicy: Qt.NoFocus
     opacity: down ? 0.6 : 1.0
     Accessible.role: Accessible.Button
+    Accessible.onPressAction: button.clicked()
 
-    contentItem: SymbolIcon {
+    SymbolIcon {
+        anchors.fill: parent
         name: button.symbol
         color: Accent.accentLight
         implicitWidth: 26
         implicitHeight: 26
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        onClicked: button.clicked()
     }
 }

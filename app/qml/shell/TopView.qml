@@ -9,9 +9,13 @@ Item {
     required property VobrelApp app
     // The history button is drawn while this is true.
     property bool hidingHistoryButton: true
-    readonly property alias settingsSheet: settingsSheet
-    readonly property alias instructionsSheet: instructionsSheet
-    readonly property alias alert: alert
+    // The two sheets and the alert, made once the window has drawn its first frame or as soon as one of them
+    // is to be shown: they are the bar's only parts that need the controls library, which takes a while to
+    // load. Null until then.
+    property var settingsSheet: null
+    property var instructionsSheet: null
+    property var alert: null
+    property bool firstFrameDrawn: false
     signal historyToggled()
 
     implicitHeight: 44
@@ -48,53 +52,15 @@ Item {
         }
     }
 
-    Sheet {
-        id: settingsSheet
-        objectName: "settingsSheet"
-        shown: bar.app.showingSettings
-        isTablet: bar.app.tabletForm
-        pageSized: settingsContent.item ? (settingsContent.item as SettingsView).presentationSizing.pageSized : true
-        onDismissed: bar.app.showingSettings = false
-        Loader {
-            id: settingsContent
-            anchors.fill: parent
-            active: settingsSheet.used
-            // The components of this file read its ids, which the linter cannot see: they would have to be bound to
-            // the file, and this Qt's Loader refuses to make bound components.
-            // qmllint disable unqualified
-            sourceComponent: SettingsView {
-                app: bar.app
-                isiPad: bar.app.isTablet
-                onCloseRequested: bar.app.showingSettings = false
-            }
-            // qmllint enable unqualified
-        }
+    Connections {
+        target: bar.Window.window
+        enabled: !bar.firstFrameDrawn
+        function onFrameSwapped() { bar.firstFrameDrawn = true }
     }
 
-    Sheet {
-        id: instructionsSheet
-        objectName: "instructionsSheet"
-        shown: bar.app.showingInstructions
-        isTablet: bar.app.tabletForm
-        onDismissed: bar.app.showingInstructions = false
-        Loader {
-            anchors.fill: parent
-            active: instructionsSheet.used
-            // qmllint disable unqualified
-            sourceComponent: InstructionsView {
-                app: bar.app
-                onCloseRequested: bar.app.showingInstructions = false
-            }
-            // qmllint enable unqualified
-        }
-    }
-
-    AppAlert {
-        id: alert
-        objectName: "featureUnavailableAlert"
-        visible: bar.app.showingAlert
-        onClosed: bar.app.showingAlert = false
-        title: "Feature Unavailable"
-        message: "This feature is available on iOS 18 and above. Please update your device to use the Control Center widget."
+    Loader {
+        active: bar.firstFrameDrawn || bar.app.showingSettings || bar.app.showingInstructions || bar.app.showingAlert
+        // By address, so that the sheets' files are read only when they are made.
+        Component.onCompleted: setSource(Qt.resolvedUrl("TopViewSheets.qml"), { bar: bar })
     }
 }

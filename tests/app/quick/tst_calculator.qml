@@ -145,6 +145,8 @@ TestCase {
         harness.click(window, ["1", "2", "+", "3"])
         tryCompare(window.calculator, "result", "15")
         const display = window.form.item.calculatorView.display
+        mouseClick(display)
+        tryVerify(() => display.menu.opened)
         display.menu.itemAt(1).triggered()
         compare(Pasteboard.text(), "12 + 3")
         display.menu.itemAt(0).triggered()

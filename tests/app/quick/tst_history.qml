@@ -150,7 +150,7 @@ TestCase {
         tryCompare(newer, "swipeOffset", 74, 3000)
         mouseClick(row, 60, row.height / 2)
         tryCompare(newer, "swipeOffset", 0, 3000)
-        verify(!newer.display.menu.opened)
+        verify(!newer.display.menu || !newer.display.menu.opened, "no menu opened")
         compare(view.records.count, 4)
 
         // Past half way, letting go deletes it.

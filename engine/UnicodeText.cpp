@@ -173,6 +173,11 @@ std::string lowercased(std::string_view utf8) {
         }
         return lower;
     }
+    // Most non-ASCII names (operator glyphs, Greek small letters) have nothing to lowercase: ICU's case mapping
+    // would hand them back unchanged.
+    if (allCodePoints(utf8, [](UChar32 c) { return !u_hasBinaryProperty(c, UCHAR_CHANGES_WHEN_LOWERCASED); })) {
+        return std::string(utf8);
+    }
     return toUtf8(lowercasedUtf16(toUtf16(utf8)));
 }
 

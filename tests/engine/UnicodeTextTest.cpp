@@ -29,8 +29,8 @@ TEST(UnicodeTextTest, CharactersAreUserPerceived) {
         {"\U0001F1E9\U0001F1EA1", {"\U0001F1E9\U0001F1EA", "1"}},              // a flag is one character
         {"2\u00D73", {"2", "\u00D7", "3"}},
         {"sin\u207B\u00B9", {"s", "i", "n", "\u207B", "\u00B9"}},
-        {"\u00F7", {"\u00F7"}},                                                 // texts of one code point
-        {"\u0301", {"\u0301"}},                                                 // even a lone combining mark
+        {"\u00F7", {"\u00F7"}},  // texts of one code point
+        {"\u0301", {"\u0301"}},  // even a lone combining mark
         {"\U0001F469", {"\U0001F469"}},
     };
     for (const Row& row : rows) {
@@ -54,7 +54,9 @@ TEST(UnicodeTextTest, LowercasingIsPerCharacterInTheRootLocale) {
     ASSERT_EQ(lower.size(), text.size());
     EXPECT_EQ(lower.text(), "sini\u0307\u00E9x\u03C3");
     EXPECT_EQ(lowercased("MOD"), "mod");
-    EXPECT_EQ(lowercased("\u0130"), "i\u0307");  // never the dotless Turkish rule
+    EXPECT_EQ(lowercased("\u0130"), "i\u0307");                         // never the dotless Turkish rule
+    EXPECT_EQ(lowercased("\u221A\u03C0\u00DF"), "\u221A\u03C0\u00DF");  // nothing to lowercase
+    EXPECT_EQ(lowercased("\u00D7\u03A3"), "\u00D7\u03C3");
 }
 
 TEST(UnicodeTextTest, SeparatorsRequireEveryCodePointToBeOne) {

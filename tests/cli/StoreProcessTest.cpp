@@ -139,7 +139,8 @@ TEST(StoreProcessTest, WritersKilledAtAnyMomentLeaveWholeStores) {
     TemporaryFolder folder;
     const unsigned seed = std::random_device()();
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> killAfterMs(0, 250);
+    // A writer of 35 presses runs for a few milliseconds: most kills land while it writes, some after it.
+    std::uniform_int_distribution<int> killAfterUs(0, 20000);
     std::set<std::string> wholeStates{"0"};
     std::map<std::string, std::string> valueOf{{"0", "0"}};
     int next = 100;
@@ -162,7 +163,7 @@ TEST(StoreProcessTest, WritersKilledAtAnyMomentLeaveWholeStores) {
             valueOf[sum] = sum;
         }
         StartedProcess writer(ZENTARO_CLI_PATH, arguments, environmentFor(folder));
-        std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs(random)));
+        std::this_thread::sleep_for(std::chrono::microseconds(killAfterUs(random)));
         if (writer.kill(SIGKILL) == 128 + SIGKILL) ++killed;
     }
     SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(killed) + " writers killed");

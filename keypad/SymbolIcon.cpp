@@ -23,6 +23,12 @@ QString SymbolIcon::themeIconName(const QString& symbolName) {
     return QString::fromUtf8(icon.data(), static_cast<qsizetype>(icon.size()));
 }
 
+void SymbolIcon::readIconTheme() {
+    // Any lookup reads the whole theme; this one is also the first symbol most windows draw.
+    const QString gear = themeIconName(QStringLiteral("gearshape"));
+    QIcon::hasThemeIcon(gear.isEmpty() ? QStringLiteral("emblem-system") : gear);
+}
+
 QString SymbolIcon::drawnThemeIcon() const {
     const QString themeName = themeIconName(name_);
     return !themeName.isEmpty() && QIcon::hasThemeIcon(themeName) ? themeName : QString();

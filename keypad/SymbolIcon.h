@@ -23,6 +23,9 @@ public:
     // The freedesktop icon standing for a system symbol in the current icon theme; empty where our own
     // drawing stands for it.
     static QString themeIconName(const QString& symbolName);
+    // Reads the icon theme's index (and its parents'), which the first symbol drawn would otherwise do in
+    // the middle of the window's first frame. Call it on the GUI thread while there is time to spare.
+    static void readIconTheme();
 
     QString drawnThemeIcon() const;
     QString name() const { return name_; }

@@ -3,6 +3,7 @@
 #include "deliverables/vobrel/AppTestControl.h"
 #include "keypad/StoreUnavailable.h"
 #include "keypad/SurfaceSession.h"
+#include "keypad/SymbolIcon.h"
 #include "platform/Feedback.h"
 #include "platform/GroupContainer.h"
 #include "platform/WidgetCenter.h"
@@ -15,6 +16,7 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 
 #include <cstdio>
 #include <exception>
@@ -66,6 +68,17 @@ int main(int argc, char* argv[]) {
     }
     const QString link = links.value(0);
 
+    zentaro::platform::SingleInstance instance(
+        zentaro::platform::SingleInstance::socketPathFor(zentaro::platform::groupContainerPath()));
+    if (instance.handToRunningInstance(link)) return 0;
+
+    // The window's QML is read on the engine's loader thread from here on, while this thread opens the
+    // stores and reads the icon theme; the load below then finds most of it read.
+    const QUrl mainWindow(QStringLiteral("qrc:/qt/qml/Zentaro/App/qml/Main.qml"));
+    auto engine = std::make_unique<QQmlApplicationEngine>();
+    engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    new QQmlComponent(engine.get(), mainWindow, QQmlComponent::Asynchronous, engine.get());
+
     std::unique_ptr<zentaro::core::Session> core;
     try {
         core = zentaro::core::Session::openForUser(zentaro::platform::systemFeedback());
@@ -73,10 +86,6 @@ int main(int argc, char* argv[]) {
         return zentaro::keypad::showStoreUnavailable(QStringLiteral("vobrel"), QString::fromLocal8Bit(error.what()),
                                                      parser.isSet(testControl));
     }
-
-    zentaro::platform::SingleInstance instance(
-        zentaro::platform::SingleInstance::socketPathFor(zentaro::platform::groupContainerPath()));
-    if (instance.handToRunningInstance(link)) return 0;
     if (!instance.listen()) {
         std::fprintf(stderr, "vobrel: another window could not be reached and no new one can listen on %s\n",
                      qUtf8Printable(instance.socketPath()));
@@ -85,13 +94,12 @@ int main(int argc, char* argv[]) {
     zentaro::platform::WidgetCenter widgetCenter(core->folder());
     zentaro::keypad::SurfaceSession session(*core, zentaro::platform::LinkOpener::system(),
                                             zentaro::platform::Clipboard::system(), widgetCenter);
-    QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    session.exposeTo(engine);
-    engine.setInitialProperties({{QStringLiteral("startLink"), link}, {QStringLiteral("idiom"), form}});
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Zentaro/App/qml/Main.qml")));
-    if (engine.rootObjects().isEmpty()) return 1;
-    QObject* window = engine.rootObjects().constFirst();
+    session.exposeTo(*engine);
+    zentaro::keypad::SymbolIcon::readIconTheme();
+    engine->setInitialProperties({{QStringLiteral("startLink"), link}, {QStringLiteral("idiom"), form}});
+    engine->load(mainWindow);
+    if (engine->rootObjects().isEmpty()) return 1;
+    QObject* window = engine->rootObjects().constFirst();
     std::unique_ptr<zentaro::vobrel::AppTestControl> control;
     if (parser.isSet(testControl)) {
         if (auto* quickWindow = qobject_cast<QWindow*>(window)) {
@@ -101,5 +109,9 @@ int main(int argc, char* argv[]) {
     QObject::connect(
         &instance, &zentaro::platform::SingleInstance::linkReceived, window,
         [window](const QString& handed) { QMetaObject::invokeMethod(window, "openLink", Q_ARG(QVariant, handed)); });
-    return QGuiApplication::exec();
+    const int status = QGuiApplication::exec();
+    // The window and the test control on it go before the sessions they show.
+    control.reset();
+    engine.reset();
+    return status;
 }

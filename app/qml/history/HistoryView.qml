@@ -15,8 +15,15 @@ Item {
     property real sectionBottomPadding: 6.25
     readonly property alias list: list
     readonly property alias records: records
+    property bool firstFrameDrawn: false
 
     objectName: "historyView"
+
+    Connections {
+        target: view.Window.window
+        enabled: !view.firstFrameDrawn
+        function onFrameSwapped() { view.firstFrameDrawn = true }
+    }
 
     HistoryListModel { id: records }
 
@@ -33,7 +40,9 @@ Item {
         verticalLayoutDirection: ListView.BottomToTop
         boundsBehavior: Flickable.StopAtBounds
         reuseItems: true
-        cacheBuffer: 600
+        // Rows beyond the shown ones are made ahead for smooth scrolling, but only once the window has drawn
+        // its first frame: made before it, they held the window back by a few milliseconds each.
+        cacheBuffer: view.firstFrameDrawn ? 600 : 0
         model: records
 
         delegate: HistoryEntry {

@@ -204,6 +204,24 @@ TestCase {
         compare(findChild(view.list, "historyEntry " + 1), null)
     }
 
+    // The first frame makes only the rows it shows; those above them, for smooth scrolling, come after it.
+    function test_rowsAboveTheShownOnesAreMadeAheadOnceTheWindowIsDrawn() {
+        HistoryRecords.saveMany(30)
+        const window = harness.start()
+        const view = shownHistory(window, 30)
+        const madeAbove = () => {
+            const rows = view.list.contentItem.children
+            for (let i = 0; i < rows.length; ++i) {
+                const row = rows[i]
+                if (row.visible && row.objectName.startsWith("historyEntry ")
+                        && row.mapToItem(view.list, 0, 0).y + row.height < 0)
+                    return true
+            }
+            return false
+        }
+        tryVerify(madeAbove, 5000, "a row above the list's area is made")
+    }
+
     function test_olderRecordsAreReadWhileScrollingUp() {
         HistoryRecords.saveMany(500)
         const window = harness.start()

@@ -75,44 +75,53 @@ Column {
             settling.restart()
         }
 
-        Rectangle {
-            objectName: "deleteAction"
+        // The delete action behind the entry, made when the entry is first moved: rows are made by the dozen
+        // as the list scrolls, and few of them are ever swiped.
+        Loader {
             anchors.fill: parent
-            visible: row.offset > 0
-            color: "#ff3b30"
+            active: row.offset > 0
+            // The component reads this file's ids, which the linter cannot see: it would have to be bound to
+            // the file, and this Qt's Loader refuses to make bound components.
+            // qmllint disable unqualified
+            sourceComponent: Rectangle {
+                objectName: "deleteAction"
+                anchors.fill: parent
+                color: "#ff3b30"
 
-            Item {
-                width: 26
-                height: 26
-                anchors.right: parent.right
-                anchors.rightMargin: Math.max(entry.inset, (Math.min(row.offset, row.actionWidth) - width) / 2)
-                anchors.verticalCenter: parent.verticalCenter
-                Accessible.role: Accessible.Button
-                Accessible.name: "Delete"
+                Item {
+                    width: 26
+                    height: 26
+                    anchors.right: parent.right
+                    anchors.rightMargin: Math.max(entry.inset, (Math.min(row.offset, row.actionWidth) - width) / 2)
+                    anchors.verticalCenter: parent.verticalCenter
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "Delete"
 
-                // "xmark.circle": the x in a ring.
-                Rectangle {
-                    anchors.fill: parent
-                    radius: width / 2
-                    color: "transparent"
-                    border.color: "white"
-                    border.width: 2
+                    // "xmark.circle": the x in a ring.
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: width / 2
+                        color: "transparent"
+                        border.color: "white"
+                        border.width: 2
+                    }
+                    SymbolIcon {
+                        anchors.centerIn: parent
+                        width: 12
+                        height: 12
+                        name: "xmark"
+                        color: "white"
+                    }
                 }
-                SymbolIcon {
-                    anchors.centerIn: parent
-                    width: 12
-                    height: 12
-                    name: "xmark"
-                    color: "white"
+                // Only the part the entry has uncovered takes taps.
+                Item {
+                    anchors.right: parent.right
+                    width: row.offset
+                    height: parent.height
+                    TapHandler { onTapped: row.settle(row.width) }
                 }
             }
-            // Only the part the entry has uncovered takes taps.
-            Item {
-                anchors.right: parent.right
-                width: row.offset
-                height: parent.height
-                TapHandler { onTapped: row.settle(row.width) }
-            }
+            // qmllint enable unqualified
         }
 
         Rectangle {

@@ -98,7 +98,10 @@ int main(int argc, char* argv[]) {
     zentaro::keypad::SymbolIcon::readIconTheme();
     engine->setInitialProperties({{QStringLiteral("startLink"), link}, {QStringLiteral("idiom"), form}});
     engine->load(mainWindow);
-    if (engine->rootObjects().isEmpty()) return 1;
+    if (engine->rootObjects().isEmpty()) {
+        engine.reset();  // before the sessions its singletons were made from
+        return 1;
+    }
     QObject* window = engine->rootObjects().constFirst();
     std::unique_ptr<zentaro::vobrel::AppTestControl> control;
     if (parser.isSet(testControl)) {

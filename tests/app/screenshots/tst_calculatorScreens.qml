@@ -23,6 +23,8 @@ TestCase {
     function calculateSomething(window) {
         harness.click(window, ["1", "2", "+", "3", "="])
         harness.click(window, ["7", "8", "9", "×", "4", "5", "6", "-", "1", "2", "÷", "4"])
+        // Pictured with its result: the result is worked out on a thread of its own, after the last press.
+        tryCompare(window.calculator, "result", "7,199,781", 5000)
     }
 
     readonly property var phone: ({ width: 390, height: 844 })

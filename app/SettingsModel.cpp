@@ -6,8 +6,10 @@
 #include "app/StoreLinks.h"
 #include "core/Session.h"
 #include "core/SqliteDatabase.h"
+#include "core/StoreRetry.h"
 #include "core/UserDefaultsController.h"
 #include "keypad/KeyPress.h"
+#include "keypad/StoreNotice.h"
 #include "keypad/SurfaceSession.h"
 #include "platform/SystemInfo.h"
 #include "platform/qt/LinkOpener.h"
@@ -34,7 +36,6 @@ SettingsModel::SettingsModel(keypad::SurfaceSession& session, QObject* parent) :
 }
 
 void SettingsModel::begin(keypad::SurfaceSession& session) {
-    registerStoreLinkDefaults(session.core().userDefaults());
     watcher_ = std::make_unique<platform::StoreWatcher>(session.core().userDefaults().database().path());
     connect(watcher_.get(), &platform::StoreWatcher::changed, this, &SettingsModel::refresh);
     refresh();
@@ -43,7 +44,15 @@ void SettingsModel::begin(keypad::SurfaceSession& session) {
 SettingsModel::~SettingsModel() = default;
 
 void SettingsModel::refresh() {
-    core::UserDefaults& defaults = session().core().userDefaults();
+    try {
+        show(session().core().userDefaults());
+    } catch (const core::StoreError& error) {
+        // A store damaged while the app runs: the sheet keeps what it showed, and the window says why.
+        session().storeNotice().show(tr("The settings could not be read."), QString::fromUtf8(error.what()));
+    }
+}
+
+void SettingsModel::show(const core::UserDefaults& defaults) {
     const std::int64_t stored = defaults.integer(core::keys::decimals);
     const int decimals = static_cast<int>(std::clamp<std::int64_t>(stored, minimumDecimals(), maximumDecimals()));
     if (decimals != decimals_) {
@@ -117,11 +126,11 @@ void SettingsModel::setSaveHistory(bool saving) {
 
 void SettingsModel::write(std::function<void(core::UserDefaults&)> change) {
     session().keyPress().afterPresses(
-        [change = std::move(change), &defaults = session().core().userDefaults()] {
-            try {
-                change(defaults);
-            } catch (const core::StoreError& error) {
-                qWarning("the setting could not be stored: %s", error.what());
+        [change = std::move(change), &defaults = session().core().userDefaults(),
+         &notice = session().storeNotice()] {
+            const core::WriteOutcome outcome = core::outcomeOfWrite([&] { change(defaults); });
+            if (!outcome.written()) {
+                notice.show(tr("The setting was not saved."), QString::fromStdString(outcome.reason));
             }
             return true;
         },
@@ -132,6 +141,10 @@ QString SettingsModel::appVersion() { return fromView(buildSettings::appVersion)
 
 QString SettingsModel::supportAddress() { return fromView(buildSettings::supportAddress); }
 
+QString SettingsModel::reviewPageLink() { return QString::fromStdString(reviewPageAddress()); }
+
+QString SettingsModel::publisherPageLink() { return QString::fromStdString(publisherPageAddress()); }
+
 void SettingsModel::setSystemName(const QString& name) {
     if (name == systemName_) return;
     systemName_ = name;
@@ -139,14 +152,14 @@ void SettingsModel::setSystemName(const QString& name) {
 }
 
 void SettingsModel::deleteAllHistory() {
-    session().keyPress().afterPresses([&history = session().core().historyStore()] {
-        try {
-            history.removeAll();
-        } catch (const core::StoreError& error) {
-            qWarning("the history could not be deleted: %s", error.what());
-        }
-        return false;
-    });
+    session().keyPress().afterPresses(
+        [&history = session().core().historyStore(), &notice = session().storeNotice()] {
+            const core::WriteOutcome outcome = core::outcomeOfWrite([&] { history.removeAll(); });
+            if (!outcome.written()) {
+                notice.show(tr("The history was not deleted."), QString::fromStdString(outcome.reason));
+            }
+            return false;
+        });
 }
 
 QString SettingsModel::feedbackMailLink() const {
@@ -165,9 +178,9 @@ bool SettingsModel::reportBug() {
     return session().links().open(url);
 }
 
-bool SettingsModel::openReviewPage() { return openStorePage(reviewPageAddress(session().core().userDefaults())); }
+bool SettingsModel::openReviewPage() { return openStorePage(reviewPageAddress()); }
 
-bool SettingsModel::openPublisherPage() { return openStorePage(publisherPageAddress(session().core().userDefaults())); }
+bool SettingsModel::openPublisherPage() { return openStorePage(publisherPageAddress()); }
 
 bool SettingsModel::openStorePage(const std::string& address) {
     const QUrl url = webPageLink(address);

@@ -38,6 +38,9 @@ class SettingsModel : public QObject, public keypad::SessionBound {
     Q_PROPERTY(bool offersReview READ offersReview NOTIFY offersReviewChanged)
     Q_PROPERTY(QString appVersion READ appVersion CONSTANT)
     Q_PROPERTY(QString supportAddress READ supportAddress CONSTANT)
+    // The store pages "Review This App" and "Our Apps" open.
+    Q_PROPERTY(QString reviewPageLink READ reviewPageLink CONSTANT)
+    Q_PROPERTY(QString publisherPageLink READ publisherPageLink CONSTANT)
     // The system's name in the feedback mail; the running distribution's unless set.
     Q_PROPERTY(QString systemName READ systemName WRITE setSystemName NOTIFY systemNameChanged)
 public:
@@ -62,6 +65,8 @@ public:
     bool offersReview() const { return offersReview_; }
     static QString appVersion();
     static QString supportAddress();
+    static QString reviewPageLink();
+    static QString publisherPageLink();
     QString systemName() const { return systemName_; }
     void setSystemName(const QString& name);
 
@@ -86,6 +91,8 @@ signals:
 
 private:
     void begin(keypad::SurfaceSession& session) override;
+    // Takes the settings the store holds.
+    void show(const core::UserDefaults& defaults);
     // Writes on the press thread, then shows what the store holds.
     void write(std::function<void(core::UserDefaults&)> change);
     bool openStorePage(const std::string& address);

@@ -5,20 +5,9 @@
 
 namespace zentaro::app {
 
-void registerStoreLinkDefaults(core::UserDefaults& defaults) {
-    defaults.registerDefaults({
-        {std::string(storeLinkKeys::reviewPage), std::string(buildSettings::reviewPageAddress)},
-        {std::string(storeLinkKeys::publisherPage), std::string(buildSettings::publisherPageAddress)},
-    });
-}
+std::string reviewPageAddress() { return std::string(buildSettings::reviewPageAddress); }
 
-std::string reviewPageAddress(const core::UserDefaults& defaults) {
-    return defaults.string(storeLinkKeys::reviewPage).value_or("");
-}
-
-std::string publisherPageAddress(const core::UserDefaults& defaults) {
-    return defaults.string(storeLinkKeys::publisherPage).value_or("");
-}
+std::string publisherPageAddress() { return std::string(buildSettings::publisherPageAddress); }
 
 QUrl webPageLink(const std::string& address) {
     const QUrl url(QString::fromStdString(address), QUrl::StrictMode);

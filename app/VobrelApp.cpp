@@ -2,9 +2,9 @@
 
 #include "app/LaunchCounter.h"
 #include "app/LinkRouting.h"
-#include "app/StoreLinks.h"
 #include "core/Session.h"
 #include "keypad/KeyPress.h"
+#include "keypad/StoreNotice.h"
 #include "keypad/SurfaceSession.h"
 #include "platform/SystemInfo.h"
 #include "platform/WidgetCenter.h"
@@ -29,7 +29,6 @@ VobrelApp::VobrelApp(keypad::SurfaceSession& session, QObject* parent) : VobrelA
 VobrelApp::~VobrelApp() = default;
 
 void VobrelApp::begin(keypad::SurfaceSession& session) {
-    registerStoreLinkDefaults(session.core().userDefaults());
     // "Save History" may be switched in another program; the bar follows it.
     watcher_ = std::make_unique<platform::StoreWatcher>(session.core().userDefaults().database().path());
     connect(watcher_.get(), &platform::StoreWatcher::changed, this, &VobrelApp::refresh);
@@ -75,7 +74,14 @@ void VobrelApp::setSystemMajorVersion(int version) {
 bool VobrelApp::saveHistory() const { return saveHistory_; }
 
 void VobrelApp::refresh() {
-    const bool saving = session().core().userDefaults().boolean(core::keys::saveHistory);
+    bool saving = saveHistory_;
+    try {
+        saving = session().core().userDefaults().boolean(core::keys::saveHistory);
+    } catch (const core::StoreError& error) {
+        // A store damaged while the app runs: the bar stays as it was, and the window says why.
+        session().storeNotice().show(tr("The settings could not be read."), QString::fromUtf8(error.what()));
+        return;
+    }
     if (saving == saveHistory_) return;
     saveHistory_ = saving;
     emit saveHistoryChanged();
@@ -152,17 +158,11 @@ void VobrelApp::setLaunchCounted() {
 
 void VobrelApp::showLaunchOutcome(LaunchOutcome outcome) {
     setLaunchCounted();
-    if (outcome == LaunchOutcome::requestReview) {
-        // Its own turn of the event loop, as the prompt is not part of drawing the bar.
-        QTimer::singleShot(0, this, &VobrelApp::requestReview);
-    } else if (outcome == LaunchOutcome::showInstructions) {
+    // A review is asked for on the second and fourth start, but a desktop has no rating prompt of its own, and a
+    // page opened unasked is no prompt: the review page opens only from the settings' "Review This App".
+    if (outcome == LaunchOutcome::showInstructions) {
         setShowingInstructions(true);
     }
-}
-
-void VobrelApp::requestReview() {
-    const QUrl page = webPageLink(reviewPageAddress(session().core().userDefaults()));
-    if (!page.isEmpty()) session().links().open(page);
 }
 
 }  // namespace zentaro::app

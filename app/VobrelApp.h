@@ -91,7 +91,6 @@ private:
     void runLaunchCounter();
     void showLaunchOutcome(LaunchOutcome outcome);
     void setLaunchCounted();
-    void requestReview();
 
     InstructionSelector selector_;
     std::unique_ptr<platform::StoreWatcher> watcher_;

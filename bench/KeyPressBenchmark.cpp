@@ -50,13 +50,11 @@ struct Surface {
     explicit Surface(const std::filesystem::path& folder)
         : defaults((std::filesystem::create_directories(folder), folder / "defaults.sqlite")),
           history(folder / "history.sqlite"),
-          context(history, core::HistoryContext::Saving::immediately),
           calculator((core::UserDefaultsController::registerStandardDefaults(defaults), defaults), "en_US"),
-          controller(defaults, calculator, nullptr, context) {}
+          controller(defaults, calculator, nullptr, history) {}
 
     core::UserDefaults defaults;
     core::HistoryStore history;
-    core::HistoryContext context;
     core::Calculator calculator;
     core::UserDefaultsController controller;
 };
@@ -160,7 +158,7 @@ void registerKeyPress() {
                 // Well inside the evaluation, which takes seconds.
                 std::this_thread::sleep_for(std::chrono::milliseconds(300));
                 const auto start = std::chrono::steady_clock::now();
-                pressing.controller.handleButton("AC", true, nullptr);
+                benchmark::DoNotOptimize(pressing.controller.handleButton("AC", true));
                 benchmark::DoNotOptimize(core::calculateStored(pressing.defaults, pressing.calculator));
                 const double pressMs = millisecondsSince(start);
                 state.SetIterationTime(pressMs / 1000);
@@ -181,7 +179,7 @@ void registerKeyPress() {
                                                                   "4",  "\u00D7", "5", "6", "%"};
         std::size_t next = 0;
         for (auto _ : state) {
-            surface.controller.handleButton(keys[next], false, nullptr);
+            benchmark::DoNotOptimize(surface.controller.handleButton(keys[next], false));
             benchmark::DoNotOptimize(core::calculateStored(surface.defaults, surface.calculator));
             next = (next + 1) % keys.size();
         }

@@ -34,10 +34,14 @@ Calculator::Calculator(UserDefaults& defaults, std::string_view localeName)
       decimalSeparator_(numberFormatter_.decimalSeparator()),
       groupingSeparator_(numberFormatter_.groupingSeparator()) {}
 
-PreparedCalculation Calculator::prepare(std::string_view typedEquation, std::int64_t decimals) {
+PreparedCalculation Calculator::prepare(std::string_view typedEquation, std::int64_t decimals,
+                                        const std::optional<CarriedResult>& carried) {
     const int digits = fractionDigits(decimals);
     // The stored expression is read by every surface as text: bytes that are no UTF-8 become U+FFFD.
     const std::string equation = engine::validUtf8(typedEquation);
+    // The leading number "=" wrote is shown as it stands and evaluated as the value it was computed as.
+    const std::size_t carriedLength =
+        carried && carried->leads(equation, decimalSeparator_, groupingSeparator_) ? carried->text.size() : 0;
     PreparedCalculation prepared;
     std::string& display = prepared.equation;
     std::string plain;
@@ -49,6 +53,7 @@ PreparedCalculation Calculator::prepare(std::string_view typedEquation, std::int
         constexpr std::size_t tokensPerTurn = 4096;
         std::unique_lock lock(formatterMutex_, std::defer_lock);
         std::size_t tokensThisTurn = 0;
+        bool carriedWritten = false;
         for (const std::string_view token : expressionTokens(equation)) {
             engine::checkCancellation();
             if (tokensThisTurn == 0) {
@@ -56,13 +61,24 @@ PreparedCalculation Calculator::prepare(std::string_view typedEquation, std::int
                 numberFormatter_.setMaximumFractionDigits(digits);
             }
             const std::string withoutGrouping = removingAll(token, groupingSeparator_);
-            if (const std::optional<double> number = numberToRewrite(token, withoutGrouping, decimalSeparator_)) {
+            if (static_cast<std::size_t>(token.data() - equation.data()) < carriedLength) {
+                // Its sign stays; its digits (with an exponent and the exponent's sign) become the exact ones.
+                display += token;
+                if (!carriedWritten && token == "-") {
+                    plain += token;
+                } else if (!carriedWritten) {
+                    plain += carried->exactDigits(decimalSeparator_);
+                    carriedWritten = true;
+                }
+            } else if (const std::optional<double> number =
+                           numberToRewrite(token, withoutGrouping, decimalSeparator_)) {
                 numberFormatter_.setStyle(NumberFormatter::Style::decimal);
                 display += numberFormatter_.text(*number);
+                plain += withoutGrouping;
             } else {
                 display += token;
+                plain += withoutGrouping;
             }
-            plain += withoutGrouping;
             if (++tokensThisTurn == tokensPerTurn) {
                 lock.unlock();
                 tokensThisTurn = 0;
@@ -73,6 +89,7 @@ PreparedCalculation Calculator::prepare(std::string_view typedEquation, std::int
 
     const Evaluation evaluation = evaluate(plain);
     prepared.error = evaluation.error;
+    prepared.value = evaluation.value;
     if (evaluation.value) {
         std::lock_guard lock(formatterMutex_);
         numberFormatter_.setMaximumFractionDigits(digits);
@@ -104,7 +121,7 @@ Calculation Calculator::calculate(std::string_view typedEquation, std::int64_t d
     std::string stored = storedEquation();
     if (typedEquation == stored) return calculateWhileUnchanged(std::move(stored), decimals);
     // A text other than the stored one is written as typing it would, whatever is stored meanwhile.
-    const PreparedCalculation prepared = prepare(typedEquation, decimals);
+    const PreparedCalculation prepared = prepare(typedEquation, decimals, storedCarriedResult(defaults_));
     return retryingWhenBusy([&] { return record(prepared); });
 }
 
@@ -117,17 +134,25 @@ std::string Calculator::storedEquation() const { return defaults_.string(keys::e
 Calculation Calculator::calculateWhileUnchanged(std::string stored, std::int64_t decimals) {
     PreparedCalculation prepared;
     for (int attempt = 0; attempt < maximumAttempts; ++attempt) {
-        prepared = prepare(stored, decimals);
-        const std::optional<Calculation> written = retryingWhenBusy([&]() -> std::optional<Calculation> {
-            auto transaction = defaults_.transaction();
-            if (storedEquation() != stored) {
+        prepared = prepare(stored, decimals, storedCarriedResult(defaults_));
+        std::optional<Calculation> written;
+        try {
+            written = retryingWhenBusy([&]() -> std::optional<Calculation> {
+                auto transaction = defaults_.transaction();
+                if (storedEquation() != stored) {
+                    transaction.commit();
+                    return std::nullopt;
+                }
+                Calculation calculation = record(prepared);
                 transaction.commit();
-                return std::nullopt;
-            }
-            Calculation calculation = record(prepared);
-            transaction.commit();
-            return calculation;
-        });
+                return calculation;
+            });
+        } catch (const StoreError&) {
+            // A store that takes no writes (read-only, a full disk) still shows its own calculation: the result
+            // is worked out from the stored expression, and only keeping it for the others is lost.
+            return Calculation{stored, prepared.result.value_or(defaults_.string(keys::result).value_or("0")),
+                               prepared.error};
+        }
         if (written) return *written;
         // A key changed the expression while this one was evaluated: its result belongs to no stored text.
         stored = storedEquation();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CarriedResult.h"
 #include "core/NumberFormatter.h"
 #include "core/UserDefaults.h"
 #include "engine/Evaluator.h"
@@ -27,8 +28,9 @@ struct Calculation {
 struct PreparedCalculation {
     // The normalised display expression; empty when the expression held nothing but spaces.
     std::string equation;
-    // The formatted result when the evaluation succeeded.
+    // The formatted result when the evaluation succeeded, and the value it shows rounded.
     std::optional<std::string> result;
+    std::optional<double> value;
     std::optional<engine::MathParserError::Kind> error;
 };
 
@@ -57,8 +59,10 @@ public:
     Calculation calculateStoredEquation(std::int64_t decimals);
 
     // The two halves of calculate, for callers that finish more in the same transaction ("="): the
-    // evaluation, which touches no store, and the writes, made in the caller's store transaction.
-    PreparedCalculation prepare(std::string_view equation, std::int64_t decimals);
+    // evaluation, which touches no store, and the writes, made in the caller's store transaction. A number
+    // `carried` from the last "=" that still leads the expression is evaluated as its exact value.
+    PreparedCalculation prepare(std::string_view equation, std::int64_t decimals,
+                                const std::optional<CarriedResult>& carried = std::nullopt);
     Calculation record(const PreparedCalculation& prepared);
     // How many times a calculation starts again when the expression keeps changing under it.
     static constexpr int maximumAttempts = 5;

@@ -1,9 +1,7 @@
 #include "core/History.h"
 
-#include "core/StoreRetry.h"
-
-#include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 namespace zentaro::core {
@@ -13,29 +11,53 @@ double secondsSinceEpoch(History::Clock::time_point date) {
     return std::chrono::duration<double>(date.time_since_epoch()).count();
 }
 
-History::Clock::time_point dateFromSeconds(double seconds) {
-    return History::Clock::time_point(
-        std::chrono::duration_cast<History::Clock::duration>(std::chrono::duration<double>(seconds)));
+// A stored date the clock can hold; another (a damaged or foreign row) is no date of a record.
+std::optional<History::Clock::time_point> dateFromSeconds(double seconds) {
+    using Seconds = std::chrono::duration<double>;
+    constexpr double earliest = std::chrono::duration_cast<Seconds>(History::Clock::duration::min()).count();
+    constexpr double latest = std::chrono::duration_cast<Seconds>(History::Clock::duration::max()).count();
+    if (!std::isfinite(seconds) || seconds <= earliest || seconds >= latest) return std::nullopt;
+    return History::Clock::time_point(std::chrono::duration_cast<History::Clock::duration>(Seconds(seconds)));
 }
 
+// "ZNTH": marks a file as the history store.
+constexpr std::int32_t historyApplicationId = 0x5A4E5448;
+
 // One step per store version; a step is never changed once released, a new version adds a step.
-constexpr std::array<std::string_view, 2> upgradeSteps{
-    // 1: the records. Stores from before versions existed already hold them.
-    "CREATE TABLE IF NOT EXISTS history ("
-    " id INTEGER PRIMARY KEY,"
-    " date REAL NOT NULL,"
-    " equation TEXT NOT NULL,"
-    " result TEXT NOT NULL);"
-    "CREATE INDEX IF NOT EXISTS history_by_date ON history (date, id);",
-    // 2: the mark of the finish that wrote a record, so that a finish interrupted and run again records once.
-    "ALTER TABLE history ADD COLUMN finish_mark INTEGER;"
-    "CREATE UNIQUE INDEX history_by_finish_mark ON history (finish_mark);",
-};
+StoreSchema historySchema(const StoredNumberText& numbers) {
+    return StoreSchema{
+        historyApplicationId,
+        "history",
+        {
+            // 1: the records. Stores from before versions existed already hold them.
+            StoreSchema::sql("CREATE TABLE IF NOT EXISTS history ("
+                             " id INTEGER PRIMARY KEY,"
+                             " date REAL NOT NULL,"
+                             " equation TEXT NOT NULL,"
+                             " result TEXT NOT NULL);"
+                             "CREATE INDEX IF NOT EXISTS history_by_date ON history (date, id);"),
+            // 2: the mark of the finish that wrote a record, so that a finish interrupted and run again records
+            // once.
+            StoreSchema::sql("ALTER TABLE history ADD COLUMN finish_mark INTEGER;"
+                             "CREATE UNIQUE INDEX history_by_finish_mark ON history (finish_mark);"),
+            // 3: the records' numbers in one format. Earlier programs wrote them with their own locale's
+            // separators; the locale of the process that upgrades is the best guess of the writer's.
+            [numbers](SqliteDatabase& database) {
+                SqliteStatement& convert =
+                    database.statement("UPDATE history SET equation = " + StoredNumberText::storedFormSql("equation") +
+                                       ", result = " + StoredNumberText::storedFormSql("result"));
+                convert.bind(1, std::string_view(numbers.decimalSeparator()))
+                    .bind(2, std::string_view(numbers.groupingSeparator()))
+                    .run();
+            },
+        },
+    };
+}
 
 }  // namespace
 
-HistoryStore::HistoryStore(const std::filesystem::path& file)
-    : database_(file, SqliteDatabase::Durability::full, upgradeSteps) {}
+HistoryStore::HistoryStore(const std::filesystem::path& file, StoredNumberText numbers)
+    : numbers_(std::move(numbers)), database_(file, SqliteDatabase::Durability::full, historySchema(numbers_)) {}
 
 void HistoryStore::save(std::vector<History*> records) {
     if (records.empty()) return;
@@ -48,8 +70,8 @@ void HistoryStore::save(std::vector<History*> records) {
     std::vector<std::int64_t> ids;
     for (History* record : records) {
         insert.bind(1, secondsSinceEpoch(record->date))
-            .bind(2, std::string_view(record->equation))
-            .bind(3, std::string_view(record->result));
+            .bind(2, std::string_view(numbers_.stored(record->equation)))
+            .bind(3, std::string_view(numbers_.stored(record->result)));
         if (record->finishMark) {
             insert.bind(4, *record->finishMark);
         } else {
@@ -66,7 +88,9 @@ void HistoryStore::save(std::vector<History*> records) {
 std::vector<History> HistoryStore::readRows(SqliteStatement& select) {
     std::vector<History> records;
     while (select.step()) {
-        History record(dateFromSeconds(select.real(1)), select.text(2), select.text(3));
+        const std::optional<History::Clock::time_point> date = dateFromSeconds(select.real(1));
+        if (!date) continue;
+        History record(*date, numbers_.shown(select.text(2)), numbers_.shown(select.text(3)));
         record.id = select.integer(0);
         records.push_back(std::move(record));
     }
@@ -110,39 +134,6 @@ void HistoryStore::remove(std::int64_t id) {
 void HistoryStore::removeAll() {
     std::lock_guard lock(database_.mutex());
     database_.statement("DELETE FROM history").run();
-}
-
-void HistoryContext::insert(History record) {
-    std::lock_guard lock(mutex_);
-    pending_.push_back(std::move(record));
-    if (saving_ == Saving::immediately) {
-        try {
-            std::vector<History*> records;
-            for (History& waiting : pending_) records.push_back(&waiting);
-            retryingWhenBusy([&] { store_.save(records); });
-        } catch (const StoreError&) {
-            // A record that cannot be saved from a widget press is dropped, as the press itself must go on.
-        }
-        pending_.clear();
-    }
-}
-
-bool HistoryContext::save() {
-    std::lock_guard lock(mutex_);
-    std::vector<History*> records;
-    for (History& waiting : pending_) records.push_back(&waiting);
-    try {
-        store_.save(records);
-    } catch (const StoreError&) {
-        return false;
-    }
-    pending_.clear();
-    return true;
-}
-
-bool HistoryContext::hasChanges() const {
-    std::lock_guard lock(mutex_);
-    return !pending_.empty();
 }
 
 }  // namespace zentaro::core

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/SqliteDatabase.h"
+#include "core/StoredNumberText.h"
 
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,8 +31,9 @@ struct History {
 // history.sqlite: every process's finished calculations, indexed by date.
 class HistoryStore {
 public:
-    // Opens (creating when missing) the store; throws StoreError naming the path.
-    explicit HistoryStore(const std::filesystem::path& file);
+    // Opens (creating when missing) the store; throws StoreError naming the path. Expressions and results
+    // are read and written with `numbers`' separators (see StoredNumberText).
+    explicit HistoryStore(const std::filesystem::path& file, StoredNumberText numbers = {});
 
     // Saves the records in one transaction and gives each its id; throws StoreError when it cannot.
     void save(std::vector<History*> records);
@@ -43,6 +44,8 @@ public:
     std::vector<History> fetchPage(std::optional<std::pair<History::Clock::time_point, std::int64_t>> before,
                                    std::size_t limit);
     std::size_t count();
+    // See SqliteDatabase::checkIntegrity.
+    void checkIntegrity() { database_.checkIntegrity(); }
     void remove(std::int64_t id);
     // Deletes every record in one statement.
     void removeAll();
@@ -50,29 +53,8 @@ public:
 private:
     std::vector<History> readRows(SqliteStatement& select);
 
+    StoredNumberText numbers_;
     SqliteDatabase database_;
-};
-
-// Where new records wait until they are saved. The process-wide context saves each record as it is
-// inserted; a caller's context keeps them until its owner calls save().
-class HistoryContext {
-public:
-    enum class Saving { immediately, byOwner };
-
-    HistoryContext(HistoryStore& store, Saving saving) : store_(store), saving_(saving) {}
-
-    // Inserts a record; with immediate saving it is saved at once, and a failed save is discarded.
-    void insert(History record);
-    // Saves the waiting records; returns false (and keeps them) when the store refused.
-    bool save();
-    bool hasChanges() const;
-    HistoryStore& store() { return store_; }
-
-private:
-    HistoryStore& store_;
-    Saving saving_;
-    mutable std::mutex mutex_;
-    std::vector<History> pending_;
 };
 
 }  // namespace zentaro::core

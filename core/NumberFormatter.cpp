@@ -123,6 +123,12 @@ NumberFormatter::NumberFormatter(std::string_view localeName) {
 
 NumberFormatter::~NumberFormatter() = default;
 
+std::pair<std::string, std::string> NumberFormatter::separatorsOf(std::string_view localeName) {
+    const icu::DecimalFormatSymbols symbols = readableSymbols(withLatinDigits(chosenLocale(localeName)));
+    return {utf8(symbols.getConstSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol)),
+            utf8(symbols.getConstSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol))};
+}
+
 void NumberFormatter::setStyle(Style style) {
     if (style == style_) return;
     style_ = style;

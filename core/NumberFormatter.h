@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zentaro::core {
 
@@ -24,6 +25,9 @@ public:
     ~NumberFormatter();
     NumberFormatter(const NumberFormatter&) = delete;
     NumberFormatter& operator=(const NumberFormatter&) = delete;
+
+    // D and G of the formatter a locale name gives, without making one.
+    static std::pair<std::string, std::string> separatorsOf(std::string_view localeName);
 
     // The locale in use after the fallback.
     const std::string& localeName() const { return localeName_; }

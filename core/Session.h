@@ -12,8 +12,8 @@
 
 namespace zentaro::core {
 
-// The shared calculation as one process uses it: both stores of the shared folder, the Calculator over them,
-// the history context that saves at once and the key handler. Each program's main builds one and hands it
+// The shared calculation as one process uses it: both stores of the shared folder, the Calculator over them
+// and the key handler. Each program's main builds one and hands it
 // to whatever needs it; tests build their own over a folder of their own.
 class Session {
 public:
@@ -29,19 +29,19 @@ public:
     Session& operator=(const Session&) = delete;
 
     const std::filesystem::path& folder() const { return folder_; }
+    // How this process's number texts differ from the stores'.
+    const StoredNumberText& numberText() const { return numbers_; }
     UserDefaults& userDefaults() { return userDefaults_; }
     HistoryStore& historyStore() { return historyStore_; }
     Calculator& calculator() { return calculator_; }
-    // Saves each record as it is inserted.
-    HistoryContext& processHistoryContext() { return processHistoryContext_; }
     UserDefaultsController& keyHandler() { return keyHandler_; }
 
 private:
     std::filesystem::path folder_;
+    StoredNumberText numbers_;
     UserDefaults userDefaults_;
     HistoryStore historyStore_;
     Calculator calculator_;
-    HistoryContext processHistoryContext_;
     UserDefaultsController keyHandler_;
 };
 

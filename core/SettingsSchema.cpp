@@ -100,4 +100,9 @@ SettingValue settingValueFromText(const Setting& setting, std::string_view text)
     return {std::nullopt, key + " cannot be stored"};
 }
 
+std::set<std::string, std::less<>> numberTextKeys() {
+    return {std::string(keys::equation), std::string(keys::result), std::string(keys::calculatedEquation),
+            std::string(keys::carriedResult)};
+}
+
 }  // namespace zentaro::core

@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,7 +27,14 @@ inline constexpr std::string_view buttonSoundWidget = "buttonSoundWidget";
 inline constexpr std::string_view saveHistory = "saveHistory";
 inline constexpr std::string_view isWidgetLoaded = "isWidgetLoaded";
 inline constexpr std::string_view launchCount = "launchCount";
+// The number "=" left leading the expression, and the exact value it stands for (see CarriedResult); kept by
+// the key handler, never a setting of its own.
+inline constexpr std::string_view carriedResult = "carriedResult";
+inline constexpr std::string_view carriedValue = "carriedValue";
 }  // namespace keys
+
+// The keys whose text values hold the calculation's numbers, which the stores keep in one format.
+std::set<std::string, std::less<>> numberTextKeys();
 
 enum class SettingType { text, boolean, integer };
 

@@ -21,8 +21,11 @@ struct SqliteDatabase::StatementCache {
     std::map<std::string, std::unique_ptr<SqliteStatement>, std::less<>> statements;
 };
 
-SqliteDatabase::SqliteDatabase(const std::filesystem::path& path, Durability durability,
-                               std::span<const std::string_view> upgradeSteps)
+std::function<void(SqliteDatabase&)> StoreSchema::sql(std::string_view statements) {
+    return [statements](SqliteDatabase& database) { database.execute(statements); };
+}
+
+SqliteDatabase::SqliteDatabase(const std::filesystem::path& path, Durability durability, StoreSchema schema)
     : path_(path), statements_(std::make_unique<StatementCache>()) {
     const int opened = sqlite3_open_v2(path.c_str(), &db_,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
@@ -41,15 +44,15 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& path, Durability dur
         retryingWhenBusy([&] {
             // Reading the schema fails on a file that is not a database, before anything is written to it.
             execute("SELECT count(*) FROM sqlite_master");
-            // Before anything changes the file: a newer program's store is not ours to convert. A connection
-            // given no steps leaves the schema to others.
-            if (!upgradeSteps.empty()) refuseNewerSchema(static_cast<std::int64_t>(upgradeSteps.size()));
-            SqliteStatement mode(*this, "PRAGMA journal_mode=WAL");
-            const std::string answer = mode.step() ? mode.text(0) : std::string();
-            mode.reset();
-            if (answer != "wal") throw StoreError("cannot use a write-ahead log for the store " + path.string());
+            // Before anything changes the file: another program's file, or a newer program's store, is not
+            // ours to convert. A connection given no steps leaves the schema to others.
+            if (!schema.steps.empty()) {
+                refuseForeignFile(schema);
+                refuseNewerSchema(static_cast<std::int64_t>(schema.steps.size()));
+            }
+            useWriteAheadLog();
             execute(durability == Durability::full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
-            upgradeSchema(upgradeSteps);
+            upgradeSchema(schema);
         });
     } catch (...) {
         statements_.reset();
@@ -86,13 +89,23 @@ void SqliteDatabase::rollbackQuietly() noexcept {
     if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-std::int64_t SqliteDatabase::schemaVersion() {
+std::int64_t SqliteDatabase::pragmaInteger(std::string_view pragma) {
     std::lock_guard lock(mutex_);
-    SqliteStatement& select = statement("PRAGMA user_version");
-    const std::int64_t version = select.step() ? select.integer(0) : 0;
+    SqliteStatement& select = statement(pragma);
+    const std::int64_t value = select.step() ? select.integer(0) : 0;
     select.reset();
-    return version;
+    return value;
 }
+
+void SqliteDatabase::checkIntegrity() {
+    std::lock_guard lock(mutex_);
+    SqliteStatement& check = statement("PRAGMA quick_check(1)");
+    const std::string answer = check.step() ? check.text(0) : std::string("no answer");
+    check.reset();
+    if (answer != "ok") throw StoreError("the store " + path_.string() + " is damaged: " + answer);
+}
+
+std::int64_t SqliteDatabase::schemaVersion() { return pragmaInteger("PRAGMA user_version"); }
 
 void SqliteDatabase::refuseNewerSchema(std::int64_t newest) {
     const std::int64_t version = schemaVersion();
@@ -103,22 +116,60 @@ void SqliteDatabase::refuseNewerSchema(std::int64_t newest) {
     }
 }
 
-void SqliteDatabase::upgradeSchema(std::span<const std::string_view> upgradeSteps) {
-    const auto newest = static_cast<std::int64_t>(upgradeSteps.size());
-    if (newest == 0) return;
+void SqliteDatabase::refuseForeignFile(const StoreSchema& schema) {
+    if (schema.applicationId == 0) return;
+    const std::int64_t mark = pragmaInteger("PRAGMA application_id");
+    if (mark == schema.applicationId) return;
+    bool foreign = mark != 0;
+    if (!foreign) {
+        // Unmarked: a new file is empty, and a store from before stores were marked holds its own table.
+        std::lock_guard lock(mutex_);
+        SqliteStatement& tables = statement(
+            "SELECT count(*), count(*) FILTER (WHERE name = ?1) FROM sqlite_master WHERE type = 'table'");
+        tables.bind(1, schema.markedBeforeTable);
+        const bool read = tables.step();
+        const bool empty = read && tables.integer(0) == 0;
+        const bool holdsOurs = read && tables.integer(1) > 0;
+        tables.reset();
+        foreign = !holdsOurs && !(empty && schemaVersion() == 0);
+    }
+    if (foreign) {
+        throw StoreError("the file " + path_.string() +
+                         " is a database of another program, not a Zentaro store; it is left as it is");
+    }
+}
+
+void SqliteDatabase::useWriteAheadLog() {
+    // Asking for the mode changes nothing; switching it needs the write lock, so only a store not yet in
+    // the log's mode is switched.
+    const auto mode = [this](std::string_view pragma) {
+        std::lock_guard lock(mutex_);
+        SqliteStatement& select = statement(pragma);
+        std::string answer = select.step() ? select.text(0) : std::string();
+        select.reset();
+        return answer;
+    };
+    if (mode("PRAGMA journal_mode") == "wal") return;
+    if (mode("PRAGMA journal_mode=WAL") != "wal") {
+        throw StoreError("cannot use a write-ahead log for the store " + path_.string());
+    }
+}
+
+void SqliteDatabase::upgradeSchema(const StoreSchema& schema) {
+    const auto newest = static_cast<std::int64_t>(schema.steps.size());
+    if (newest == 0 || schemaVersion() == newest) return;
     Transaction transaction(*this);
     // Checked again inside the write lock: another process may have upgraded the store meanwhile.
     refuseNewerSchema(newest);
     const std::int64_t version = schemaVersion();
     for (std::int64_t step = version; step < newest; ++step) {
-        execute(upgradeSteps[static_cast<std::size_t>(step)]);
+        schema.steps[static_cast<std::size_t>(step)](*this);
         // A pragma takes no bound values; the number is our own.
         execute("PRAGMA user_version = " + std::to_string(step + 1));
     }
+    if (schema.applicationId != 0) execute("PRAGMA application_id = " + std::to_string(schema.applicationId));
     transaction.commit();
 }
-
-std::int64_t SqliteDatabase::lastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }
 
 SqliteStatement& SqliteDatabase::statement(std::string_view sql) {
     auto found = statements_->statements.find(sql);

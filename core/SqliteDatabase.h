@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -29,6 +31,20 @@ public:
 };
 
 class SqliteStatement;
+class SqliteDatabase;
+
+// What makes a file one of this program's stores of one kind, and how each version of it is reached.
+struct StoreSchema {
+    // PRAGMA application_id of this kind of store. A file marked with another id is another program's.
+    std::int32_t applicationId = 0;
+    // A table every store of this kind has held since before stores were marked: an unmarked file that holds
+    // tables but not this one is another program's.
+    std::string_view markedBeforeTable;
+    // steps[n] takes a store of version n (PRAGMA user_version; 0 for a new file) to version n + 1.
+    std::vector<std::function<void(SqliteDatabase&)>> steps;
+    // A step that only runs SQL.
+    static std::function<void(SqliteDatabase&)> sql(std::string_view statements);
+};
 
 // One connection to a store file: WAL journal, a busy timeout that waits out other processes, and
 // prepared statements with bound values only.
@@ -37,17 +53,20 @@ public:
     enum class Durability { normal, full };
 
     // Opens (creating when missing) and checks the file, then brings its schema to the newest version in one
-    // transaction: upgradeSteps[n] takes a store of version n (PRAGMA user_version; 0 for a new file) to
-    // version n + 1. Throws StoreError naming the path, also for a store of a version newer than the last
-    // step (written by a newer program), which is left untouched.
-    SqliteDatabase(const std::filesystem::path& path, Durability durability,
-                   std::span<const std::string_view> upgradeSteps = {});
+    // transaction, marking it as this kind of store. Throws StoreError naming the path, also for a store of a
+    // version newer than the last step (written by a newer program) and for another program's SQLite file;
+    // both are left untouched. Opening takes the write lock only when a step must run, so a store whose
+    // writer is stuck can still be opened and read. A connection given no schema leaves it to others.
+    SqliteDatabase(const std::filesystem::path& path, Durability durability, StoreSchema schema = {});
     ~SqliteDatabase();
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
     // Runs statements that take no values (schema, pragmas).
     void execute(std::string_view sql);
+    // Reads the whole store once: a damaged page is found when the store is opened, not by some later read.
+    // Throws StoreError naming the path and what is damaged.
+    void checkIntegrity();
     // The store's schema version (PRAGMA user_version).
     std::int64_t schemaVersion();
     // A statement prepared once per connection and reused.
@@ -58,8 +77,6 @@ public:
     // process take turns on the connection.
     std::recursive_mutex& mutex() const { return mutex_; }
     sqlite3* handle() const { return db_; }
-    // The row id of the last row this connection inserted.
-    std::int64_t lastInsertRowId() const;
 
     // Re-entrant write transaction: the outermost level takes the write lock at once (BEGIN IMMEDIATE)
     // and commits; inner levels join it. Rolled back when left without commit(). An inner level left without
@@ -85,7 +102,10 @@ private:
     [[noreturn]] void fail(std::string_view what) const;
     void rollbackQuietly() noexcept;
     void refuseNewerSchema(std::int64_t newest);
-    void upgradeSchema(std::span<const std::string_view> upgradeSteps);
+    void refuseForeignFile(const StoreSchema& schema);
+    void useWriteAheadLog();
+    void upgradeSchema(const StoreSchema& schema);
+    std::int64_t pragmaInteger(std::string_view pragma);
 
     std::filesystem::path path_;
     mutable std::recursive_mutex mutex_;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/SqliteDatabase.h"
+#include "core/WriteOutcome.h"
 
 #include <chrono>
+#include <utility>
 #include <thread>
 
 namespace zentaro::core {
@@ -21,6 +23,19 @@ decltype(auto) retryingWhenBusy(Write&& write) {
         }
         std::this_thread::sleep_for(pause);
         pause *= 4;
+    }
+}
+
+// Runs a short write as retryingWhenBusy does and says what became of it instead of throwing.
+template <typename Write>
+WriteOutcome outcomeOfWrite(Write&& write) {
+    try {
+        retryingWhenBusy(std::forward<Write>(write));
+        return {};
+    } catch (const StoreBusyError& error) {
+        return WriteOutcome::busyStore(error.what());
+    } catch (const StoreError& error) {
+        return WriteOutcome::failure(error.what());
     }
 }
 

@@ -1,6 +1,5 @@
 #include "core/UserDefaults.h"
 
-#include <array>
 #include <cstdlib>
 
 namespace zentaro::core {
@@ -17,23 +16,46 @@ std::optional<std::int64_t> wholeInteger(const std::string& text) {
     return value;
 }
 
+// "ZNTD": marks a file as the shared suite.
+constexpr std::int32_t suiteApplicationId = 0x5A4E5444;
+
 // One step per store version; a step is never changed once released, a new version adds a step.
-constexpr std::array<std::string_view, 2> upgradeSteps{
-    // 1: the suite. Stores from before versions existed already hold it.
-    "CREATE TABLE IF NOT EXISTS defaults ("
-    " key TEXT PRIMARY KEY NOT NULL,"
-    " type INTEGER NOT NULL,"
-    " value NOT NULL"
-    ") WITHOUT ROWID",
-    // 2: the mark of the next finished calculation, carried by its history record.
-    "CREATE TABLE finish_mark (only INTEGER PRIMARY KEY CHECK (only = 0), mark INTEGER NOT NULL);"
-    "INSERT INTO finish_mark (only, mark) VALUES (0, random())",
-};
+StoreSchema suiteSchema(const StoredNumberText& numbers) {
+    return StoreSchema{
+        suiteApplicationId,
+        "defaults",
+        {
+            // 1: the suite. Stores from before versions existed already hold it.
+            StoreSchema::sql("CREATE TABLE IF NOT EXISTS defaults ("
+                             " key TEXT PRIMARY KEY NOT NULL,"
+                             " type INTEGER NOT NULL,"
+                             " value NOT NULL"
+                             ") WITHOUT ROWID"),
+            // 2: the mark of the next finished calculation, carried by its history record.
+            StoreSchema::sql(
+                "CREATE TABLE finish_mark (only INTEGER PRIMARY KEY CHECK (only = 0), mark INTEGER NOT NULL);"
+                "INSERT INTO finish_mark (only, mark) VALUES (0, random())"),
+            // 3: the calculation's numbers in one format. Earlier programs wrote them with their own locale's
+            // separators; the locale of the process that upgrades is the best guess of the writer's.
+            [numbers](SqliteDatabase& database) {
+                SqliteStatement& convert = database.statement(
+                    "UPDATE defaults SET value = " + StoredNumberText::storedFormSql("value") +
+                    " WHERE type = 0 AND key IN ('equation', 'result', 'calculatedEquation')");
+                convert.bind(1, std::string_view(numbers.decimalSeparator()))
+                    .bind(2, std::string_view(numbers.groupingSeparator()))
+                    .run();
+            },
+        },
+    };
+}
 
 }  // namespace
 
-UserDefaults::UserDefaults(const std::filesystem::path& file)
-    : database_(file, SqliteDatabase::Durability::normal, upgradeSteps) {}
+UserDefaults::UserDefaults(const std::filesystem::path& file, StoredNumberText numbers,
+                           std::set<std::string, std::less<>> numberKeys)
+    : numbers_(std::move(numbers)),
+      numberKeys_(std::move(numberKeys)),
+      database_(file, SqliteDatabase::Durability::normal, suiteSchema(numbers_)) {}
 
 std::optional<std::int64_t> UserDefaults::finishMark() const {
     std::lock_guard lock(database_.mutex());
@@ -75,7 +97,7 @@ std::optional<DefaultsValue> UserDefaults::storedValue(std::string_view key) con
         value = DefaultsValue(select.integer(1));
         break;
     default:
-        value = DefaultsValue(select.text(1));
+        value = DefaultsValue(numberKeys_.contains(key) ? numbers_.shown(select.text(1)) : select.text(1));
         break;
     }
     select.reset();
@@ -120,7 +142,12 @@ void UserDefaults::set(std::string_view key, const DefaultsValue& value) {
         "WHERE type IS NOT excluded.type OR value IS NOT excluded.value");
     upsert.bind(1, key);
     if (const auto* text = std::get_if<std::string>(&value)) {
-        upsert.bind(2, std::int64_t{textType}).bind(3, std::string_view(*text));
+        upsert.bind(2, std::int64_t{textType});
+        if (numberKeys_.contains(key)) {
+            upsert.bind(3, std::string_view(numbers_.stored(*text)));
+        } else {
+            upsert.bind(3, std::string_view(*text));
+        }
     } else if (const auto* flag = std::get_if<bool>(&value)) {
         upsert.bind(2, std::int64_t{booleanType}).bind(3, std::int64_t{*flag ? 1 : 0});
     } else {

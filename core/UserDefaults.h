@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/SqliteDatabase.h"
+#include "core/StoredNumberText.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <shared_mutex>
 #include <string>
 #include <string_view>
@@ -20,8 +22,11 @@ using DefaultsValue = std::variant<std::string, bool, std::int64_t>;
 // memory of each process and are never written: removing a key makes its default visible again.
 class UserDefaults {
 public:
-    // Opens (creating when missing) the suite file; throws StoreError naming the path.
-    explicit UserDefaults(const std::filesystem::path& file);
+    // Opens (creating when missing) the suite file; throws StoreError naming the path. The text values of
+    // `numberKeys` hold numbers: they are read with this process's separators and stored in the stores'
+    // format (see StoredNumberText); a store from before that format is converted from this process's.
+    explicit UserDefaults(const std::filesystem::path& file, StoredNumberText numbers = {},
+                          std::set<std::string, std::less<>> numberKeys = {});
 
     // Adds defaults for absent keys; stored values are never overwritten.
     void registerDefaults(const std::map<std::string, DefaultsValue, std::less<>>& defaults);
@@ -54,6 +59,8 @@ public:
 private:
     std::optional<DefaultsValue> storedValue(std::string_view key) const;
 
+    StoredNumberText numbers_;
+    std::set<std::string, std::less<>> numberKeys_;
     mutable SqliteDatabase database_;
     // Registered from the interface thread while the press thread reads them.
     mutable std::shared_mutex registeredMutex_;

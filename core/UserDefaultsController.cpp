@@ -1,6 +1,7 @@
 #include "core/UserDefaultsController.h"
 
 #include "core/Calculator.h"
+#include "core/CarriedResult.h"
 #include "core/StoreRetry.h"
 #include "core/StoredText.h"
 #include "engine/NumberReading.h"
@@ -34,12 +35,8 @@ bool readsBackAsNumber(const std::string& result, const std::string& decimalSepa
 }  // namespace
 
 UserDefaultsController::UserDefaultsController(UserDefaults& userDefaults, Calculator& calculator,
-                                               std::shared_ptr<platform::Feedback> feedback,
-                                               HistoryContext& processHistoryContext)
-    : userDefaults_(userDefaults),
-      calculator_(calculator),
-      feedback_(std::move(feedback)),
-      processHistoryContext_(processHistoryContext) {
+                                               std::shared_ptr<platform::Feedback> feedback, HistoryStore& history)
+    : userDefaults_(userDefaults), calculator_(calculator), feedback_(std::move(feedback)), history_(history) {
     registerStandardDefaults(userDefaults_);
 }
 
@@ -56,6 +53,7 @@ void UserDefaultsController::clearCalculation() {
     userDefaults_.remove(keys::calculatedEquation);
     userDefaults_.remove(keys::equation);
     userDefaults_.remove(keys::result);
+    forgetCarriedResult(userDefaults_);
     transaction.commit();
 }
 
@@ -92,77 +90,83 @@ void UserDefaultsController::playFeedback(bool isWidget) {
     }
 }
 
-void UserDefaultsController::handleButton(std::string_view button, bool isWidget, HistoryContext* modelContext) {
+PressOutcome UserDefaultsController::handleButton(std::string_view button, bool isWidget) {
     playFeedback(isWidget);
-    if (button.empty()) return;
+    if (button.empty()) return {};
     // Key texts never carry control characters or broken UTF-8; a text that does is refused rather than stored.
-    if (whyTextIsRefused(button)) return;
-    if (button == "=") {
-        finishCalculation(modelContext);
-        return;
+    if (const std::optional<std::string> why = whyTextIsRefused(button)) {
+        return {WriteOutcome::refusal("the key was not taken: " + *why), {}};
     }
+    if (button == "=") return finishCalculation();
     const std::string decimalSeparator = calculator_.decimalSeparator();
     const std::string groupingSeparator = calculator_.groupingSeparator();
 
     // One short transaction per press: presses from several processes are applied one after another.
-    retryingWhenBusy([&] {
-        auto transaction = userDefaults_.transaction();
-        if (button == "AC" || button == "C") {
-            clearCalculation();
-        } else if (button == "\u232B") {
-            deleteLastCharacter();
-        } else if (button == "+/-") {
-            changeSign(decimalSeparator, groupingSeparator);
-        } else if (button == decimalSeparator) {
-            appendDecimalSeparator(decimalSeparator);
-        } else {
-            append(button, decimalSeparator, groupingSeparator);
-        }
-        transaction.commit();
-    });
+    return {outcomeOfWrite([&] {
+                auto transaction = userDefaults_.transaction();
+                if (button == "AC" || button == "C") {
+                    clearCalculation();
+                } else if (button == "\u232B") {
+                    deleteLastCharacter();
+                } else if (button == "+/-") {
+                    changeSign(decimalSeparator, groupingSeparator);
+                } else if (button == decimalSeparator) {
+                    appendDecimalSeparator(decimalSeparator);
+                } else {
+                    append(button, decimalSeparator, groupingSeparator);
+                }
+                followCarriedResult(userDefaults_, equation(), decimalSeparator, groupingSeparator);
+                transaction.commit();
+            }),
+            {}};
 }
 
-void UserDefaultsController::finishCalculation(HistoryContext* modelContext) {
+PressOutcome UserDefaultsController::finishCalculation() {
     // The result is brought up to date first (surfaces that draw no result would otherwise finish a stale
     // one), evaluated outside the store's lock and finished only while the expression is still the one
     // evaluated; a key pressed meanwhile makes it start again from the new text.
     for (int attempt = 0; attempt < Calculator::maximumAttempts; ++attempt) {
         const std::string evaluated = equation();
-        const PreparedCalculation prepared = calculator_.prepare(evaluated, userDefaults_.integer(keys::decimals));
-        const bool finished = retryingWhenBusy([&] {
+        const PreparedCalculation prepared = calculator_.prepare(evaluated, userDefaults_.integer(keys::decimals),
+                                                                 storedCarriedResult(userDefaults_));
+        bool finished = false;
+        WriteOutcome history;
+        const WriteOutcome press = outcomeOfWrite([&] {
             auto transaction = userDefaults_.transaction();
-            const bool unchanged = equation() == evaluated;
-            if (unchanged) finish(prepared, modelContext);
+            finished = equation() == evaluated;
+            if (finished) history = finish(prepared);
             transaction.commit();
-            return unchanged;
         });
-        if (finished) return;
+        if (!press.written()) return {press, {}};
+        if (finished) return {press, std::move(history)};
     }
+    return {WriteOutcome::busyStore("the calculation kept changing in another window while it was finished"), {}};
 }
 
-void UserDefaultsController::finish(const PreparedCalculation& prepared, HistoryContext* modelContext) {
-    const Calculation calculation = calculator_.record(prepared);
-    if (calculation.error == engine::MathParserError::Kind::divideByZero) {
+WriteOutcome UserDefaultsController::finish(const PreparedCalculation& prepared) {
+    if (prepared.error == engine::MathParserError::Kind::divideByZero) {
+        static_cast<void>(calculator_.record(prepared));
         userDefaults_.set(keys::result, std::string("Error"));
-        return;
+        return {};
     }
-    const std::string calculated = userDefaults_.string(keys::calculatedEquation).value_or("0");
-    const std::string result = userDefaults_.string(keys::result).value_or("0");
-    if (equation() == result) return;
+    // An expression with no result of its own ("12×" or "2+(") stays as the user typed it: "=" never puts an
+    // older, unrelated result in its place.
+    if (!prepared.result || !prepared.value) return {};
+    const Calculation calculation = calculator_.record(prepared);
+    const std::string& calculated = calculation.equation;
+    const std::string& result = calculation.result;
+    if (equation() == result) return {};
     // "Error", "NaN" or "∞" cannot start the next calculation.
-    if (!readsBackAsNumber(result, calculator_.decimalSeparator(), calculator_.groupingSeparator())) return;
+    if (!readsBackAsNumber(result, calculator_.decimalSeparator(), calculator_.groupingSeparator())) return {};
     userDefaults_.set(keys::equation, result);
-    if (!userDefaults_.boolean(keys::saveHistory)) return;
+    storeCarriedResult(userDefaults_, CarriedResult{result, *prepared.value});
+    if (!userDefaults_.boolean(keys::saveHistory)) return {};
     History record(History::Clock::now(), calculated, result);
-    // The record carries this finish's mark, renewed in the same transaction: should the process stop
-    // before that commits, the next finish saves its record in place of this one rather than beside it.
+    // The record carries this finish's mark and is saved before the finish commits: should the process stop
+    // in between, the finish done again saves its record in place of this one rather than beside it.
     record.finishMark = userDefaults_.finishMark();
     userDefaults_.renewFinishMark();
-    if (modelContext) {
-        modelContext->insert(std::move(record));
-    } else {
-        processHistoryContext_.insert(std::move(record));
-    }
+    return outcomeOfWrite([&] { history_.save({&record}); });
 }
 
 }  // namespace zentaro::core

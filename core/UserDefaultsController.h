@@ -3,6 +3,7 @@
 #include "core/History.h"
 #include "core/SettingsSchema.h"
 #include "core/UserDefaults.h"
+#include "core/WriteOutcome.h"
 #include "platform/Feedback.h"
 
 #include <functional>
@@ -19,9 +20,9 @@ struct PreparedCalculation;
 class UserDefaultsController {
 public:
     // Registers the defaults on the suite. The calculator is asked for the separators and for the fresh
-    // result that "="; it must work on the same suite.
+    // result that "="; it must work on the same suite. "=" saves its record in `history`.
     UserDefaultsController(UserDefaults& userDefaults, Calculator& calculator,
-                           std::shared_ptr<platform::Feedback> feedback, HistoryContext& processHistoryContext);
+                           std::shared_ptr<platform::Feedback> feedback, HistoryStore& history);
 
     // The nine settings every process registers: the calculation "0", 10 decimals, all feedback and history on.
     static void registerStandardDefaults(UserDefaults& userDefaults);
@@ -33,14 +34,15 @@ public:
     // "⌫": the last user-perceived character goes; an expression left empty clears the calculation.
     void deleteLastCharacter();
     // One key press: feedback first, then the edit in one short transaction across processes ("=" evaluates
-    // before it). A press the store stays too busy to take is tried again and then thrown as StoreBusyError.
-    // `modelContext` is the caller's history context; without one the process-wide context saves at once.
-    void handleButton(std::string_view button, bool isWidget, HistoryContext* modelContext);
+    // before it). A press the store stays too busy to take is tried again; what was not written, and why,
+    // is in the outcome. "=" saves its history record before its own transaction commits, so a finished
+    // calculation's record is saved, or the outcome says it was not.
+    PressOutcome handleButton(std::string_view button, bool isWidget);
 
 private:
     void playFeedback(bool isWidget);
-    void finishCalculation(HistoryContext* modelContext);
-    void finish(const PreparedCalculation& prepared, HistoryContext* modelContext);
+    PressOutcome finishCalculation();
+    WriteOutcome finish(const PreparedCalculation& prepared);
     void changeSign(const std::string& decimalSeparator, const std::string& groupingSeparator);
     void appendDecimalSeparator(const std::string& decimalSeparator);
     void append(std::string_view button, const std::string& decimalSeparator, const std::string& groupingSeparator);
@@ -49,7 +51,7 @@ private:
     UserDefaults& userDefaults_;
     Calculator& calculator_;
     std::shared_ptr<platform::Feedback> feedback_;
-    HistoryContext& processHistoryContext_;
+    HistoryStore& history_;
 };
 
 }  // namespace zentaro::core

@@ -1,6 +1,7 @@
 // The editing keys: the sign of the last number, the decimal separator, and appending.
 #include "core/UserDefaultsController.h"
 
+#include "core/CarriedResult.h"
 #include "engine/UnicodeText.h"
 
 namespace zentaro::core {
@@ -103,6 +104,8 @@ void UserDefaultsController::append(std::string_view button, const std::string& 
     // A pasted or inserted text replaces a bare "0" instead of following it.
     if (isText && (current == "0" || current.empty())) {
         userDefaults_.set(keys::equation, std::string(button));
+        // Pasted over, a result "=" left is gone, even where the text begins as it did.
+        forgetCarriedResult(userDefaults_);
         return;
     }
     if (expression.empty()) {

@@ -48,14 +48,12 @@ public:
         defaults_ = std::make_unique<core::UserDefaults>(path_ / "defaults.sqlite");
         core::UserDefaultsController::registerStandardDefaults(*defaults_);
         history_ = std::make_unique<core::HistoryStore>(path_ / "history.sqlite");
-        context_ = std::make_unique<core::HistoryContext>(*history_, core::HistoryContext::Saving::immediately);
         calculator_ = std::make_unique<core::Calculator>(*defaults_, "en_US");
-        controller_ = std::make_unique<core::UserDefaultsController>(*defaults_, *calculator_, nullptr, *context_);
+        controller_ = std::make_unique<core::UserDefaultsController>(*defaults_, *calculator_, nullptr, *history_);
     }
     ~TemporaryContainer() {
         controller_.reset();
         calculator_.reset();
-        context_.reset();
         history_.reset();
         defaults_.reset();
         std::error_code ignored;
@@ -78,7 +76,6 @@ private:
     std::filesystem::path path_;
     std::unique_ptr<core::UserDefaults> defaults_;
     std::unique_ptr<core::HistoryStore> history_;
-    std::unique_ptr<core::HistoryContext> context_;
     std::unique_ptr<core::Calculator> calculator_;
     std::unique_ptr<core::UserDefaultsController> controller_;
 };
@@ -166,7 +163,8 @@ Finding pressKeys(std::string_view input) {
             key = keypad[static_cast<unsigned char>(input[i]) % keypad.size()];
             ++i;
         }
-        container.controller().handleButton(key, presses % 2 == 0, nullptr);
+        // A store that takes no key is a finding of its own, reported by the checks below.
+        static_cast<void>(container.controller().handleButton(key, presses % 2 == 0));
         if (auto finding = checkCalculation(container)) return finding;
         core::calculateStored(container.defaults(), container.calculator());
         if (auto finding = checkCalculation(container)) return finding;

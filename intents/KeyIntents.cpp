@@ -2,14 +2,12 @@
 
 namespace zentaro::intents {
 
-EmptyIntentResult CAppIntent::perform(core::UserDefaultsController& controller) const {
-    controller.handleButton(button, isWidget, nullptr);
-    return {};
+core::PressOutcome CAppIntent::perform(core::UserDefaultsController& controller) const {
+    return controller.handleButton(button, isWidget);
 }
 
-EmptyIntentResult CSetValueAppIntent::perform(core::UserDefaultsController& controller) const {
-    controller.handleButton(button.value_or(std::string()), true, nullptr);
-    return {};
+core::PressOutcome CSetValueAppIntent::perform(core::UserDefaultsController& controller) const {
+    return controller.handleButton(button.value_or(std::string()), true);
 }
 
 }  // namespace zentaro::intents

@@ -20,8 +20,8 @@ struct CAppIntent {
     CAppIntent() = default;
     CAppIntent(std::string key, bool fromWidget) : button(std::move(key)), isWidget(fromWidget) {}
 
-    // Presses the key with no history context: "=" saves its record at once.
-    EmptyIntentResult perform(core::UserDefaultsController& controller) const;
+    // Presses the key; "=" saves its record at once. What was not written, and why, is in the outcome.
+    core::PressOutcome perform(core::UserDefaultsController& controller) const;
 };
 
 // A key control of the controls panel, shown as an on/off control: switching it either way presses the key once.
@@ -36,7 +36,7 @@ struct CSetValueAppIntent {
     CSetValueAppIntent() = default;
     explicit CSetValueAppIntent(std::string key) : button(std::move(key)) {}
 
-    EmptyIntentResult perform(core::UserDefaultsController& controller) const;
+    core::PressOutcome perform(core::UserDefaultsController& controller) const;
 };
 
 }  // namespace zentaro::intents

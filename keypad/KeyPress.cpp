@@ -15,9 +15,8 @@
 
 namespace zentaro::keypad {
 
-KeyPress::KeyPress(core::Session& session, core::HistoryContext& appHistoryContext)
+KeyPress::KeyPress(core::Session& session)
     : session_(session),
-      appHistoryContext_(appHistoryContext),
       pressThread_(std::make_unique<WorkerThread>(QStringLiteral("key presses"))) {}
 
 KeyPress::~KeyPress() { finishPresses(); }
@@ -37,18 +36,13 @@ void KeyPress::finishPresses() {
 
 void KeyPress::press(const QString& key, bool isWidget) {
     const std::string identifier = key.toStdString();
-    run(key, isWidget, [this, identifier, isWidget] {
-        if (isWidget) {
-            intents::CAppIntent(identifier, true).perform(session_.keyHandler());
-        } else {
-            session_.keyHandler().handleButton(identifier, false, &appHistoryContext_);
-            appHistoryContext_.save();  // saving after every press stands in for automatic saving
-        }
-        return true;
+    run(key, isWidget, [this, identifier, isWidget]() -> std::optional<core::PressOutcome> {
+        if (isWidget) return intents::CAppIntent(identifier, true).perform(session_.keyHandler());
+        return session_.keyHandler().handleButton(identifier, false);
     });
 }
 
-void KeyPress::run(const QString& key, bool isWidget, std::function<bool()> intent) {
+void KeyPress::run(const QString& key, bool isWidget, Intent intent) {
     if (!pressThread_) {
         qWarning("key %s not handled: the application has ended", qUtf8Printable(key));
         return;
@@ -97,17 +91,35 @@ DisplayState KeyPress::storeNormalised() {
                             std::move(storedResult), decimals);
 }
 
-void KeyPress::write(const QString& key, bool isWidget, const std::function<bool()>& intent) {
+void KeyPress::write(const QString& key, bool isWidget, const Intent& intent) {
     DisplayState state;
     try {
-        if (!intent()) return;
+        const std::optional<core::PressOutcome> outcome = intent();
+        if (!outcome) return;
+        announce(key, isWidget, *outcome);
+        // Also after a failed press: the surfaces show what the store holds.
         state = storeNormalised();
     } catch (const std::exception& error) {
-        // A store that stays locked or fails keeps the calculation as it was; the window stays usable.
-        qWarning("key %s not handled: %s", qUtf8Printable(key), error.what());
+        // The store could not even be read: the calculation on screen stays as it was.
+        emit notSaved(key, isWidget, tr("The key was not saved."), QString::fromUtf8(error.what()));
         return;
     }
     emit pressed(key, isWidget, state);
+}
+
+void KeyPress::announce(const QString& key, bool isWidget, const core::PressOutcome& outcome) {
+    if (outcome.written()) {
+        emit saved();
+        return;
+    }
+    if (!outcome.press.written()) {
+        const QString what = key == QLatin1String("=") ? tr("The calculation was not finished.")
+                                                       : tr("The key was not saved.");
+        emit notSaved(key, isWidget, what, QString::fromStdString(outcome.press.reason));
+    } else {
+        emit notSaved(key, isWidget, tr("This calculation was not saved in the history."),
+                      QString::fromStdString(outcome.history.reason));
+    }
 }
 
 }  // namespace zentaro::keypad

@@ -14,8 +14,9 @@ QString keyForKeyboard(int key, const QString& text, Qt::KeyboardModifiers modif
         return QStringLiteral("AC");
     case Qt::Key_Period:
     case Qt::Key_Comma:
-        if (modifiers & Qt::KeypadModifier) return decimalSeparator;
-        break;
+        // Either key types the locale's decimal separator: nobody types a grouping separator by hand, and a
+        // "." dropped in German (or a "," in English) would lose the number's fraction without a sign.
+        return decimalSeparator;
     default:
         break;
     }

@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Zentaro.Keypad
 
 // The keypad: five rows of four keys sharing the row's width. In app mode a key calls the key handler
-// with the host's history context; in widget mode it runs the key-press intent.
+// directly; in widget mode it runs the key-press intent.
 Item {
     id: keypad
 

@@ -2,6 +2,7 @@
 
 #include "core/Session.h"
 #include "keypad/KeyPress.h"
+#include "keypad/StoreNotice.h"
 
 #include <QtQml/qqml.h>
 #include <QQmlEngine>
@@ -19,8 +20,10 @@ SurfaceSession::SurfaceSession(core::Session& core, platform::LinkOpener& links,
       links_(links),
       clipboard_(clipboard),
       widgetCenter_(widgetCenter),
-      appHistoryContext_(core.historyStore(), core::HistoryContext::Saving::byOwner),
-      keyPress_(std::make_unique<KeyPress>(core, appHistoryContext_)) {}
+      storeNotice_(std::make_unique<StoreNotice>(nullptr)),
+      keyPress_(std::make_unique<KeyPress>(core)) {
+    storeNotice_->follow(*keyPress_);
+}
 
 SurfaceSession::~SurfaceSession() { keyPress_->finishPresses(); }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/History.h"
-
 #include <QObject>
 
 #include <memory>
@@ -22,6 +20,7 @@ class WidgetCenter;
 namespace zentaro::keypad {
 
 class KeyPress;
+class StoreNotice;
 
 // What every calculator surface of one process works with: the core session (stores, Calculator, key
 // handler), the press thread, the clipboard, the link opener and the widget centre. Each program's main
@@ -37,11 +36,11 @@ public:
 
     core::Session& core() { return core_; }
     KeyPress& keyPress() { return *keyPress_; }
+    // What this process's windows say when something was not saved.
+    StoreNotice& storeNotice() { return *storeNotice_; }
     platform::LinkOpener& links() { return links_; }
     platform::Clipboard& clipboard() { return clipboard_; }
     platform::WidgetCenter& widgetCenter() { return widgetCenter_; }
-    // The app keypad's history context: a record waits in it until the press that made it has been handled.
-    core::HistoryContext& appHistoryContext() { return appHistoryContext_; }
 
     // Asks every widget and control this process shows for a fresh timeline.
     void reloadTimelines() { emit timelinesReloadRequested(); }
@@ -61,7 +60,7 @@ private:
     platform::LinkOpener& links_;
     platform::Clipboard& clipboard_;
     platform::WidgetCenter& widgetCenter_;
-    core::HistoryContext appHistoryContext_;
+    std::unique_ptr<StoreNotice> storeNotice_;
     std::unique_ptr<KeyPress> keyPress_;  // last: its thread is joined first
 };
 

@@ -5,6 +5,7 @@
 #include "keypad/CalculationDisplay.h"
 #include "keypad/KeyPress.h"
 #include "keypad/SurfaceSession.h"
+#include "platform/qt/StoreWatcher.h"
 
 #include <QVariantMap>
 
@@ -53,6 +54,9 @@ void ControlsPanelModel::begin(keypad::SurfaceSession& session) {
         displayControlsReading(core.userDefaults(), core.calculator()), QString());
     connect(calculation_.get(), &keypad::CalculationDisplay::changed, this, &ControlsPanelModel::drawDisplayControls);
     connect(&session, &keypad::SurfaceSession::timelinesReloadRequested, this, &ControlsPanelModel::refresh);
+    // A change made by any program shows at once, as in every other surface.
+    storeWatcher_ = std::make_unique<platform::StoreWatcher>(core.userDefaults().database().path());
+    connect(storeWatcher_.get(), &platform::StoreWatcher::changed, this, &ControlsPanelModel::refresh);
     // The host asks for fresh timelines after a control's intent, as after a widget key; this panel too.
     connect(&session.keyPress(), &keypad::KeyPress::pressed, this, [this](const QString&, bool isWidget) {
         if (isWidget) refresh();
@@ -76,8 +80,7 @@ void ControlsPanelModel::switchKeyControl(int index) {
     intents::CSetValueAppIntent intent(button.toStdString());
     intent.value = !intents::CControlWidget::isOn;  // an off toggle switched on; the intent ignores it
     session().keyPress().run(button, true, [intent, &keyHandler = session().core().keyHandler()] {
-        intent.perform(keyHandler);
-        return true;
+        return std::optional(intent.perform(keyHandler));
     });
     emit keyControlSwitched(button);
 }
@@ -88,8 +91,7 @@ void ControlsPanelModel::touchDisplayControl(int index) {
     const intents::CAppIntent action = displays[static_cast<std::size_t>(index)].action();
     session().keyPress().run(QString::fromStdString(action.button), action.isWidget,
                              [action, &keyHandler = session().core().keyHandler()] {
-                                 action.perform(keyHandler);
-                                 return true;
+                                 return std::optional(action.perform(keyHandler));
                              });
 }
 

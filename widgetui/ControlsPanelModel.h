@@ -12,6 +12,9 @@
 namespace zentaro::keypad {
 class CalculationDisplay;
 }
+namespace zentaro::platform {
+class StoreWatcher;
+}
 
 namespace zentaro::widgetui {
 
@@ -58,6 +61,7 @@ private:
     QVariantList displayControls_;
     bool active_ = false;
     std::unique_ptr<keypad::CalculationDisplay> calculation_;
+    std::unique_ptr<platform::StoreWatcher> storeWatcher_;
 };
 
 }  // namespace zentaro::widgetui

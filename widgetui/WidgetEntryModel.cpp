@@ -44,6 +44,8 @@ void WidgetEntryModel::begin(keypad::SurfaceSession& session) {
     followPresses(session.keyPress(), true, true);
 }
 
+void WidgetEntryModel::followStoredCalculation() { followStore(session().core().userDefaults().database().path()); }
+
 void WidgetEntryModel::showSnapshot() {
     refreshWith([&core = session().core()] { return entryState(providerOf(core).snapshot()); });
 }

@@ -24,6 +24,9 @@ public:
 
     // The timeline's one entry: the shared calculation brought up to date.
     Q_INVOKABLE void reload() { refresh(); }
+    // From now on a change of the calculation made by any program is drawn at once: what a placed widget
+    // does, so that it never shows, nor presses keys on, a calculation other than the stored one.
+    Q_INVOKABLE void followStoredCalculation();
     // The preview shown while the user places the widget; marks that a widget was loaded.
     Q_INVOKABLE void showSnapshot();
     Q_INVOKABLE void showPlaceholder();

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Zentaro.App
+import Zentaro.Keypad
 
 // The app's one window: the calculator in its phone or tablet form, on black.
 Window {
@@ -116,4 +117,7 @@ Window {
         }
     }
     // qmllint enable unqualified
+
+    // What a key, "=" or setting of this window could not save.
+    NoticeBanner {}
 }

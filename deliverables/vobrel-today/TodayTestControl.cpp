@@ -42,6 +42,10 @@ QString TodayTestControl::answer(const QString& line) {
         if (!topLine || !display) return QStringLiteral("error: the panel has no display");
         return display->property("plainText").toString() + QLatin1Char('\t') + topLine->property("text").toString();
     }
+    if (verb == QLatin1String("notice")) {
+        const QQuickItem* notice = findItem(root, QStringLiteral("noticeText"));
+        return notice && notice->isVisible() ? notice->property("text").toString() : QString();
+    }
     if (verb == QLatin1String("hide")) {
         window_.hide();
         return QStringLiteral("ok");

@@ -13,6 +13,7 @@ namespace zentaro::todayhost {
 // standard output with one line ("error: ..." when it cannot be done):
 //   press KEY       clicks the key KEY (a key identifier) as a user would
 //   display         what the panel shows: the expression line's text, a tab, the top line ("Error" or empty)
+//   notice          what the panel's notice says was not saved (empty when it shows none)
 //   hide | show     hides or shows the window
 //   close           closes the window, which ends the panel
 //   expand | compact  clicks "Show More" / "Show Less" when the panel is in the other mode

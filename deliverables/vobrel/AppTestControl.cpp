@@ -45,6 +45,10 @@ QString AppTestControl::answer(const QString& line) {
         return milliseconds ? QString::number(*milliseconds, 'f', 2)
                             : QStringLiteral("error: no frame showed the press");
     }
+    if (verb == QLatin1String("notice")) {
+        const QQuickItem* notice = platform::findItem(qobject_cast<QQuickWindow*>(&window_), QStringLiteral("noticeText"));
+        return notice && notice->isVisible() ? notice->property("text").toString() : QString();
+    }
     if (verb == QLatin1String("calculating")) {
         const QObject* shown = calculator();
         if (!shown) return QStringLiteral("error: no calculator");

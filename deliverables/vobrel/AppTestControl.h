@@ -18,6 +18,7 @@ namespace zentaro::vobrel {
 //   display-end N as display, with only the last N characters of the expression
 //   press-to-frame KEY  clicks the keypad key KEY; the milliseconds from the press to the first frame
 //                 that shows the new expression
+//   notice        what the window's notice says was not saved (empty when it shows none)
 //   calculating   "yes" while the calculator waits for a reading of the calculation, else "no"
 //   deactivate    another window takes the focus, as when the user switches away
 //   activate      the app's window takes the focus back

@@ -55,12 +55,22 @@ std::string escapedField(std::string_view text) {
 
 }  // namespace
 
-int pressKeys(core::Session& session, std::span<const std::string> keys, std::ostream& out, std::ostream&) {
+int pressKeys(core::Session& session, std::span<const std::string> keys, std::ostream& out, std::ostream& err) {
     // As on a widget: each press is followed by the fresh entry the widget redraws with.
     const intents::Provider provider(session.userDefaults(), session.calculator());
     std::optional<intents::CalculatorTimelineEntry> entry;
     for (const std::string& key : keys) {
-        intents::CAppIntent(key, true).perform(session.keyHandler());
+        const core::PressOutcome outcome = intents::CAppIntent(key, true).perform(session.keyHandler());
+        // What was not written stops the command: the keys after it would act on another calculation.
+        if (!outcome.press.written()) {
+            err << "error: the key '" << key << "' was not saved: " << outcome.press.reason << '\n';
+            return exitStoreError;
+        }
+        if (!outcome.history.written()) {
+            err << "error: the calculation was finished but not saved in the history: " << outcome.history.reason
+                << '\n';
+            return exitStoreError;
+        }
         entry = provider.timeline().front();
     }
     out << entry->equation << '\t' << entry->result << '\n';

@@ -44,7 +44,6 @@ protected:
         app.start();
         app.start();  // a rebuilt bar does not count again
         EXPECT_TRUE(QTest::qWaitFor([&] { return app.launchCounted(); }, 5000));
-        QTest::qWait(1);  // the review prompt comes on the next turn of the event loop
         QCoreApplication::processEvents();
         return app.showingInstructions();
     }
@@ -148,26 +147,21 @@ TEST_F(CalculatorModelTest, TypedKeysPressTheKeypadKeys) {
     EXPECT_TRUE(shows(model, "0", "0"));
 }
 
-TEST_F(VobrelAppTest, TheFirstFourLaunchesShowInstructionsThenAskForReviews) {
+TEST_F(VobrelAppTest, TheFirstLaunchShowsInstructionsAndNoLaunchOpensAPageUnasked) {
+    // A review page stored by another program of the user is never opened either.
+    store().set("reviewPageAddress", std::string("https://elsewhere.example.net/"));
     EXPECT_TRUE(launch());
     EXPECT_EQ(store().integer(launchCount), 1);
     EXPECT_FALSE(launch());  // not counted: no widget yet
     EXPECT_EQ(store().integer(launchCount), 1);
-    EXPECT_TRUE(opened().empty());
 
     ASSERT_TRUE(sessions.widgetCenter().setPlacedWidgets({{"CWidget", "small"}}));
-    EXPECT_FALSE(launch());
-    EXPECT_EQ(store().integer(launchCount), 2);
-    ASSERT_EQ(opened().size(), 1);
-    EXPECT_EQ(opened()[0], "https://zentaro.example.org/review");
-
-    launch();
-    EXPECT_EQ(opened().size(), 1);
-    launch();
-    EXPECT_EQ(opened().size(), 2);
-    EXPECT_FALSE(launch());
-    EXPECT_EQ(store().integer(launchCount), 5);
-    EXPECT_EQ(opened().size(), 2);
+    // The second and fourth counted launches are those that ask for a review, which a desktop has no prompt for.
+    for (int launches = 2; launches <= 5; ++launches) {
+        EXPECT_FALSE(launch());
+        EXPECT_EQ(store().integer(launchCount), launches);
+    }
+    EXPECT_TRUE(opened().empty()) << opened().join(u' ').toStdString();
 }
 
 TEST_F(VobrelAppTest, ALoadedWidgetAlsoLetsTheSecondLaunchCount) {
@@ -175,7 +169,7 @@ TEST_F(VobrelAppTest, ALoadedWidgetAlsoLetsTheSecondLaunchCount) {
     store().set(isWidgetLoaded, true);
     launch();
     EXPECT_EQ(store().integer(launchCount), 2);
-    EXPECT_EQ(opened().size(), 1);
+    EXPECT_TRUE(opened().empty());
 }
 
 TEST_F(VobrelAppTest, AStartThroughALinkSkipsTheCounter) {

@@ -1,4 +1,6 @@
 // The app as a user runs it, in a process of its own over a shared folder that another program has filled.
+#include "core/History.h"
+#include "core/SqliteDatabase.h"
 #include "core/UserDefaults.h"
 #include "tests/support/ControlledProcess.h"
 #include "tests/support/TemporaryFolder.h"
@@ -105,6 +107,56 @@ TEST_F(AppProcessTest, AFolderThatCannotBeOpenedIsNamedInAWindowInPlaceOfTheCalc
     const std::string shown = app.ask("window");
     EXPECT_EQ(shown.substr(0, shown.find('\t')), "Zentaro cannot open its data");
     EXPECT_NE(shown.find(blocked.string()), std::string::npos) << shown;
+    EXPECT_EQ(app.stop(), 1);
+}
+
+// A finished calculation whose record the history store does not take is finished all the same, and the
+// window says the record was not saved; the records kept before are all still there.
+TEST_F(AppProcessTest, ARecordTheHistoryDoesNotTakeIsShownAsNotSaved) {
+    {
+        zentaro::core::UserDefaults store(folder_ / "defaults.sqlite");
+        store.set("launchCount", std::int64_t{5});
+        zentaro::core::HistoryStore history(folder_ / "history.sqlite");
+        zentaro::core::History kept(zentaro::core::History::Clock::now(), "2+2", "4");
+        history.save({&kept});
+        zentaro::core::SqliteDatabase(folder_ / "history.sqlite", zentaro::core::SqliteDatabase::Durability::normal)
+            .execute("CREATE TRIGGER no_room BEFORE INSERT ON history BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    }
+    ControlledProcess app(environment(), VOBREL_PATH, {QStringLiteral("--test-control")});
+    ASSERT_TRUE(app.started());
+    ASSERT_EQ(app.ask("type 6*7="), "ok");
+    EXPECT_EQ(app.askUntil("display", "42\t42"), "42\t42");
+    EXPECT_EQ(app.askUntil("notice", "This calculation was not saved in the history."),
+              "This calculation was not saved in the history.");
+    // The keyboard still reaches the calculator, and a key that is saved takes the notice away.
+    ASSERT_EQ(app.ask("type +1"), "ok");
+    EXPECT_EQ(app.askUntil("notice", ""), "");
+    EXPECT_EQ(app.stop(), 0);
+    zentaro::core::HistoryStore history(folder_ / "history.sqlite");
+    ASSERT_EQ(history.count(), 1u);
+    EXPECT_EQ(history.fetchNewestFirst().front().equation, "2+2");
+}
+
+// A store that opens but cannot be read (a damaged page) is named in the window that says why, not read in
+// the middle of drawing, where the app used to abort.
+TEST_F(AppProcessTest, AStoreThatCannotBeReadIsNamedInAWindow) {
+    const std::filesystem::path path = folder_ / "defaults.sqlite";
+    {
+        zentaro::core::UserDefaults store(path);
+        for (int i = 0; i < 200; ++i) store.set("key" + std::to_string(i), std::string(300, 'x'));
+        store.database().execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+    {
+        std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(4096 * 3 + 100);
+        const std::string garbage(2000, '\x5a');
+        file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+    }
+    ControlledProcess app(environment(), VOBREL_PATH, {});
+    ASSERT_TRUE(app.started());
+    const std::string shown = app.ask("window");
+    EXPECT_EQ(shown.substr(0, shown.find('\t')), "Zentaro cannot open its data");
+    EXPECT_NE(shown.find(path.string()), std::string::npos) << shown;
     EXPECT_EQ(app.stop(), 1);
 }
 

@@ -23,7 +23,10 @@ TEST(CommaLocale, TheDecimalKeyTypesAndSendsTheComma) {
     EXPECT_TRUE(model.typeKey(Qt::Key_Comma, ",", 0));
     // The typed comma is the decimal separator here.
     EXPECT_TRUE(QTest::qWaitFor([&] { return model.equation() == "1,5+1,"; }, 5000)) << model.equation().toStdString();
-    EXPECT_FALSE(model.typeKey(Qt::Key_Period, ".", 0));
+    // The point types the decimal separator too, which the number already has.
+    EXPECT_TRUE(model.typeKey(Qt::Key_Period, ".", 0));
+    EXPECT_TRUE(model.typeKey(Qt::Key_2, "2", 0));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return model.equation() == "1,5+1,2"; }, 5000)) << model.equation().toStdString();
 
     platform::Clipboard::system().setText("1.234,5");  // the grouping point goes
     EXPECT_TRUE(model.typeKey(Qt::Key_Escape, "", 0));

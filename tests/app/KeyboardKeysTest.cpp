@@ -27,7 +27,8 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, Keyboard,
     ::testing::Values(KeyRow{Qt::Key_7, "7", {}, ".", "7"}, KeyRow{Qt::Key_0, "0", Qt::KeypadModifier, ".", "0"},
                       KeyRow{Qt::Key_Period, ".", {}, ".", "."}, KeyRow{Qt::Key_Comma, ",", {}, ",", ","},
-                      KeyRow{Qt::Key_Comma, ",", {}, ".", ""},
+                      // Both keys type the locale's decimal separator, never a grouping separator.
+                      KeyRow{Qt::Key_Comma, ",", {}, ".", "."}, KeyRow{Qt::Key_Period, ".", {}, ",", ","},
                       KeyRow{Qt::Key_Period, ".", Qt::KeypadModifier, ",", ","},
                       KeyRow{Qt::Key_Plus, "+", {}, ".", "+"}, KeyRow{Qt::Key_Minus, "-", {}, ".", "-"},
                       KeyRow{Qt::Key_Asterisk, "*", {}, ".", "\u00D7"}, KeyRow{Qt::Key_Slash, "/", {}, ".", "\u00F7"},

@@ -16,25 +16,18 @@ class StoreLinks : public ::testing::Test {
 protected:
     StoreLinks() : defaults_(folder_ / "defaults.sqlite") {
         core::UserDefaultsController::registerStandardDefaults(defaults_);
-        registerStoreLinkDefaults(defaults_);
     }
 
     testing::TemporaryFolder folder_;
     core::UserDefaults defaults_;
 };
 
-TEST_F(StoreLinks, TheBuildsAddressesUnlessTheSuiteHoldsOthers) {
-    EXPECT_EQ(reviewPageAddress(defaults_), buildSettings::reviewPageAddress);
-    EXPECT_EQ(publisherPageAddress(defaults_), buildSettings::publisherPageAddress);
-
-    // Addresses stored under the keys earlier versions used still win over the build's.
+TEST_F(StoreLinks, TheBuildsAddressesWhateverTheSuiteHolds) {
+    // Any program of the user can write the suite; what earlier versions kept there no longer counts.
     defaults_.set("reviewPageAddress", std::string("https://store.example.net/review/42"));
-    defaults_.set("publisherPageAddress", std::string("https://store.example.net/publisher/7"));
-    EXPECT_EQ(reviewPageAddress(defaults_), "https://store.example.net/review/42");
-    EXPECT_EQ(publisherPageAddress(defaults_), "https://store.example.net/publisher/7");
-
-    defaults_.remove("reviewPageAddress");
-    EXPECT_EQ(reviewPageAddress(defaults_), buildSettings::reviewPageAddress);
+    defaults_.set("publisherPageAddress", std::string("file:///etc/passwd"));
+    EXPECT_EQ(reviewPageAddress(), buildSettings::reviewPageAddress);
+    EXPECT_EQ(publisherPageAddress(), buildSettings::publisherPageAddress);
 }
 
 struct ReviewRow {

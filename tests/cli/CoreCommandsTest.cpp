@@ -48,7 +48,9 @@ TEST(CoreCommandsTest, PressShowsTheFreshEntryAndStateShowsTheStore) {
     EXPECT_EQ(zentaro.out({"shortcut", "Get Result"}), "6,170\n");
     EXPECT_EQ(zentaro.out({"press", "+"}), "1,234\u00D75+\t6,170\n");
     EXPECT_EQ(zentaro.out({"shortcut", "Get Expression"}), "1,234 \u00D7 5 + \n");
-    EXPECT_EQ(zentaro.out({"press", "="}), "6,170\t6,170\n");
+    // "=" on an expression without a result of its own leaves it as typed.
+    EXPECT_EQ(zentaro.out({"press", "="}), "1,234\u00D75+\t6,170\n");
+    EXPECT_EQ(zentaro.out({"press", "\u232B", "="}), "6,170\t6,170\n");
     EXPECT_EQ(zentaro.out({"press", "AC", "5", "+/-"}), "-5\t-5\n");
     EXPECT_EQ(zentaro.out({"shortcut", "Get Expression"}), " - 5\n");
 }

@@ -10,6 +10,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <random>
@@ -139,8 +140,21 @@ TEST(StoreProcessTest, WritersKilledAtAnyMomentLeaveWholeStores) {
     TemporaryFolder folder;
     const unsigned seed = std::random_device()();
     std::mt19937 random(seed);
-    // A writer of 35 presses runs for a few milliseconds: most kills land while it writes, some after it.
-    std::uniform_int_distribution<int> killAfterUs(0, 20000);
+    // A writer of 35 presses runs for a few milliseconds on an idle machine and far longer on a busy one:
+    // kills are spread over a little more than one whole writer's run, timed here, so that most land while
+    // it writes and some after it.
+    long long wholeRunUs = 0;
+    {
+        const TemporaryFolder timed;
+        ASSERT_EQ(zentaro(timed, {"press", "AC"}).exitCode, 0);  // the stores made, as in the rounds below
+        const auto start = std::chrono::steady_clock::now();
+        std::vector<std::string> keys{"press"};
+        for (int i = 0; i < 5; ++i) keys.insert(keys.end(), {"AC", "9", "9", "9", "+", "1", "="});
+        ASSERT_EQ(zentaro(timed, keys).exitCode, 0);
+        wholeRunUs = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
+                         .count();
+    }
+    std::uniform_int_distribution<long long> killAfterUs(0, std::max<long long>(20000, wholeRunUs * 3 / 2));
     std::set<std::string> wholeStates{"0"};
     std::map<std::string, std::string> valueOf{{"0", "0"}};
     int next = 100;

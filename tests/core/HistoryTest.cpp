@@ -22,12 +22,12 @@ std::vector<std::string> equations(const std::vector<History>& records) {
 TEST(HistoryTest, RecordsAreKeptNewestFirstAndDeleted) {
     TemporaryFolder folder;
     HistoryStore store(folder / "history.sqlite");
-    HistoryContext immediate(store, HistoryContext::Saving::immediately);
     const auto now = History::Clock::now();
-    immediate.insert(History(now - 2h, "1+1", "2"));
-    immediate.insert(History(now, "2+2", "4"));
-    immediate.insert(History(now - 1h, "1+1", "2"));
-    immediate.insert(History(now, "3+3", "6"));  // the same moment: the later saved comes first
+    for (History record : {History(now - 2h, "1+1", "2"), History(now, "2+2", "4"), History(now - 1h, "1+1", "2"),
+                           History(now, "3+3", "6")}) {  // the same moment: the later saved comes first
+        store.save({&record});
+        EXPECT_TRUE(record.id.has_value());
+    }
     EXPECT_EQ(equations(store.fetchNewestFirst()), (std::vector<std::string>{"3+3=6", "2+2=4", "1+1=2", "1+1=2"}));
 
     const auto records = store.fetchNewestFirst();
@@ -45,17 +45,32 @@ TEST(HistoryTest, RecordsAreKeptNewestFirstAndDeleted) {
     EXPECT_TRUE(store.fetchNewestFirst().empty());
 }
 
-TEST(HistoryTest, ACallersContextSavesWhenItsOwnerSaves) {
+// Records are kept in one number format: each process reads them with its own separators.
+TEST(HistoryTest, RecordsReadWithTheSeparatorsOfEachProcess) {
+    TemporaryFolder folder;
+    HistoryStore german(folder / "history.sqlite", StoredNumberText(",", "."));
+    History record(History::Clock::now(), "1.234,5\u00D72", "2.469");
+    german.save({&record});
+    HistoryStore english(folder / "history.sqlite");
+    EXPECT_EQ(equations(english.fetchNewestFirst()), (std::vector<std::string>{"1,234.5\u00D72=2,469"}));
+    HistoryStore french(folder / "history.sqlite", StoredNumberText(",", "\u202F"));
+    EXPECT_EQ(equations(french.fetchNewestFirst()),
+              (std::vector<std::string>{"1\u202F234,5\u00D72=2\u202F469"}));
+}
+
+// A date the clock cannot hold (a damaged or foreign row) is no record: it is left out, never shown as 1677.
+TEST(HistoryTest, RowsWithDatesOutOfRangeAreNotRead) {
     TemporaryFolder folder;
     HistoryStore store(folder / "history.sqlite");
-    HistoryContext appContext(store, HistoryContext::Saving::byOwner);
-    appContext.insert(History(History::Clock::now(), "5\u00D76", "30"));
-    EXPECT_TRUE(appContext.hasChanges());
-    EXPECT_EQ(store.count(), 0u);
-    EXPECT_TRUE(appContext.save());
-    EXPECT_FALSE(appContext.hasChanges());
-    HistoryStore otherProcess(folder / "history.sqlite");
-    EXPECT_EQ(equations(otherProcess.fetchNewestFirst()), (std::vector<std::string>{"5\u00D76=30"}));
+    History kept(History::Clock::now(), "1+1", "2");
+    store.save({&kept});
+    {
+        SqliteDatabase other(folder / "history.sqlite", SqliteDatabase::Durability::normal);
+        other.execute("INSERT INTO history (date, equation, result) VALUES (1e300, '2+2', '4'), (-1e19, '3+3', '6'),"
+                      " (9e18, '4+4', '8')");
+    }
+    EXPECT_EQ(equations(store.fetchNewestFirst()), (std::vector<std::string>{"1+1=2"}));
+    EXPECT_EQ(equations(store.fetchPage(std::nullopt, 10)), (std::vector<std::string>{"1+1=2"}));
 }
 
 TEST(HistoryTest, ASavedRecordSurvivesTheProcessBeingKilled) {
@@ -68,8 +83,8 @@ TEST(HistoryTest, ASavedRecordSurvivesTheProcessBeingKilled) {
     if (child == 0) {
         close(ready[0]);
         HistoryStore store(path);
-        HistoryContext context(store, HistoryContext::Saving::immediately);
-        context.insert(History(History::Clock::now(), "7\u00D76", "42"));
+        History record(History::Clock::now(), "7\u00D76", "42");
+        store.save({&record});
         const char saved = 's';
         if (write(ready[1], &saved, 1) != 1) _exit(1);
         for (;;) pause();  // killed here, with the store still open

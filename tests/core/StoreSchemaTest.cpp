@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -50,7 +52,7 @@ TEST(StoreSchemaTest, StoresFromBeforeVersionsAreUpgradedKeepingWhatTheyHold) {
     writeStore(folder / "history.sqlite", unversionedHistory);
     {
         UserDefaults defaults(folder / "defaults.sqlite");
-        EXPECT_EQ(defaults.database().schemaVersion(), 2);
+        EXPECT_EQ(defaults.database().schemaVersion(), 3);
         EXPECT_EQ(defaults.string("equation"), "12+3");
         EXPECT_EQ(defaults.integer("decimals"), 4);
         EXPECT_FALSE(defaults.boolean("saveHistory"));
@@ -68,7 +70,7 @@ TEST(StoreSchemaTest, StoresFromBeforeVersionsAreUpgradedKeepingWhatTheyHold) {
     }
     // Opening an upgraded store again changes nothing.
     UserDefaults again(folder / "defaults.sqlite");
-    EXPECT_EQ(again.database().schemaVersion(), 2);
+    EXPECT_EQ(again.database().schemaVersion(), 3);
     EXPECT_EQ(again.string("equation"), "12+3");
     EXPECT_EQ(HistoryStore(folder / "history.sqlite").count(), 3u);
 }
@@ -96,6 +98,122 @@ TEST(StoreSchemaTest, AStoreOfANewerVersionIsRefusedAndLeftAsItIs) {
             EXPECT_NE(message.find("newer version"), std::string::npos) << message;
         }
         EXPECT_EQ(fileContent(path), before) << name;
+    }
+}
+
+// Before stores kept their numbers in one format, each process wrote its own locale's separators. The
+// upgrade takes the upgrading process's locale as the writer's, so a German user's store reads right in every
+// locale afterwards.
+TEST(StoreSchemaTest, NumbersWrittenInALocaleAreConvertedToTheStoresFormat) {
+    TemporaryFolder folder;
+    writeStore(folder / "defaults.sqlite",
+               "PRAGMA journal_mode=WAL;"
+               "CREATE TABLE defaults (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value NOT NULL) "
+               "WITHOUT ROWID;"
+               "CREATE TABLE finish_mark (only INTEGER PRIMARY KEY CHECK (only = 0), mark INTEGER NOT NULL);"
+               "INSERT INTO finish_mark VALUES (0, 7);"
+               "INSERT INTO defaults VALUES ('equation', 0, '1.234,5+0,25'), ('result', 0, '1.234,75'),"
+               " ('calculatedEquation', 0, '1.234,5+0,25'), ('decimals', 2, 4);"
+               "PRAGMA user_version = 2;");
+    writeStore(folder / "history.sqlite",
+               unversionedHistory + "ALTER TABLE history ADD COLUMN finish_mark INTEGER;"
+                                    "INSERT INTO history (date, equation, result) VALUES (1765000200.0, '0,5×3', '1,5');"
+                                    "PRAGMA user_version = 2;");
+    const StoredNumberText german(",", ".");
+    const std::set<std::string, std::less<>> numberKeys{"equation", "result", "calculatedEquation"};
+    {
+        UserDefaults defaults(folder / "defaults.sqlite", german, numberKeys);
+        EXPECT_EQ(defaults.string("equation"), "1.234,5+0,25");
+        HistoryStore history(folder / "history.sqlite", german);
+        EXPECT_EQ(history.fetchNewestFirst().front().result, "1,5");
+    }
+    UserDefaults english(folder / "defaults.sqlite", StoredNumberText(), numberKeys);
+    EXPECT_EQ(english.string("equation"), "1,234.5+0.25");
+    EXPECT_EQ(english.string("result"), "1,234.75");
+    EXPECT_EQ(english.integer("decimals"), 4);
+    const std::vector<History> records = HistoryStore(folder / "history.sqlite").fetchNewestFirst();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].equation, "0.5×3");
+    EXPECT_EQ(records[0].result, "1.5");
+}
+
+// Another program's SQLite file where a store should be is refused and left exactly as it was: nothing is
+// added to it and its journal is not switched.
+TEST(StoreSchemaTest, AnotherProgramsDatabaseIsRefusedUntouched) {
+    const std::vector<std::string> foreignFiles{
+        "CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT); INSERT INTO notes VALUES (1, 'mine');",
+        "PRAGMA user_version = 1;",
+        "PRAGMA application_id = 1234; CREATE TABLE defaults (key TEXT PRIMARY KEY, type INTEGER, value);",
+    };
+    for (const std::string& sql : foreignFiles) {
+        for (const char* name : {"defaults.sqlite", "history.sqlite"}) {
+            TemporaryFolder folder;
+            const auto path = folder / name;
+            writeStore(path, sql);
+            const std::string before = fileContent(path);
+            try {
+                if (std::string(name) == "defaults.sqlite") {
+                    UserDefaults defaults(path);
+                } else {
+                    HistoryStore history(path);
+                }
+                ADD_FAILURE() << "a foreign file was opened as " << name << ": " << sql;
+            } catch (const StoreError& error) {
+                const std::string message = error.what();
+                EXPECT_NE(message.find(path.string()), std::string::npos) << message;
+                EXPECT_NE(message.find("another program"), std::string::npos) << message;
+            }
+            EXPECT_EQ(fileContent(path), before) << name << ": " << sql;
+            EXPECT_FALSE(std::filesystem::exists(path.string() + "-wal")) << name << ": " << sql;
+        }
+    }
+}
+
+// A process stuck in the middle of a write (stopped while holding the write lock) keeps nobody from opening
+// and reading the stores: opening takes the lock only when the schema must change.
+TEST(StoreSchemaTest, AStoreWhoseWriterIsStuckStillOpensAndReads) {
+    TemporaryFolder folder;
+    {
+        UserDefaults first(folder / "defaults.sqlite");
+        first.set("equation", std::string("385"));
+    }
+    sqlite3* stuck = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "defaults.sqlite").c_str(), &stuck), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(stuck, "BEGIN IMMEDIATE; UPDATE defaults SET value = 'unfinished'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    const auto start = std::chrono::steady_clock::now();
+    {
+        UserDefaults reader(folder / "defaults.sqlite");
+        EXPECT_EQ(reader.string("equation"), "385");
+        reader.database().checkIntegrity();
+    }
+    // Well below the busy timeout of a write, which opening used to wait out.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    sqlite3_exec(stuck, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(stuck);
+}
+
+// A store that opens but holds a damaged page is found when it is opened, before any window reads it.
+TEST(StoreSchemaTest, ADamagedPageIsFoundWhenTheStoreIsOpened) {
+    TemporaryFolder folder;
+    const auto path = folder / "defaults.sqlite";
+    {
+        UserDefaults defaults(path);
+        for (int i = 0; i < 200; ++i) defaults.set("key" + std::to_string(i), std::string(300, 'x'));
+        defaults.database().execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+    {
+        std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(4096 * 3 + 100);
+        const std::string garbage(2000, '\x5a');
+        file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+    }
+    try {
+        UserDefaults defaults(path);
+        defaults.database().checkIntegrity();
+        FAIL() << "a damaged store was read as whole";
+    } catch (const StoreError& error) {
+        EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos) << error.what();
     }
 }
 

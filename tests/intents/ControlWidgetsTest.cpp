@@ -82,18 +82,17 @@ TEST(ControlWidgetsTest, TouchingAKeyControlTwicePressesItTwice) {
     zentaro::testing::TemporaryFolder folder;
     core::UserDefaults defaults(folder / "defaults.sqlite");
     core::HistoryStore history(folder / "history.sqlite");
-    core::HistoryContext context(history, core::HistoryContext::Saving::immediately);
     core::Calculator calculator((core::UserDefaultsController::registerStandardDefaults(defaults), defaults), "en_US");
     core::UserDefaultsController controller(defaults, calculator,
-                                            std::make_shared<platform::testing::RecordingFeedback>(), context);
+                                            std::make_shared<platform::testing::RecordingFeedback>(), history);
     const CControlWidget seven = standardKeyControls(".")[4];
     for (const bool value : {true, false}) {
         CSetValueAppIntent intent = seven.action();
         intent.value = value;
-        intent.perform(controller);
+        EXPECT_TRUE(intent.perform(controller).written());
     }
     EXPECT_EQ(defaults.string(core::keys::equation), "077");
-    standardKeyControls(".")[0].action().perform(controller);
+    EXPECT_TRUE(standardKeyControls(".")[0].action().perform(controller).written());
     EXPECT_EQ(defaults.string(core::keys::equation), "0");
     EXPECT_FALSE(CControlWidget::isOn);
 }

@@ -20,10 +20,9 @@ protected:
     IntentsTest()
         : defaults_(folder_ / "defaults.sqlite"),
           history_(folder_ / "history.sqlite"),
-          processContext_(history_, core::HistoryContext::Saving::immediately),
           calculator_((core::UserDefaultsController::registerStandardDefaults(defaults_), defaults_), "en_US"),
           feedback_(std::make_shared<RecordingFeedback>()),
-          controller_(defaults_, calculator_, feedback_, processContext_),
+          controller_(defaults_, calculator_, feedback_, history_),
           provider_(defaults_, calculator_) {}
 
     std::string stored(std::string_view key) { return defaults_.string(key).value_or("?"); }
@@ -32,7 +31,6 @@ protected:
     zentaro::testing::TemporaryFolder folder_;
     core::UserDefaults defaults_;
     core::HistoryStore history_;
-    core::HistoryContext processContext_;
     core::Calculator calculator_;
     std::shared_ptr<RecordingFeedback> feedback_;
     core::UserDefaultsController controller_;
@@ -59,7 +57,7 @@ TEST_F(IntentsTest, DeclaredTraitsAndDefaults) {
 
 TEST_F(IntentsTest, AnEmptyKeyIntentOnlyGivesFeedback) {
     setEquation("12");
-    CAppIntent().perform(controller_);
+    EXPECT_TRUE(CAppIntent().perform(controller_).written());
     EXPECT_EQ(feedback_->events(), (std::vector<std::string>{"sound 1519", "sound 1104"}));
     EXPECT_EQ(stored(core::keys::equation), "12");
     EXPECT_EQ(stored(core::keys::result), "0");
@@ -67,10 +65,10 @@ TEST_F(IntentsTest, AnEmptyKeyIntentOnlyGivesFeedback) {
 
 TEST_F(IntentsTest, FinishingThroughAnIntentSavesItsRecordAtOnce) {
     for (const char* key : {"4", "\u00D7", "5"}) {
-        CAppIntent(key, true).perform(controller_);
+        EXPECT_TRUE(CAppIntent(key, true).perform(controller_).written());
         provider_.timeline();
     }
-    CAppIntent("=", true).perform(controller_);
+    EXPECT_TRUE(CAppIntent("=", true).perform(controller_).written());
     EXPECT_EQ(stored(core::keys::equation), "20");
     const auto records = history_.fetchNewestFirst();
     ASSERT_EQ(records.size(), 1u);
@@ -82,9 +80,9 @@ TEST_F(IntentsTest, FinishingThroughAnIntentSavesItsRecordAtOnce) {
 TEST_F(IntentsTest, ASetValueIntentPressesItsKeyWhateverTheValue) {
     CSetValueAppIntent seven("7");
     seven.value = true;
-    seven.perform(controller_);
+    EXPECT_TRUE(seven.perform(controller_).written());
     seven.value = false;
-    seven.perform(controller_);
+    EXPECT_TRUE(seven.perform(controller_).written());
     EXPECT_EQ(stored(core::keys::equation), "077");
     EXPECT_EQ(provider_.timeline().front().equation, "77");
     EXPECT_EQ(feedback_->events().size(), 4u);

@@ -1,5 +1,6 @@
 // The Today panel, the command line and the widget host as a user runs them: separate processes over one
 // shared folder.
+#include "core/SqliteDatabase.h"
 #include "platform/WidgetCenter.h"
 #include "tests/support/ControlledProcess.h"
 #include "tests/support/ProcessRunner.h"
@@ -102,6 +103,29 @@ TEST_F(TodayProcessTest, EqualsInThePanelRecordsHistoryThatTheAppLists) {
     EXPECT_EQ(zentaro({"history"}).out, history.out);
 }
 
+// A store that takes no write (read-only, a full disk): the panel's keys say so in a notice, and the panel
+// keeps showing what the store holds.
+TEST_F(TodayProcessTest, AKeyTheStoreDoesNotTakeIsShownAsNotSaved) {
+    ASSERT_EQ(zentaro({"press", "AC", "3", "8", "5"}).exitCode, 0);
+    auto panel = startPanel({QStringLiteral("--expanded")});
+    EXPECT_EQ(panel->askUntil("display", "385"), "385");
+    EXPECT_EQ(panel->ask("notice"), "");
+    {
+        zentaro::core::SqliteDatabase saboteur(folder_ / "defaults.sqlite",
+                                               zentaro::core::SqliteDatabase::Durability::normal);
+        saboteur.execute("CREATE TRIGGER no_room BEFORE UPDATE ON defaults BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    }
+    ASSERT_EQ(panel->ask("press 1"), "ok");
+    EXPECT_EQ(panel->askUntil("notice", "The key was not saved."), "The key was not saved.");
+    EXPECT_EQ(panel->ask("display"), "385");
+    EXPECT_EQ(zentaro({"state"}).out, "equation=385\nresult=385\ncalculatedEquation=385\n");
+
+    // The command line says the same and exits with 1.
+    const ProcessResult refused = zentaro({"press", "2"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("disk full"), std::string::npos) << refused.err;
+}
+
 TEST_F(TodayProcessTest, TheDecimalKeySendsTheSeparatorOfTheLocale) {
     locale_ = "de_DE.UTF-8";
     auto panel = startPanel({QStringLiteral("--expanded")});
@@ -139,7 +163,7 @@ TEST_F(TodayProcessTest, ClosingOrQuittingThePanelAsksEveryWidgetToReload) {
     EXPECT_EQ(reloadGeneration(), 2u);
 }
 
-TEST_F(TodayProcessTest, ARunningWidgetShowsWhatWasTypedOnceThePanelIsHidden) {
+TEST_F(TodayProcessTest, ARunningWidgetShowsWhatIsTypedInThePanelAtOnce) {
     const ProcessResult placed = runProcess(VOBREL_WIDGETS_PATH, {"place", "large", "--idiom", "phone"}, environment());
     ASSERT_EQ(placed.exitCode, 0) << placed.err;
     ControlledProcess widgets(environment(), VOBREL_WIDGETS_PATH, {});
@@ -148,10 +172,10 @@ TEST_F(TodayProcessTest, ARunningWidgetShowsWhatWasTypedOnceThePanelIsHidden) {
 
     auto panel = startPanel({QStringLiteral("--expanded")});
     for (const char* key : {"AC", "4", "×", "2"}) ASSERT_EQ(panel->ask(std::string("press ") + key), "ok");
-    // The widget's timeline is not reloaded on its own.
-    EXPECT_EQ(widgets.ask("entry 0"), "0\t0");
-    ASSERT_EQ(panel->ask("hide"), "ok");
     EXPECT_EQ(widgets.askUntil("entry 0", "4×2\t8"), "4×2\t8");
+    // And a key pressed on the widget shows in the panel.
+    ASSERT_EQ(widgets.ask("press 0 1"), "ok");
+    EXPECT_EQ(panel->askUntil("display", "4 × 21"), "4 × 21");
 }
 
 TEST_F(TodayProcessTest, CompactAndExpandedSizes) {

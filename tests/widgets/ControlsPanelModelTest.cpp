@@ -133,7 +133,9 @@ TEST_F(ControlsPanelModelTest, SendsTheCommaOfACommaLocale) {
     EXPECT_EQ(control.value(QStringLiteral("button")), ",");
     EXPECT_EQ(control.value(QStringLiteral("icon")), "comma");
     model.switchKeyControl(controlIndex(model, QStringLiteral("Decimal Separator")));
-    EXPECT_TRUE(storeHolds(core::keys::equation, "0,"));
+    // Stored in the stores' one format, which this English process reads with its own point.
+    EXPECT_TRUE(storeHolds(core::keys::equation, "0."));
+    EXPECT_EQ(german.core().userDefaults().string(core::keys::equation), "0,");
 }
 
 }  // namespace

@@ -92,7 +92,9 @@ TEST_F(HostProcessTest, AKeyPressedInAWidgetChangesTheSharedCalculation) {
     EXPECT_EQ(state.out, "equation=7+8\nresult=15\ncalculatedEquation=7+8\n");
 }
 
-TEST_F(HostProcessTest, AKeyTypedElsewhereShowsAfterAReloadRequest) {
+// Every surface shows the one stored calculation: a key pressed by another program shows in the running
+// host's widgets and display controls without any reload request.
+TEST_F(HostProcessTest, AKeyTypedElsewhereShowsAtOnce) {
     ASSERT_EQ(widgets({"place", "large", "--idiom", "phone"}).exitCode, 0);
     ASSERT_EQ(widgets({"place", "controls", "--idiom", "phone"}).exitCode, 0);
     startHost();
@@ -102,17 +104,23 @@ TEST_F(HostProcessTest, AKeyTypedElsewhereShowsAfterAReloadRequest) {
 
     const ProcessResult pressed = zentaro({"press", "×", "2"});
     ASSERT_EQ(pressed.exitCode, 0) << pressed.err;
-    // The timeline is never reloaded on its own: the widget still shows its entry.
-    EXPECT_EQ(ask("entry 0"), "4\t4");
-    // What the app does when it becomes inactive.
-    ASSERT_EQ(widgets({"reload"}).exitCode, 0);
     EXPECT_EQ(askUntil("entry 0", "4×2\t8"), "4×2\t8");
     EXPECT_EQ(askUntil("label 1 Result", "8"), "8");
+
+    ASSERT_EQ(zentaro({"press", "AC", "4", "2"}).exitCode, 0);
+    EXPECT_EQ(askUntil("entry 0", "42\t42"), "42\t42");
+    // A key pressed on the widget now acts on what it shows.
+    ASSERT_EQ(ask("press 0 +"), "ok");
+    ASSERT_EQ(ask("press 0 1"), "ok");
+    EXPECT_EQ(askUntil("entry 0", "42+1\t43"), "42+1\t43");
+    EXPECT_EQ(zentaro({"state"}).out, "equation=42+1\nresult=43\ncalculatedEquation=42+1\n");
+
+    // The reload request the app makes when it goes to the background still redraws them.
+    ASSERT_EQ(widgets({"reload"}).exitCode, 0);
+    EXPECT_EQ(askUntil("entry 0", "42+1\t43"), "42+1\t43");
 }
 
-// The app asks for a reload of every timeline when its window stops being active: what was typed there
-// then shows in the widgets of the running host.
-TEST_F(HostProcessTest, AKeyTypedInTheAppShowsInTheWidgetsOnceTheAppIsInactive) {
+TEST_F(HostProcessTest, AKeyTypedInTheAppShowsInTheWidgetsAtOnce) {
     ASSERT_EQ(widgets({"place", "small", "--idiom", "phone"}).exitCode, 0);
     startHost();
     ASSERT_EQ(ask("windows"), "small");
@@ -121,18 +129,9 @@ TEST_F(HostProcessTest, AKeyTypedInTheAppShowsInTheWidgetsOnceTheAppIsInactive) 
     startApp();
     ASSERT_EQ(app_->ask("type 9*6"), "ok");
     EXPECT_EQ(app_->askUntil("display", "9×6\t54"), "9×6\t54");
-    EXPECT_EQ(zentaro({"state"}).out, "equation=9×6\nresult=54\ncalculatedEquation=9×6\n");
-    // While the app is in front the widget keeps its entry.
-    EXPECT_EQ(ask("entry 0"), "0\t0");
-
-    ASSERT_EQ(app_->ask("deactivate"), "ok");
+    // While the app is in front, too.
     EXPECT_EQ(askUntil("entry 0", "9×6\t54"), "9×6\t54");
-
-    // Back in the app, one more key; the widget follows the next time the app goes to the background.
-    ASSERT_EQ(app_->ask("activate"), "ok");
     ASSERT_EQ(app_->ask("type +1"), "ok");
-    EXPECT_EQ(ask("entry 0"), "9×6\t54");
-    ASSERT_EQ(app_->ask("deactivate"), "ok");
     EXPECT_EQ(askUntil("entry 0", "9×6+1\t55"), "9×6+1\t55");
 }
 

@@ -183,4 +183,7 @@ Window {
             decimalSeparator: model.decimalSeparator
         }
     }
+
+    // What a key, "=" or setting of this window could not save.
+    NoticeBanner {}
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Zentaro.Widgets
+import Zentaro.Keypad
 
 // One placed widget in a frameless window of its own: the host's container (rounded, black or, in the
 // tinted modes, the host's tinted material) when the background is shown, the content inside the host's
@@ -30,7 +31,11 @@ Window {
 
     WidgetEntryModel {
         id: entry
-        Component.onCompleted: if (window.kind !== "controls") reload()
+        Component.onCompleted: {
+            if (window.kind === "controls") return
+            followStoredCalculation()
+            reload()
+        }
     }
 
     Rectangle {
@@ -181,4 +186,7 @@ Window {
         ControlsPanelView { shown: window.visible }
     }
     // qmllint enable unqualified
+
+    // What a key, "=" or setting of this window could not save.
+    NoticeBanner {}
 }

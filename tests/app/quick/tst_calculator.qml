@@ -21,7 +21,8 @@ TestCase {
         harness.click(window, ["="])
         tryCompare(window.calculator, "equation", "15")
         compare(testSupport.zentaro(["state"]).split("\n")[0], "equation=15")
-        compare(testSupport.zentaro(["history"]).split("\t").slice(1).join("\t"), "12+3\t15\n")
+        tryVerify(() => testSupport.zentaro(["history"]).split("\t").slice(1).join("\t") === "12+3\t15\n", 5000,
+                  "the record of the calculation")
     }
 
     function test_theCommandLineAndTheWindowShareOneCalculation() {

@@ -116,10 +116,16 @@ TestCase {
         tryVerify(() => testSupport.zentaro(["get", "saveHistory"]).trim() === "true", 5000, "stored on")
     }
 
+    function historyLines() {
+        const listed = testSupport.zentaro(["history"]).trim()
+        return listed === "" ? 0 : listed.split("\n").length
+    }
+
     function calculateTwice(window) {
         harness.click(window, ["1", "+", "2", "="])
         harness.click(window, ["×", "4", "="])
-        compare(testSupport.zentaro(["history"]).trim().split("\n").length, 2)
+        // The keys are written on the press thread: the records are there once it has written them.
+        tryVerify(() => historyLines() === 2, 5000, "both records are saved")
     }
 
     function test_deleteAllHistoryAsksFirstThenLeavesNothing() {
@@ -157,7 +163,7 @@ TestCase {
         compare(cancel.Accessible.name, "Cancel")
         mouseClick(cancel)
         tryVerify(() => !confirmation.visible)
-        compare(testSupport.zentaro(["history"]).trim().split("\n").length, 2)
+        compare(historyLines(), 2)
     }
 
     function test_supportRows_data() {
@@ -224,14 +230,13 @@ TestCase {
     function test_storeRowsOpenTheStorePages() {
         const settings = openSettings()
         const before = testSupport.openedLinks.length
+        // Addresses another program stored in the shared store are not what the rows open.
+        testSupport.setString("reviewPageAddress", "https://elsewhere.example.net/")
+        testSupport.setString("publisherPageAddress", "file:///etc/passwd")
         mouseClick(row(settings, "reviewButton"))
         mouseClick(row(settings, "ourAppsButton"))
-        compare(testSupport.openedLinks.slice(before), [testSupport.string("reviewPageAddress"), testSupport.string("publisherPageAddress")])
-
-        // An address someone stored that is no web page is not handed to the desktop.
-        testSupport.setString("publisherPageAddress", "file:///etc/passwd")
-        mouseClick(row(settings, "ourAppsButton"))
-        compare(testSupport.openedLinks.length, before + 2)
+        compare(testSupport.openedLinks.slice(before), [settings.view.model.reviewPageLink, settings.view.model.publisherPageLink])
+        verify(settings.view.model.reviewPageLink.startsWith("http"))
     }
 
     function test_helpCenterOpensTheHelpSheet() {

@@ -1,0 +1,57 @@
+import QtQuick
+import Zentaro.Keypad
+
+// What the last key, "=" or setting could not save, over the bottom of a calculator window. A click
+// dismisses it; it also goes once a write succeeds.
+Rectangle {
+    id: banner
+
+    readonly property bool shown: StoreNotice.text.length > 0
+
+    visible: shown
+    z: 100
+    anchors.left: parent.left
+    anchors.right: parent.right
+    anchors.bottom: parent.bottom
+    anchors.margins: 6
+    height: column.implicitHeight + 12
+    radius: 8
+    color: "#b3261e"
+
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: StoreNotice.text
+    Accessible.description: StoreNotice.reason
+
+    Column {
+        id: column
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.margins: 8
+        spacing: 2
+
+        Text {
+            objectName: "noticeText"
+            width: parent.width
+            text: StoreNotice.text
+            color: "white"
+            font.bold: true
+            wrapMode: Text.Wrap
+        }
+        Text {
+            objectName: "noticeReason"
+            width: parent.width
+            text: StoreNotice.reason
+            color: "white"
+            font.pixelSize: 11
+            wrapMode: Text.Wrap
+            maximumLineCount: 3
+            elide: Text.ElideRight
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: StoreNotice.dismiss()
+    }
+}

@@ -85,11 +85,12 @@ AutostartEntry AutostartEntry::forUser(Program program) {
 }
 
 AutostartEntry::Status AutostartEntry::status() const {
-    const std::optional<std::string> content = readWholeFile(file_);
-    if (!content) return {};
-    const std::string chosen = valueOf(*content, choiceKey);
+    const SmallFile file = readSmallFile(file_);
+    if (!file.read()) return {};
+    const std::string& content = file.content;
+    const std::string chosen = valueOf(content, choiceKey);
     const bool hidden =
-        valueOf(*content, "Hidden") == "true" || valueOf(*content, "X-GNOME-Autostart-enabled") == "false";
+        valueOf(content, "Hidden") == "true" || valueOf(content, "X-GNOME-Autostart-enabled") == "false";
     Status status;
     status.enabled = !hidden;
     if (chosen == "on" && !hidden) {

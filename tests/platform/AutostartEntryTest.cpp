@@ -20,7 +20,7 @@ protected:
         return AutostartEntry(folder_ / "autostart", {"vobrel-widgets", "Zentaro Widgets", "Shows the widgets",
                                                       "/opt/zentaro/bin/vobrel-widgets", ""});
     }
-    std::string content() const { return readWholeFile(folder_ / "autostart" / "vobrel-widgets.desktop").value_or(""); }
+    std::string content() const { return readSmallFile(folder_ / "autostart" / "vobrel-widgets.desktop").content; }
 
     zentaro::testing::TemporaryFolder folder_;
 };

@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -64,7 +65,9 @@ std::optional<std::vector<PlacedWidget>> WidgetCenter::placedWidgets() const {
         }
         widgets.push_back({line.substr(0, tab), line.substr(tab + 1)});
     }
-    if (ignored > 0) {
+    // Said once: the list is read again at every change a host watches.
+    static std::atomic<bool> said{false};
+    if (ignored > 0 && !said.exchange(true)) {
         std::fprintf(stderr, "%s: %s lists %zu widgets more than the %zu a host shows; they are ignored\n",
                      program_invocation_short_name, path.c_str(), ignored, maximumPlacedWidgets);
     }

@@ -3,7 +3,6 @@
 #include "platform/XdgDirectories.h"
 
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFile>
 
 #include <fcntl.h>
@@ -15,6 +14,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -93,10 +93,12 @@ QString SingleInstance::socketPathFor(const std::filesystem::path& groupContaine
     const QByteArray hash =
         QCryptographicHash::hash(QByteArray::fromStdString(canonical), QCryptographicHash::Sha256).toHex().left(16);
     const std::string name = "vobrel-" + hash.toStdString() + ".socket";
-    const std::filesystem::path runtime = qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString();
-    if (runtimeFolderIsPrivate(runtime)) return QString::fromStdString((runtime / name).string());
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime != nullptr && runtimeFolderIsPrivate(runtime)) {
+        return QFile::decodeName((std::filesystem::path(runtime) / name).c_str());
+    }
     const std::filesystem::path own = xdgCacheHome() / "zentaro" / "sockets";
-    if (makePrivateFolder(own)) return QString::fromStdString((own / name).string());
+    if (makePrivateFolder(own)) return QFile::decodeName((own / name).c_str());
     return {};
 }
 

@@ -10,6 +10,8 @@ namespace zentaro::platform {
 namespace {
 
 constexpr const char* choiceKey = "X-Zentaro-Choice";
+// Every entry Zentaro writes carries it; one without it is the user's own and is never removed.
+constexpr const char* markKey = "X-Zentaro-Entry";
 
 std::string trimmed(const std::string& text) {
     const std::size_t begin = text.find_first_not_of(" \t\r");
@@ -64,6 +66,15 @@ std::string desktopEntryExec(const std::filesystem::path& executable, const std:
     return arguments.empty() ? value : value + " " + arguments;
 }
 
+std::string desktopEntryString(const std::string& text) {
+    std::string value;
+    for (const char character : oneLine(text)) {
+        if (character == '\\') value += '\\';
+        value += character;
+    }
+    return value;
+}
+
 std::filesystem::path programBesideThisOne(const std::string& name) {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -85,14 +96,17 @@ AutostartEntry AutostartEntry::forUser(Program program) {
 }
 
 AutostartEntry::Status AutostartEntry::status() const {
-    const std::optional<std::string> content = readWholeFile(file_);
-    if (!content) return {};
-    const std::string chosen = valueOf(*content, choiceKey);
+    const SmallFile file = readSmallFile(file_);
+    if (!file.read()) return {};
+    const std::string& content = file.content;
+    const std::string chosen = valueOf(content, choiceKey);
     const bool hidden =
-        valueOf(*content, "Hidden") == "true" || valueOf(*content, "X-GNOME-Autostart-enabled") == "false";
+        valueOf(content, "Hidden") == "true" || valueOf(content, "X-GNOME-Autostart-enabled") == "false";
     Status status;
     status.enabled = !hidden;
-    if (chosen == "on" && !hidden) {
+    // An entry without Zentaro's mark is the user's own: whether it starts the program is the user's choice.
+    const bool written = valueOf(content, markKey) == "true";
+    if ((chosen == "on" || !written) && !hidden) {
         status.choice = Choice::on;
     } else if (chosen == "off" || hidden) {
         status.choice = Choice::off;
@@ -119,17 +133,22 @@ bool AutostartEntry::write(Choice choice) const {
         "[Desktop Entry]\n"
         "Type=Application\n"
         "Name=" +
-        oneLine(program_.name) +
+        desktopEntryString(program_.name) +
         "\n"
         "Comment=" +
-        oneLine(program_.comment) +
+        desktopEntryString(program_.comment) +
         "\n"
         "Exec=" +
         oneLine(desktopEntryExec(program_.executable, program_.arguments)) +
         "\n"
+        // Sessions skip an entry whose program is gone, so an uninstalled Zentaro starts nothing at login.
+        "TryExec=" +
+        desktopEntryString(program_.executable.string()) +
+        "\n"
         "Icon=vobrel\n"
         "Terminal=false\n"
-        "NoDisplay=true\n";
+        "NoDisplay=true\n" +
+        std::string(markKey) + "=true\n";
     if (choice == Choice::off) {
         content += "X-GNOME-Autostart-enabled=false\nHidden=true\n" + std::string(choiceKey) + "=off\n";
     } else {

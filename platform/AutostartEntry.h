@@ -9,6 +9,10 @@ namespace zentaro::platform {
 // login. The program turns it on and off as it needs (follow), but once the user has chosen (choose), that
 // choice stays: it is written into the entry itself, "off" as Hidden=true, which sessions honour. An entry
 // the session's own settings turned off (Hidden=true or X-GNOME-Autostart-enabled=false) counts as chosen too.
+// Every entry written here carries Zentaro's mark (X-Zentaro-Entry=true) and names the program in TryExec=,
+// so that sessions skip it once the program is uninstalled; an entry without the mark is the user's own, its
+// state the user's choice, and is never removed. The entry is read and written as a small state file (AtomicFiles.h): a
+// symbolic link there is refused, never followed.
 class AutostartEntry {
 public:
     struct Program {
@@ -48,6 +52,9 @@ private:
 // The path of `name` beside the running program when it is there (an installed prefix, or one build), else
 // `name` alone, for the search path to find.
 std::filesystem::path programBesideThisOne(const std::string& name);
+
+// A desktop entry's string value: backslashes escaped, line breaks made spaces.
+std::string desktopEntryString(const std::string& text);
 
 // The Exec= value that starts `executable`: quoted and escaped as desktop entries require.
 std::string desktopEntryExec(const std::filesystem::path& executable, const std::string& arguments);

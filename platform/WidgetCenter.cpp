@@ -5,8 +5,11 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <system_error>
 
@@ -27,11 +30,12 @@ bool WidgetCenter::replaceFile(const std::string& name, const std::string& conte
 }
 
 std::uint64_t WidgetCenter::reloadGeneration() const {
-    const std::optional<std::string> content = readWholeFile(folder_ / reloadsFile);
-    if (!content) return 0;
+    // One decimal number and a line break; a little more is room for spaces a hand may add.
+    const SmallFile file = readSmallFile(folder_ / reloadsFile, 64);
+    if (!file.read()) return 0;
     std::uint64_t generation = 0;
-    const char* begin = content->data();
-    const auto [stop, error] = std::from_chars(begin, begin + content->size(), generation);
+    const char* begin = file.content.data();
+    const auto [stop, error] = std::from_chars(begin, begin + file.content.size(), generation);
     return error == std::errc() && stop != begin ? generation : 0;
 }
 
@@ -44,22 +48,28 @@ bool WidgetCenter::reloadAllTimelines() {
 
 std::optional<std::vector<PlacedWidget>> WidgetCenter::placedWidgets() const {
     const std::filesystem::path path = folder_ / placedFile;
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
-        if (error) return std::nullopt;
-        return std::vector<PlacedWidget>{};
-    }
+    const SmallFile file = readSmallFile(path);
     // Anything but a readable regular file is a failed query, not an empty list.
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    const std::optional<std::string> content = readWholeFile(path);
-    if (!content) return std::nullopt;
+    if (file.status == SmallFile::Status::missing) return std::vector<PlacedWidget>{};
+    if (!file.read()) return std::nullopt;
     std::vector<PlacedWidget> widgets;
-    std::istringstream lines(*content);
+    std::size_t ignored = 0;
+    std::istringstream lines(file.content);
     std::string line;
     while (std::getline(lines, line)) {
         const std::size_t tab = line.find('\t');
         if (tab == std::string::npos || tab == 0) continue;
+        if (widgets.size() == maximumPlacedWidgets) {
+            ++ignored;
+            continue;
+        }
         widgets.push_back({line.substr(0, tab), line.substr(tab + 1)});
+    }
+    // Said once: the list is read again at every change a host watches.
+    static std::atomic<bool> said{false};
+    if (ignored > 0 && !said.exchange(true)) {
+        std::fprintf(stderr, "%s: %s lists %zu widgets more than the %zu a host shows; they are ignored\n",
+                     program_invocation_short_name, path.c_str(), ignored, maximumPlacedWidgets);
     }
     return widgets;
 }
@@ -75,11 +85,12 @@ bool WidgetCenter::updatePlacedWidgets(const std::function<bool(std::vector<Plac
     const FileLock lock(folder_ / "placed.lock");
     if (!lock.held()) return false;
     std::optional<std::vector<PlacedWidget>> widgets = placedWidgets();
-    if (!widgets || !change(*widgets)) return false;
+    if (!widgets || !change(*widgets) || widgets->size() > maximumPlacedWidgets) return false;
     return writePlacedWidgets(*widgets);
 }
 
 bool WidgetCenter::writePlacedWidgets(const std::vector<PlacedWidget>& widgets) {
+    if (widgets.size() > maximumPlacedWidgets) return false;
     std::string content;
     for (const PlacedWidget& widget : widgets) {
         // Tabs and line breaks would split a record: such names cannot be stored.

@@ -32,6 +32,11 @@ std::filesystem::path xdgConfigHome() {
     return path.empty() ? home() / ".config" : path;
 }
 
+std::filesystem::path xdgCacheHome() {
+    std::filesystem::path path = absoluteFromEnvironment("XDG_CACHE_HOME");
+    return path.empty() ? home() / ".cache" : path;
+}
+
 std::vector<std::filesystem::path> xdgDataDirs() {
     std::vector<std::filesystem::path> directories;
     const char* value = std::getenv("XDG_DATA_DIRS");

@@ -1,10 +1,10 @@
 #include "widgetui/Placements.h"
 
 #include "intents/WidgetBundles.h"
+#include "platform/AtomicFiles.h"
 #include "widgetui/WidgetPositions.h"
 
 #include <algorithm>
-#include <fstream>
 #include <system_error>
 
 namespace zentaro::widgetui {
@@ -65,8 +65,9 @@ std::filesystem::path Placements::controlsFileIn(const std::filesystem::path& gr
 }
 
 bool Placements::controlsPlaced() const {
+    // Only a file of its own counts: a link there (dangling or not) is nobody's placement.
     std::error_code error;
-    return std::filesystem::exists(controlsFile_, error);
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(controlsFile_, error));
 }
 
 std::optional<std::vector<Placeable>> Placements::list() const {
@@ -86,9 +87,7 @@ bool Placements::place(Placeable placeable) {
         std::error_code error;
         std::filesystem::create_directories(controlsFile_.parent_path(), error);
         if (error) return false;
-        std::ofstream out(controlsFile_, std::ios::trunc);
-        out << "placed\n";
-        return static_cast<bool>(out.flush());
+        return platform::replaceFileAtomically(controlsFile_, "placed\n");
     }
     return center_.updatePlacedWidgets([placeable](std::vector<platform::PlacedWidget>& widgets) {
         widgets.push_back({widgetKind, placeableName(placeable)});
@@ -173,7 +172,18 @@ PlacementOutcome placeOnDevice(Placements& placements, Placeable placeable, cons
         outcome.reason = std::move(*reason);
         return outcome;
     }
-    if (placeable != Placeable::controls) outcome.preview = provider.snapshot();
+    if (placeable != Placeable::controls) {
+        const auto placed = placements.list();
+        const auto widgets = placed ? std::count_if(placed->begin(), placed->end(),
+                                                    [](Placeable each) { return each != Placeable::controls; })
+                                    : 0;
+        if (static_cast<std::size_t>(widgets) >= platform::WidgetCenter::maximumPlacedWidgets) {
+            outcome.status = PlacementOutcome::Status::unavailable;
+            outcome.reason = std::to_string(widgets) + " widgets are placed, the most a host shows";
+            return outcome;
+        }
+        outcome.preview = provider.snapshot();
+    }
     outcome.status =
         placements.place(placeable) ? PlacementOutcome::Status::placed : PlacementOutcome::Status::notStored;
     return outcome;

@@ -20,7 +20,8 @@ std::optional<std::string> unavailableReason(Placeable placeable, bool isTablet,
 
 // The placed widgets and the controls panel. Widgets go to the widget centre's list, which is also what
 // the app's widget query reads; the controls panel is no widget, so it is kept in a file of the host's own
-// (present = placed). A widget may be placed several times; the panel once.
+// (a file there = placed; a link there is refused). A widget may be placed several times, up to the most a
+// host shows (platform::WidgetCenter::maximumPlacedWidgets); the panel once.
 class Placements {
 public:
     Placements(platform::WidgetCenter& center, std::filesystem::path controlsFile);

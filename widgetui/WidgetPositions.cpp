@@ -44,9 +44,9 @@ std::filesystem::path WidgetPositions::fileIn(const std::filesystem::path& group
 
 std::map<std::string, ScreenPosition> WidgetPositions::read() const {
     std::map<std::string, ScreenPosition> positions;
-    const std::optional<std::string> content = platform::readWholeFile(file_);
-    if (!content) return positions;
-    std::istringstream lines(*content);
+    const platform::SmallFile file = platform::readSmallFile(file_);
+    if (!file.read()) return positions;
+    std::istringstream lines(file.content);
     std::string line;
     while (std::getline(lines, line)) {
         std::vector<std::string> fields;

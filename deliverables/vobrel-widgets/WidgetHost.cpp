@@ -74,8 +74,9 @@ std::vector<widgetui::ScreenArea> WidgetHost::screenAreas() {
 }
 
 QString WidgetHost::storedRenderingMode(const widgetui::Placements& placements) {
-    const auto content = platform::readWholeFile(renderingFile(placements));
-    const QString mode = content ? QString::fromStdString(*content).trimmed() : QString();
+    // One word and a line break.
+    const platform::SmallFile file = platform::readSmallFile(renderingFile(placements), 64);
+    const QString mode = file.read() ? QString::fromStdString(file.content).trimmed() : QString();
     return isRenderingMode(mode) ? mode : QString();
 }
 

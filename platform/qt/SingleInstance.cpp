@@ -1,9 +1,11 @@
 #include "platform/qt/SingleInstance.h"
 
+#include "platform/XdgDirectories.h"
+
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFile>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -12,6 +14,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -41,11 +44,44 @@ bool waitFor(int descriptor, short events, std::chrono::steady_clock::time_point
     }
 }
 
-// Only a process of the same user may hand over a link.
+// Only a process of the same user may hand over a link, or be handed one.
 bool peerIsThisUser(int descriptor) {
     ucred credentials{};
     socklen_t size = sizeof(credentials);
     return ::getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 && credentials.uid == ::getuid();
+}
+
+bool isPrivate(const struct stat& status) {
+    return S_ISDIR(status.st_mode) && status.st_uid == ::getuid() && (status.st_mode & 07777) == 0700;
+}
+
+// $XDG_RUNTIME_DIR as the base directory rules require it: a folder itself (not a link to one), the user's
+// own, mode 0700. Anything else may be shared with other users, who could listen at the socket's name.
+bool runtimeFolderIsPrivate(const std::filesystem::path& folder) {
+    struct stat status {};
+    return folder.is_absolute() && ::lstat(folder.c_str(), &status) == 0 && isPrivate(status);
+}
+
+// A folder of the user's own for the sockets, made with mode 0700 when missing; a folder of the user's with a
+// wider mode is narrowed. False when something else is at its name: a link is never followed.
+bool makePrivateFolder(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder.parent_path(), ignored);
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    struct stat status {};
+    const bool mine = ::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::getuid();
+    const bool narrowed = mine && ((status.st_mode & 07777) == 0700 || ::fchmod(descriptor, 0700) == 0);
+    ::close(descriptor);
+    return narrowed;
+}
+
+// What is at the socket's name may be connected to: a socket of the user's own, not a link to one elsewhere.
+bool isOwnSocket(const QString& path) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISSOCK(status.st_mode) &&
+           status.st_uid == ::getuid();
 }
 
 }  // namespace
@@ -56,12 +92,14 @@ QString SingleInstance::socketPathFor(const std::filesystem::path& groupContaine
     while (canonical.size() > 1 && canonical.back() == '/') canonical.pop_back();
     const QByteArray hash =
         QCryptographicHash::hash(QByteArray::fromStdString(canonical), QCryptographicHash::Sha256).toHex().left(16);
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir(runtime).exists()) {
-        return QDir(runtime).filePath(QStringLiteral("vobrel-%1.socket").arg(QString::fromLatin1(hash)));
+    const std::string name = "vobrel-" + hash.toStdString() + ".socket";
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime != nullptr && runtimeFolderIsPrivate(runtime)) {
+        return QFile::decodeName((std::filesystem::path(runtime) / name).c_str());
     }
-    return QDir(QDir::tempPath())
-        .filePath(QStringLiteral("vobrel-%1-%2.socket").arg(::getuid()).arg(QString::fromLatin1(hash)));
+    const std::filesystem::path own = xdgCacheHome() / "zentaro" / "sockets";
+    if (makePrivateFolder(own)) return QFile::decodeName((own / name).c_str());
+    return {};
 }
 
 SingleInstance::SingleInstance(QString socketPath, QObject* parent)
@@ -78,14 +116,18 @@ SingleInstance::~SingleInstance() {
 
 bool SingleInstance::handToRunningInstance(const QString& link, int timeoutMilliseconds) const {
     const std::optional<sockaddr_un> address = addressOf(socketPath_);
-    if (!address) return false;
+    if (!address || !isOwnSocket(socketPath_)) return false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
     const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (descriptor < 0) return false;
     bool accepted = false;
     // A local connect completes at once or fails at once (no listener, or its backlog is full).
-    if (::connect(descriptor, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) == 0 ||
-        (errno == EAGAIN && waitFor(descriptor, POLLOUT, deadline))) {
+    const bool connected = ::connect(descriptor, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) == 0 ||
+                           (errno == EAGAIN && waitFor(descriptor, POLLOUT, deadline));
+    // Whoever listens must be this user, or nothing is handed over and this start goes on as the only one.
+    if (connected && !peerIsThisUser(descriptor)) {
+        qWarning("%s is held by another user; not handing anything over", qUtf8Printable(socketPath_));
+    } else if (connected) {
         QByteArray message = link.toUtf8() + '\n';
         const char* next = message.constData();
         qsizetype left = message.size();
@@ -115,7 +157,14 @@ bool SingleInstance::listen() {
     if (listening_ >= 0) return true;
     if (bindAndListen()) return true;
     if (handToRunningInstance(QString(), 500)) return false;  // another instance is alive after all
-    ::unlink(QFile::encodeName(socketPath_).constData());     // left behind by one that crashed
+    // Left behind by one that crashed, or a link: only what is the user's own is cleared away.
+    const QByteArray path = QFile::encodeName(socketPath_);
+    struct stat status {};
+    if (::lstat(path.constData(), &status) != 0 || status.st_uid != ::getuid() ||
+        !(S_ISSOCK(status.st_mode) || S_ISLNK(status.st_mode))) {
+        return false;
+    }
+    ::unlink(path.constData());
     return bindAndListen();
 }
 

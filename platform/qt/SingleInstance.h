@@ -20,16 +20,19 @@ public:
     // Longest link accepted over the socket; anything longer is dropped.
     static constexpr qsizetype maximumLinkBytes = 64 * 1024;
 
-    // The socket for `groupContainer`: in $XDG_RUNTIME_DIR when set (private to the user), else in the
-    // temporary folder with the user id in its name.
+    // The socket for `groupContainer`: in $XDG_RUNTIME_DIR when that is a folder of the user's own with mode
+    // 0700, else in $XDG_CACHE_HOME/zentaro/sockets, made so (never through a link). Empty when neither can be
+    // had: the program then runs on its own.
     static QString socketPathFor(const std::filesystem::path& groupContainer);
 
     explicit SingleInstance(QString socketPath, QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // True when a running instance accepted the link.
+    // True when a running instance accepted the link. Only a socket of the user's own (not a link) is
+    // connected to, and nothing is sent unless the listening process is the same user's (SO_PEERCRED).
     bool handToRunningInstance(const QString& link, int timeoutMilliseconds = 2000) const;
-    // Becomes the running instance; a stale socket left by a crashed one is removed first.
+    // Becomes the running instance; a stale socket left by a crashed one (or a link of the user's) is removed
+    // first, never another user's.
     bool listen();
     const QString& socketPath() const { return socketPath_; }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,7 +69,8 @@ TEST(WidgetCenter, RequestsFromSeveralProcessesAtOnceAllCount) {
 TEST(WidgetCenter, PlacementsFromSeveralProcessesAtOnceAreAllKept) {
     TemporaryFolder folder;
     constexpr int processes = 4;
-    constexpr int placements = 25;
+    // Together they fill the list to the most a host shows.
+    constexpr int placements = 12;
     runInProcessesAtOnce(processes, [&](int p) {
         WidgetCenter center(folder.path());
         int ok = 0;
@@ -134,6 +136,60 @@ TEST(WidgetCenter, AListThatIsNoFileIsAFailedQuery) {
     ASSERT_TRUE(center.reloadAllTimelines());  // makes the folder
     std::filesystem::create_directory(center.folder() / "placed");
     EXPECT_EQ(center.placedWidgets(), std::nullopt);
+}
+
+// A list longer than a host shows is read up to what it shows (the rest is named in a message and ignored),
+// and no change makes it longer.
+TEST(WidgetCenter, HoldsAtMostWhatAHostShows) {
+    TemporaryFolder folder;
+    WidgetCenter center(folder.path());
+    ASSERT_TRUE(center.setPlacedWidgets({}));
+    {
+        std::ofstream placed(center.folder() / "placed");
+        for (int line = 0; line < 500; ++line) placed << "CWidget\t" << (line % 2 == 0 ? "small" : "large") << "\n";
+    }
+    const auto shown = center.placedWidgets();
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(shown->size(), WidgetCenter::maximumPlacedWidgets);
+    EXPECT_EQ(shown->back(), (PlacedWidget{"CWidget", "large"}));
+    const auto add = [](std::vector<PlacedWidget>& widgets) {
+        widgets.push_back({"CWidget", "small"});
+        return true;
+    };
+    EXPECT_FALSE(center.updatePlacedWidgets(add));
+    EXPECT_FALSE(center.setPlacedWidgets(
+        std::vector<PlacedWidget>(WidgetCenter::maximumPlacedWidgets + 1, PlacedWidget{"CWidget", "small"})));
+    // Removing one writes back what is shown, less the one.
+    EXPECT_TRUE(center.updatePlacedWidgets([](std::vector<PlacedWidget>& widgets) {
+        widgets.pop_back();
+        return true;
+    }));
+    EXPECT_EQ(center.placedWidgets()->size(), WidgetCenter::maximumPlacedWidgets - 1);
+    EXPECT_TRUE(center.updatePlacedWidgets(add));
+}
+
+// A FIFO or a link where the centre's files should be is neither waited on nor followed.
+TEST(WidgetCenter, FilesThatAreNoFilesAreRefusedAtOnce) {
+    TemporaryFolder outside;
+    TemporaryFolder folder;
+    WidgetCenter center(folder.path());
+    ASSERT_TRUE(center.setPlacedWidgets({}));
+    std::filesystem::remove(center.folder() / "placed");
+    ASSERT_EQ(::mkfifo((center.folder() / "reloads").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", center.folder() / "placed");
+    EXPECT_EQ(center.reloadGeneration(), 0U);
+    EXPECT_FALSE(center.reloadAllTimelines());
+    EXPECT_EQ(center.placedWidgets(), std::nullopt);
+    EXPECT_FALSE(center.setPlacedWidgets({{"CWidget", "small"}}));
+
+    std::filesystem::remove(center.folder() / "placed");
+    std::ofstream(outside / "victim") << "the user's own\n";
+    std::filesystem::create_symlink(outside / "victim", center.folder() / "placed");
+    EXPECT_FALSE(center.setPlacedWidgets({{"CWidget", "small"}}));
+    std::ifstream victim(outside / "victim");
+    std::string line;
+    std::getline(victim, line);
+    EXPECT_EQ(line, "the user's own");
 }
 
 TEST(WidgetCenter, AFolderThatCannotBeMadeRefusesRequests) {

@@ -62,6 +62,19 @@ TEST_F(HostCommandsTest, RefusesWhatTheDeviceDoesNotOffer) {
     EXPECT_FALSE(defaults_.boolean(core::keys::isWidgetLoaded));
 }
 
+// A host shows so many widgets at most; the next is refused with the reason, the panel still has its place.
+TEST_F(HostCommandsTest, RefusesAWidgetBeyondTheMostAHostShows) {
+    ASSERT_TRUE(center_.setPlacedWidgets(std::vector<platform::PlacedWidget>(
+        platform::WidgetCenter::maximumPlacedWidgets, platform::PlacedWidget{"CWidget", "small"})));
+    EXPECT_EQ(place(Placeable::large), 1);
+    EXPECT_EQ(err_.str(),
+              "vobrel-widgets: cannot place large: " + std::to_string(platform::WidgetCenter::maximumPlacedWidgets) +
+                  " widgets are placed, the most a host shows\n");
+    EXPECT_FALSE(defaults_.boolean(core::keys::isWidgetLoaded));
+    EXPECT_EQ(place(Placeable::controls), 0);
+    EXPECT_EQ(center_.placedWidgets()->size(), platform::WidgetCenter::maximumPlacedWidgets);
+}
+
 TEST_F(HostCommandsTest, ListsAndRemovesPlacements) {
     ASSERT_EQ(place(Placeable::large), 0);
     ASSERT_EQ(place(Placeable::controls), 0);

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QThread>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -193,6 +195,43 @@ TEST_F(HostProcessTest, AWidgetLeftOffEveryScreenComesBackOntoOne) {
     startHost();
     // The offscreen screen is 800 by 600: the large widget (364 by 382) in its top right corner.
     EXPECT_EQ(ask("position 0"), "436,0");
+}
+
+// Stored at the int limit, a position used to overflow the fit and the widget stayed off every screen.
+TEST_F(HostProcessTest, AWidgetStoredAtTheIntLimitComesBackOntoTheScreen) {
+    ASSERT_EQ(widgets({"place", "large", "--idiom", "phone"}).exitCode, 0);
+    std::filesystem::create_directories(folder_ / "widgethost");
+    std::ofstream(folder_ / "widgethost" / "positions") << "large 1\tHDMI-2\t2147483647\t2147483647\n";
+    startHost();
+    // The offscreen screen is 800 by 800: the large widget (364 by 382) in its bottom right corner.
+    EXPECT_EQ(ask("position 0"), "436,418");
+}
+
+// State files that are no files: FIFOs used to hang the host at start and the reload request, a link to
+// /dev/zero to be read until memory ran out. Each is refused at once and the host shows its widgets.
+TEST_F(HostProcessTest, StateFilesThatAreNoFilesNeitherHangNorFillMemory) {
+    ASSERT_EQ(widgets({"place", "large", "--idiom", "phone"}).exitCode, 0);
+    std::filesystem::create_directories(folder_ / "widgethost");
+    for (const std::filesystem::path& fifo :
+         {folder_ / "widgetcenter" / "reloads", folder_ / "widgethost" / "positions",
+          folder_ / "widgethost" / "rendering"}) {
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0) << fifo;
+    }
+    const std::filesystem::path autostart = folder_ / "config" / "autostart" / "vobrel-widgets.desktop";
+    std::filesystem::remove(autostart);
+    std::filesystem::create_symlink("/dev/zero", autostart);
+
+    const ProcessResult status = widgets({"autostart", "status"});
+    EXPECT_EQ(status.out, "off (until a widget is placed)\n");
+    EXPECT_NE(status.err.find(autostart.string() + ": it is a symbolic link"), std::string::npos) << status.err;
+    const ProcessResult reload = widgets({"reload"});
+    EXPECT_EQ(reload.exitCode, 1);
+    EXPECT_NE(reload.err.find("it is a FIFO"), std::string::npos) << reload.err;
+
+    startHost();
+    EXPECT_EQ(ask("windows"), "large");
+    EXPECT_EQ(ask("position 0"), "24,24");
+    EXPECT_EQ(ask("rendering 0"), "fullColor");
 }
 
 TEST_F(HostProcessTest, TheUsersChoiceOfStartingAtLoginStays) {

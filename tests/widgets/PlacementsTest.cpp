@@ -74,6 +74,29 @@ TEST_F(PlacementsTest, ReportsAPanelThatCannotBeStored) {
     EXPECT_EQ(placements_.remove(Placeable::controls), Placements::Removal::notPlaced);
 }
 
+// A link where the panel's file should be, dangling or not, is nobody's placement and is never written
+// through: placing the panel is refused and makes no file outside.
+TEST_F(PlacementsTest, ALinkInThePanelsPlaceIsRefused) {
+    zentaro::testing::TemporaryFolder outside;
+    std::ofstream(outside / "victim") << "the user's own\n";
+    std::filesystem::create_directories(placements_.controlsFile().parent_path());
+    for (const std::filesystem::path& target : {outside / "made", outside / "victim"}) {
+        std::filesystem::create_symlink(target, placements_.controlsFile());
+        EXPECT_FALSE(placements_.controlsPlaced()) << target;
+        EXPECT_EQ(placements_.list(), std::vector<Placeable>{}) << target;
+        EXPECT_FALSE(placements_.place(Placeable::controls)) << target;
+        EXPECT_TRUE(std::filesystem::is_symlink(placements_.controlsFile())) << target;
+        std::filesystem::remove(placements_.controlsFile());
+    }
+    EXPECT_FALSE(std::filesystem::exists(outside / "made"));
+    std::ifstream victim(outside / "victim");
+    std::string line;
+    std::getline(victim, line);
+    EXPECT_EQ(line, "the user's own");
+    EXPECT_TRUE(placements_.place(Placeable::controls));
+    EXPECT_TRUE(placements_.controlsPlaced());
+}
+
 struct OfferRow {
     Placeable placeable;
     bool isTablet;

@@ -7,9 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 namespace zentaro::widgetui {
 namespace {
+
+constexpr int intMax = std::numeric_limits<int>::max();
+constexpr int intMin = std::numeric_limits<int>::min();
 
 TEST(PlacementKeys, CountEachKindOnItsOwn) {
     EXPECT_EQ(placementKeys({}), std::vector<std::string>{});
@@ -47,10 +51,12 @@ TEST_F(WidgetPositionsTest, AScreenNameCannotBreakTheFileAndBadLinesAreSkipped) 
         << "large 2\tHDMI-1\tten\t20\n"         // not a number
         << "large 3\tHDMI-1\t99999999999\t1\n"  // out of range
         << "\tHDMI-1\t1\t2\n"                   // no key
-        << "large 4\tHDMI-1\t7\t8\n";
+        << "large 4\tHDMI-1\t7\t8\n"
+        << "large 5\tHDMI-1\t2147483647\t-2147483648\n";  // the limits themselves
     const auto read = positions_.read();
-    EXPECT_EQ(read.size(), 2u);
+    EXPECT_EQ(read.size(), 3u);
     EXPECT_EQ(read.at("large 4"), (ScreenPosition{"HDMI-1", 7, 8}));
+    EXPECT_EQ(read.at("large 5"), (ScreenPosition{"HDMI-1", intMax, intMin}));
 }
 
 TEST_F(WidgetPositionsTest, RemovingAPlacementMovesTheLaterPositionsOfItsKindAlong) {
@@ -114,6 +120,10 @@ TEST(ScreenFit, RestoresOnItsScreenOrBringsItBack) {
         {"above the top: below the panels", {"eDP-1", 300, -500}, twoScreens, {300, 30}},
         {"in the gap below the second screen", {"HDMI-1", 600, 1100}, twoScreens, {2520, 642}},
         {"left of everything", {"eDP-1", -2000, 10}, twoScreens, {0, 30}},
+        {"at the int limit: onto the nearest", {"HDMI-1", intMax, intMax}, twoScreens, {2836, 642}},
+        {"at the int limit, no screen of its own", {"DP-3", intMax, intMax}, primaryOnly, {1556, 698}},
+        {"at the int floor", {"HDMI-1", intMin, intMin}, twoScreens, {0, 30}},
+        {"at the int limit across", {"eDP-1", intMax, intMin}, twoScreens, {2836, 0}},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(restoredTopLeft(row.stored, 364, 382, row.screens), row.topLeft) << row.what;

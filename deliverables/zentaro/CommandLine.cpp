@@ -59,10 +59,12 @@ std::optional<CommandArguments> readArguments(const std::string& command, std::s
     bool optionsEnded = false;
     for (std::size_t i = 0; i < rest.size(); ++i) {
         const std::string& argument = rest[i];
-        if (optionsEnded || !looksLikeOption(argument)) {
+        if (optionsEnded) {
             read.operands.push_back(argument);
         } else if (argument == "--") {
             optionsEnded = true;
+        } else if (!looksLikeOption(argument)) {
+            read.operands.push_back(argument);
         } else if (argument == "--help" || argument == "-h") {
             read.help = true;
         } else if (readsExpressions && argument.starts_with("--error-format")) {

@@ -62,6 +62,20 @@ private:
     engine::CancellationScope scope_;
 };
 
+// A run of digits and points with two points or more is a version, an address or a date ("1.2.3",
+// "192.168.1.1"), which the engine would read as numbers multiplied: not a sum anyone searches for.
+bool hasDottedRun(std::string_view engineText) {
+    int points = 0;
+    for (const char c : engineText) {
+        if (c == '.') {
+            if (++points == 2) return true;
+        } else if (c < '0' || c > '9') {
+            points = 0;
+        }
+    }
+    return false;
+}
+
 // A result that reads back as a number: "NaN" and "∞" have no digit.
 bool hasDigit(std::string_view text) { return text.find_first_of("0123456789") != std::string_view::npos; }
 
@@ -74,8 +88,9 @@ std::optional<SearchAnswer> answerQuery(std::string_view text, core::Calculator&
     if (expression.empty()) return std::nullopt;
     try {
         const EvaluationDeadline deadline(evaluationLimit);
-        const engine::Either<engine::ExpressionPtr> tree =
-            engine::parseExpression(calculator.prepareForEngine(expression));
+        const std::string engineText = calculator.prepareForEngine(expression);
+        if (hasDottedRun(engineText)) return std::nullopt;
+        const engine::Either<engine::ExpressionPtr> tree = engine::parseExpression(engineText);
         if (!tree || !computesSomething(*tree.value())) return std::nullopt;
         core::PreparedCalculation prepared = calculator.prepare(expression, decimals);
         if (!prepared.result || !hasDigit(*prepared.result)) return std::nullopt;

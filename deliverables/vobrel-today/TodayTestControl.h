@@ -14,6 +14,7 @@ namespace zentaro::todayhost {
 //   press KEY       clicks the key KEY (a key identifier) as a user would
 //   display         what the panel shows: the expression line's text, a tab, the top line ("Error" or empty)
 //   hide | show     hides or shows the window
+//   shown           "shown" or "hidden": whether the window is shown
 //   close           closes the window, which ends the panel
 //   expand | compact  clicks "Show More" / "Show Less" when the panel is in the other mode
 //   mode            "compact" or "expanded", the window's size and the calculator's place: "compact 360x150

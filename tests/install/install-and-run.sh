@@ -39,6 +39,12 @@ for program in bin/vobrel bin/vobrel-widgets bin/vobrel-today bin/zentaro libexe
 done
 grep -q '^MimeType=.*x-scheme-handler/vobrel;' "$prefix/share/applications/vobrel.desktop" ||
   fail "the app's entry does not register the vobrel links"
+# The launcher's actions open the app on the links it routes.
+for link in vobrel://new-calculation vobrel://history vobrel://settings; do
+  grep -qx "Exec=vobrel $link" "$prefix/share/applications/vobrel.desktop" || fail "no launcher action opens $link"
+done
+grep -qx 'Actions=show-calculator;' "$prefix/share/applications/vobrel-today.desktop" ||
+  fail "the Today panel's entry has no \"Show Calculator\""
 
 # The bus starts the search service from where it was installed.
 grep -qx "Exec=$prefix/libexec/vobrel-search" "$prefix/share/dbus-1/services/org.example.zentaro.Zentaro.SearchProvider.service" ||

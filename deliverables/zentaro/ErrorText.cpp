@@ -96,25 +96,25 @@ std::string errorInWords(const engine::MathParserError& error, std::string_view 
 
 std::string caretLines(std::string_view text, engine::CharacterRange range) {
     const engine::CharacterString characters(engine::validUtf8(text));
-    if (characters.empty() || characters.size() > longestMarkedText || range.lower < 0 || range.upper < range.lower ||
-        range.lower > static_cast<std::int64_t>(characters.size())) {
+    const auto size = static_cast<std::int64_t>(characters.size());
+    if (size == 0 || characters.size() > longestMarkedText || range.lower < 0 || range.upper < range.lower ||
+        range.lower > size) {
         return {};
     }
-    std::string marks;
-    for (std::size_t i = 0; i <= characters.size(); ++i) {
-        const bool inRange = static_cast<std::int64_t>(i) >= range.lower &&
-                             (static_cast<std::int64_t>(i) < range.upper || (range.isEmpty() && i == static_cast<std::size_t>(range.lower)));
-        if (i == characters.size()) {
-            if (inRange) marks += '^';
-            break;
-        }
-        const int columns = columnsOf(characters[i]);
+    std::size_t before = 0;  // columns in front of the place
+    std::size_t under = 0;   // columns of the place's characters
+    for (std::int64_t i = 0; i < size; ++i) {
+        const int columns = columnsOf(characters[static_cast<std::size_t>(i)]);
         if (columns == 0) return {};
-        marks.append(static_cast<std::size_t>(columns), inRange ? '^' : ' ');
-        if (inRange && range.isEmpty()) break;
+        if (i < range.lower) {
+            before += static_cast<std::size_t>(columns);
+        } else if (i < range.upper) {
+            under += static_cast<std::size_t>(columns);
+        }
     }
-    while (!marks.empty() && marks.back() == ' ') marks.pop_back();
-    return characters.text() + "\n" + marks + "\n";
+    // An empty place (something missing there) still gets its caret.
+    return characters.text() + "\n" + std::string(before, ' ') + std::string(std::max<std::size_t>(under, 1), '^') +
+           "\n";
 }
 
 }  // namespace zentaro::cli

@@ -192,6 +192,7 @@ TEST(CommandLineTest, ACaretLineMarksThePlaceOnATerminal) {
         {"", {0, 0}, ""},                                                   // nothing to show
         {"1\n+", {1, 2}, ""},                                               // not one line
         {"1\x1B[2J", {0, 1}, ""},                                           // a control character
+        {"1+\x07", {1, 1}, ""},                                             // even after the place
     };
     for (const Row& row : rows) EXPECT_EQ(cli::caretLines(row.text, row.range), row.lines) << row.text;
 

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"en_US", "12*3+4", "12*3+4", "40"}, Row{"en_US", " 12 \u00D7 3 + 4\n", "12\u00D73+4", "40"},
         Row{"en_US", "1,234+1", "1234+1", "1,235"}, Row{"en_US", "10\u00F74", "10\u00F74", "2.5"},
         Row{"en_US", "2\u22125", "2\u22125", "-3"}, Row{"en_US", "1/3", "1/3", "0.33", 2},
-        Row{"en_US", "2^40", "2^40", "1.099511628E12"}, Row{"de_DE", "1,5*2", "1,5*2", "3"},
+        Row{"en_US", "2^40", "2^40", "1.0995116278E12"}, Row{"de_DE", "1,5*2", "1,5*2", "3"},
         Row{"de_DE", "1.000+1", "1000+1", "1.001"}, Row{"en_US", "sin(0)", "sin(0)", "0"},
         // Not sums: words, names, file names, lone numbers, versions and addresses.
         Row{"en_US", "firefox", std::nullopt}, Row{"en_US", "pi", std::nullopt}, Row{"en_US", "42", std::nullopt},

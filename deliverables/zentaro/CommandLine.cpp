@@ -1,7 +1,5 @@
 #include "deliverables/zentaro/CommandLine.h"
 
-#include "core/NumberFormatter.h"
-#include "core/ProcessLocale.h"
 #include "core/Session.h"
 #include "core/SqliteDatabase.h"
 #include "deliverables/zentaro/CommandHelp.h"
@@ -91,16 +89,14 @@ std::optional<CommandArguments> readArguments(const std::string& command, std::s
 
 int pressCommand(std::span<const std::string> words, const Streams& streams) {
     if (words.empty()) return usageError(streams.err, "press takes at least one KEY");
-    // Every word is checked before the first is pressed: a command with a word that is no key changes nothing.
-    const core::NumberFormatter formatter(core::processLocaleName());
-    std::string refused;
-    const std::optional<std::vector<std::string>> keys = keysToPress(words, formatter.decimalSeparator(), refused);
-    if (!keys) {
-        streams.err << "zentaro: \u201C" << refused << "\u201D is no key; the keys are " << pressableKeysText
-                    << '\n';
+    // Every word is checked before the store is opened: a command with a word that is no key changes nothing.
+    if (const std::optional<std::string> refused = firstWordThatIsNoKey(words)) {
+        streams.err << "zentaro: \u201C" << *refused << "\u201D is no key; the keys are " << pressableKeysText << '\n';
         return exitUsage;
     }
-    return pressKeys(*openSession(), *keys, streams.out, streams.err);
+    const auto session = openSession();
+    return pressKeys(*session, keysToPress(words, session->calculator().decimalSeparator()), streams.out,
+                     streams.err);
 }
 
 int dispatch(const std::string& command, const CommandArguments& arguments, const Streams& streams) {

@@ -139,8 +139,12 @@ TEST(StoreProcessTest, WritersKilledAtAnyMomentLeaveWholeStores) {
     TemporaryFolder folder;
     const unsigned seed = std::random_device()();
     std::mt19937 random(seed);
-    // A writer of 35 presses runs for a few milliseconds: most kills land while it writes, some after it.
-    std::uniform_int_distribution<int> killAfterUs(0, 20000);
+    // A writer of 35 presses runs for a few milliseconds once started, and starting takes longer on a busy
+    // machine: the kills spread over the start as measured here and 20 ms more, so most land while it writes.
+    const auto startedAt = std::chrono::steady_clock::now();
+    ASSERT_EQ(zentaro(folder, {"state"}).exitCode, 0);
+    const auto startUs = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - startedAt);
+    std::uniform_int_distribution<int> killAfterUs(0, 20000 + static_cast<int>(startUs.count()));
     std::set<std::string> wholeStates{"0"};
     std::map<std::string, std::string> valueOf{{"0", "0"}};
     int next = 100;

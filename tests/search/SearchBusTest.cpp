@@ -276,6 +276,11 @@ TEST_F(SearchBusTest, ActivatingPastesTheExpressionIntoTheSharedCalculation) {
 }
 
 TEST_F(SearchBusTest, KRunnerCopiesTheResultToTheDesktopsClipboard) {
+    // Without a clipboard service on the bus nothing is copied, and the service goes on answering.
+    EXPECT_EQ(krunnerCall(QStringLiteral("Run"), {QStringLiteral("1234*2"), QStringLiteral("copy")}).type(),
+              QDBusMessage::ReplyMessage);
+    EXPECT_EQ(matches(QStringLiteral("1+1")).value(0).text, QStringLiteral("2"));
+
     QDBusConnection clipboardBus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("klipper"));
     ClipboardService clipboard;
     ASSERT_TRUE(clipboardBus.registerObject(QStringLiteral("/klipper"), &clipboard, QDBusConnection::ExportAllSlots));

@@ -38,9 +38,9 @@ long medianMicroseconds(const QDBusMessage& message, int rounds) {
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 201;
-    QDBusMessage busItself = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
-                                                            QStringLiteral("/org/freedesktop/DBus"),
-                                                            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId"));
+    QDBusMessage busItself =
+        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                                       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId"));
     const struct {
         const char* kind;
         QString text;
@@ -59,12 +59,13 @@ int main(int argc, char* argv[]) {
     QDBusConnection::sessionBus().call(first, QDBus::Block, 30'000);
     const long base = medianMicroseconds(busItself, rounds);
     for (const auto& query : queries) {
-        QDBusMessage gnome = QDBusMessage::createMethodCall(busName, QStringLiteral("/org/example/zentaro/Zentaro/SearchProvider"),
-                                                            QStringLiteral("org.gnome.Shell.SearchProvider2"),
-                                                            QStringLiteral("GetInitialResultSet"));
+        QDBusMessage gnome = QDBusMessage::createMethodCall(
+            busName, QStringLiteral("/org/example/zentaro/Zentaro/SearchProvider"),
+            QStringLiteral("org.gnome.Shell.SearchProvider2"), QStringLiteral("GetInitialResultSet"));
         gnome << QStringList{query.text};
-        QDBusMessage krunner = QDBusMessage::createMethodCall(busName, QStringLiteral("/org/example/zentaro/Zentaro/Runner"),
-                                                              QStringLiteral("org.kde.krunner1"), QStringLiteral("Match"));
+        QDBusMessage krunner =
+            QDBusMessage::createMethodCall(busName, QStringLiteral("/org/example/zentaro/Zentaro/Runner"),
+                                           QStringLiteral("org.kde.krunner1"), QStringLiteral("Match"));
         krunner << query.text;
         std::printf("search:%s gnome=%ldus krunner=%ldus bus=%ldus\n", query.kind, medianMicroseconds(gnome, rounds),
                     medianMicroseconds(krunner, rounds), base);

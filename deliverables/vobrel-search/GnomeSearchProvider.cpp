@@ -6,8 +6,7 @@
 
 namespace zentaro::search {
 
-GnomeSearchProvider::GnomeSearchProvider(SearchService& service, QObject* parent)
-    : QObject(parent), service_(service) {
+GnomeSearchProvider::GnomeSearchProvider(SearchService& service, QObject* parent) : QObject(parent), service_(service) {
     qDBusRegisterMetaType<QList<QVariantMap>>();
 }
 

@@ -22,7 +22,8 @@ namespace {
 QString appProgram() {
     const QString chosen = qEnvironmentVariable("ZENTARO_APP_PROGRAM");
     if (!chosen.isEmpty()) return chosen;
-    const QString installed = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(ZENTARO_APP_FROM_SEARCH));
+    const QString installed =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(ZENTARO_APP_FROM_SEARCH));
     if (QFileInfo(installed).isExecutable()) return QDir::cleanPath(installed);
     return QStringLiteral("vobrel");
 }
@@ -87,9 +88,9 @@ bool SearchService::copyResult(const QString& expression) {
         qWarning("vobrel-search: no clipboard service on the bus; nothing was copied");
         return false;
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(klipper, QStringLiteral("/klipper"),
-                                                       QStringLiteral("org.kde.klipper.klipper"),
-                                                       QStringLiteral("setClipboardContents"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(klipper, QStringLiteral("/klipper"), QStringLiteral("org.kde.klipper.klipper"),
+                                       QStringLiteral("setClipboardContents"));
     call << QString::fromStdString(found->result);
     return bus.send(call);
 }

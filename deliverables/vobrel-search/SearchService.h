@@ -41,7 +41,6 @@ public:
     void stillWanted();
 
 private:
-
     core::Session& session_;
     QTimer idle_;
 };

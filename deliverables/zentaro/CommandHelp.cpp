@@ -27,7 +27,8 @@ constexpr std::string_view expressionErrors =
     "  --                    the end of the options: a TEXT after it may begin with -\n";
 
 constexpr std::array<Command, 8> commands{{
-    {"eval", "eval [--error-format=words|code] [--] [TEXT | -]", "eval [TEXT | -]", "print the value of TEXT, or of each line read",
+    {"eval", "eval [--error-format=words|code] [--] [TEXT | -]", "eval [TEXT | -]",
+     "print the value of TEXT, or of each line read",
      "Prints the value of TEXT as the shortest text that reads back as the same number (5, 0.1, 1e+16, nan).\n"
      "Without TEXT, or with -, reads standard input: one expression a line, its value a line; blank lines are\n"
      "passed over, and an error names its line (error: line 2: ...). The exit status is 1 when any failed.\n"},
@@ -38,7 +39,8 @@ constexpr std::array<Command, 8> commands{{
      "result, separated by a tab. Every KEY is checked first: a word that is no key changes nothing (exit 2).\n"},
     {"state", "state", "state", "print the stored calculation",
      "Prints equation=, result= and calculatedEquation= as stored, one a line (control characters escaped).\n"},
-    {"get", "get KEY", "get KEY", "print one setting", "Prints the value of one setting (the settings are listed below).\n"},
+    {"get", "get KEY", "get KEY", "print one setting",
+     "Prints the value of one setting (the settings are listed below).\n"},
     {"set", "set KEY VALUE", "set KEY VALUE", "change one setting",
      "Changes one setting; the value must fit it (the settings and their values are listed below).\n"},
     {"shortcut", "shortcut NAME", "shortcut NAME", "run \"Get Expression\" or \"Get Result\"",

@@ -95,8 +95,7 @@ int pressCommand(std::span<const std::string> words, const Streams& streams) {
         return exitUsage;
     }
     const auto session = openSession();
-    return pressKeys(*session, keysToPress(words, session->calculator().decimalSeparator()), streams.out,
-                     streams.err);
+    return pressKeys(*session, keysToPress(words, session->calculator().decimalSeparator()), streams.out, streams.err);
 }
 
 int dispatch(const std::string& command, const CommandArguments& arguments, const Streams& streams) {

@@ -90,8 +90,8 @@ int runShortcut(core::Session& session, const std::string& name, std::ostream& o
 
 int printHistory(core::Session& session, std::ostream& out, std::ostream&) {
     for (const core::History& record : session.historyStore().fetchNewestFirst()) {
-        out << isoDate(record.date) << '\t' << escapedForOutput(record.equation) << '\t' << escapedForOutput(record.result)
-            << '\n';
+        out << isoDate(record.date) << '\t' << escapedForOutput(record.equation) << '\t'
+            << escapedForOutput(record.result) << '\n';
     }
     return exitSuccess;
 }

@@ -6,8 +6,9 @@
 namespace zentaro::cli {
 namespace {
 
-constexpr std::array<std::string_view, 20> operationKeys{
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "+", "-", "\u00D7", "\u00F7", "%", "+/-", "\u232B", "AC", "C", "="};
+constexpr std::array<std::string_view, 20> operationKeys{"0", "1",   "2",      "3",  "4", "5",      "6",
+                                                         "7", "8",   "9",      "+",  "-", "\u00D7", "\u00F7",
+                                                         "%", "+/-", "\u232B", "AC", "C", "="};
 
 bool isDecimalSeparator(std::string_view word) { return word == "." || word == ","; }
 

@@ -10,8 +10,7 @@ namespace zentaro::cli {
 
 // "0 1 2 … =": the keys `zentaro press` takes, as its help and its refusal list them. "." and "," both stand
 // for the locale's decimal separator, as on a keyboard.
-inline constexpr std::string_view pressableKeysText =
-    "0 1 2 3 4 5 6 7 8 9 . , + - \u00D7 \u00F7 % +/- \u232B AC C =";
+inline constexpr std::string_view pressableKeysText = "0 1 2 3 4 5 6 7 8 9 . , + - \u00D7 \u00F7 % +/- \u232B AC C =";
 
 // The first word that is no key; none when every word is one.
 std::optional<std::string> firstWordThatIsNoKey(std::span<const std::string> words);

@@ -138,12 +138,15 @@ TEST(CommandLineTest, EvalReadsStandardInputOneExpressionALine) {
         {"1+2\n2^10\n", {"eval"}, "3\n1024\n", "", 0},
         {"1+2\n2^10\n", {"eval", "-"}, "3\n1024\n", "", 0},
         {"1+2\n2^10\n", {"eval", "--", "-"}, "3\n1024\n", "", 0},
-        {"6*7", {"eval"}, "42\n", "", 0},                      // the last line without its line feed
-        {"1+1\r\n2+2\r\n", {"eval"}, "2\n4\n", "", 0},         // CR LF
-        {"\n  \n1\n\n", {"eval"}, "1\n", "", 0},                // blank lines are passed over
+        {"6*7", {"eval"}, "42\n", "", 0},               // the last line without its line feed
+        {"1+1\r\n2+2\r\n", {"eval"}, "2\n4\n", "", 0},  // CR LF
+        {"\n  \n1\n\n", {"eval"}, "1\n", "", 0},        // blank lines are passed over
         {"", {"eval"}, "", "", 0},
-        {"1+2\nfoo(1)\n\n7\u00F70\n4\n", {"eval"}, "3\n4\n",
-         "error: line 2: unknown function \u201Cfoo\u201D at 1\nerror: line 4: division by zero at 1\n", 1},
+        {"1+2\nfoo(1)\n\n7\u00F70\n4\n",
+         {"eval"},
+         "3\n4\n",
+         "error: line 2: unknown function \u201Cfoo\u201D at 1\nerror: line 4: division by zero at 1\n",
+         1},
         {"2+\n", {"eval", "--error-format=code"}, "", "error: line 1: missingRightOperand(add) 1..2\n", 1},
     };
     for (const Row& row : rows) {
@@ -186,13 +189,13 @@ TEST(CommandLineTest, ACaretLineMarksThePlaceOnATerminal) {
     const Row rows[]{
         {"1+foo(2)", {2, 8}, "1+foo(2)\n  ^^^^^^\n"},
         {"2+", {1, 2}, "2+\n ^\n"},
-        {"2+", {2, 2}, "2+\n  ^\n"},                                       // a missing piece after the end
-        {"\u671D+x", {2, 3}, "\u671D+x\n   ^\n"},                          // a wide character takes two columns
-        {"e\u0301+", {1, 2}, "e\u0301+\n ^\n"},                            // a combining mark takes none
-        {"", {0, 0}, ""},                                                   // nothing to show
-        {"1\n+", {1, 2}, ""},                                               // not one line
-        {"1\x1B[2J", {0, 1}, ""},                                           // a control character
-        {"1+\x07", {1, 1}, ""},                                             // even after the place
+        {"2+", {2, 2}, "2+\n  ^\n"},               // a missing piece after the end
+        {"\u671D+x", {2, 3}, "\u671D+x\n   ^\n"},  // a wide character takes two columns
+        {"e\u0301+", {1, 2}, "e\u0301+\n ^\n"},    // a combining mark takes none
+        {"", {0, 0}, ""},                          // nothing to show
+        {"1\n+", {1, 2}, ""},                      // not one line
+        {"1\x1B[2J", {0, 1}, ""},                  // a control character
+        {"1+\x07", {1, 1}, ""},                    // even after the place
     };
     for (const Row& row : rows) EXPECT_EQ(cli::caretLines(row.text, row.range), row.lines) << row.text;
 

@@ -143,7 +143,8 @@ TEST(StoreProcessTest, WritersKilledAtAnyMomentLeaveWholeStores) {
     // machine: the kills spread over the start as measured here and 20 ms more, so most land while it writes.
     const auto startedAt = std::chrono::steady_clock::now();
     ASSERT_EQ(zentaro(folder, {"state"}).exitCode, 0);
-    const auto startUs = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - startedAt);
+    const auto startUs =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - startedAt);
     std::uniform_int_distribution<int> killAfterUs(0, 20000 + static_cast<int>(startUs.count()));
     std::set<std::string> wholeStates{"0"};
     std::map<std::string, std::string> valueOf{{"0", "0"}};

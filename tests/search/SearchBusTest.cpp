@@ -135,8 +135,8 @@ protected:
 
     // The shared calculation as the command line reads it.
     static std::string storedEquationAndResult() {
-        const auto state = testing::runProcess(ZENTARO_CLI_PATH, {"state"},
-                                               {{"ZENTARO_GROUP_DIR", group_->path().string()}});
+        const auto state =
+            testing::runProcess(ZENTARO_CLI_PATH, {"state"}, {{"ZENTARO_GROUP_DIR", group_->path().string()}});
         return state.out.substr(0, state.out.find("\ncalculatedEquation"));
     }
     static int timesOpened() {
@@ -156,11 +156,11 @@ TEST_F(SearchBusTest, TheInstalledFilesNameOneServiceThatTheBusStarts) {
     EXPECT_EQ(krunner().busName, gnome().busName);
     EXPECT_FALSE(gnome().path.isEmpty());
     EXPECT_FALSE(krunner().path.isEmpty());
-    const QDBusMessage introspection = call(gnome(), QStringLiteral("org.freedesktop.DBus.Introspectable"),
-                                            QStringLiteral("Introspect"), {});
+    const QDBusMessage introspection =
+        call(gnome(), QStringLiteral("org.freedesktop.DBus.Introspectable"), QStringLiteral("Introspect"), {});
     ASSERT_EQ(introspection.type(), QDBusMessage::ReplyMessage) << introspection.errorMessage().toStdString();
-    for (const char* method : {"GetInitialResultSet", "GetSubsearchResultSet", "GetResultMetas", "ActivateResult",
-                               "LaunchSearch"}) {
+    for (const char* method :
+         {"GetInitialResultSet", "GetSubsearchResultSet", "GetResultMetas", "ActivateResult", "LaunchSearch"}) {
         EXPECT_TRUE(introspection.arguments().value(0).toString().contains(QLatin1String(method))) << method;
     }
     EXPECT_TRUE(QDBusConnection::sessionBus().interface()->isServiceRegistered(gnome().busName));
@@ -193,12 +193,13 @@ TEST_F(SearchBusTest, AnExpressionIsAnsweredAndAnythingElseIsNot) {
     };
     for (const Row& row : rows) EXPECT_EQ(initialResults(row.terms), row.results) << row.terms.join(' ').toStdString();
 
-    const QDBusMessage sub =
-        gnomeCall(QStringLiteral("GetSubsearchResultSet"), {QStringList{QStringLiteral("12*3")}, QStringList{QStringLiteral("12*3+4")}});
+    const QDBusMessage sub = gnomeCall(QStringLiteral("GetSubsearchResultSet"),
+                                       {QStringList{QStringLiteral("12*3")}, QStringList{QStringLiteral("12*3+4")}});
     EXPECT_EQ(sub.arguments().value(0).toStringList(), QStringList{QStringLiteral("12*3+4")});
 
-    const QDBusMessage metas = gnomeCall(QStringLiteral("GetResultMetas"),
-                                         {QStringList{QStringLiteral("12*3+4"), QStringLiteral("firefox"), QStringLiteral("1/3")}});
+    const QDBusMessage metas =
+        gnomeCall(QStringLiteral("GetResultMetas"),
+                  {QStringList{QStringLiteral("12*3+4"), QStringLiteral("firefox"), QStringLiteral("1/3")}});
     ASSERT_EQ(metas.type(), QDBusMessage::ReplyMessage) << metas.errorMessage().toStdString();
     const QDBusArgument list = metas.arguments().value(0).value<QDBusArgument>();
     QList<QVariantMap> described;
@@ -259,7 +260,9 @@ TEST_F(SearchBusTest, HostileInputIsAnsweredWithNothing) {
 
 TEST_F(SearchBusTest, ActivatingPastesTheExpressionIntoTheSharedCalculation) {
     const int openedBefore = timesOpened();
-    EXPECT_EQ(gnomeCall(QStringLiteral("ActivateResult"), {QStringLiteral("12*3+4"), QStringList{QStringLiteral("12*3+4")}, 0u}).type(),
+    EXPECT_EQ(gnomeCall(QStringLiteral("ActivateResult"),
+                        {QStringLiteral("12*3+4"), QStringList{QStringLiteral("12*3+4")}, 0u})
+                  .type(),
               QDBusMessage::ReplyMessage);
     EXPECT_EQ(storedEquationAndResult(), "equation=12*3+4\nresult=40");
     // Something that is no expression is never pasted.
@@ -281,7 +284,8 @@ TEST_F(SearchBusTest, KRunnerCopiesTheResultToTheDesktopsClipboard) {
               QDBusMessage::ReplyMessage);
     EXPECT_EQ(matches(QStringLiteral("1+1")).value(0).text, QStringLiteral("2"));
 
-    QDBusConnection clipboardBus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("klipper"));
+    QDBusConnection clipboardBus =
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("klipper"));
     ClipboardService clipboard;
     ASSERT_TRUE(clipboardBus.registerObject(QStringLiteral("/klipper"), &clipboard, QDBusConnection::ExportAllSlots));
     ASSERT_TRUE(clipboardBus.registerService(QStringLiteral("org.kde.klipper")));

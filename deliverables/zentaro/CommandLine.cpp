@@ -6,6 +6,7 @@
 #include "deliverables/zentaro/CoreCommands.h"
 #include "deliverables/zentaro/EngineCommands.h"
 #include "deliverables/zentaro/PressKeys.h"
+#include "deliverables/zentaro/StoredTextOutput.h"
 #include "platform/GroupContainer.h"
 #include "platform/SilentFeedback.h"
 
@@ -23,8 +24,9 @@ std::unique_ptr<core::Session> openSession() {
     return core::Session::openForUser(std::make_shared<platform::SilentFeedback>());
 }
 
+// The message names what the user typed, escaped so that it stays one line of text whatever it holds.
 int usageError(std::ostream& err, std::string_view message) {
-    err << "zentaro: " << message << " (see zentaro --help)\n";
+    err << "zentaro: " << escapedForOutput(message) << " (see zentaro --help)\n";
     return exitUsage;
 }
 
@@ -91,7 +93,8 @@ int pressCommand(std::span<const std::string> words, const Streams& streams) {
     if (words.empty()) return usageError(streams.err, "press takes at least one KEY");
     // Every word is checked before the store is opened: a command with a word that is no key changes nothing.
     if (const std::optional<std::string> refused = firstWordThatIsNoKey(words)) {
-        streams.err << "zentaro: \u201C" << *refused << "\u201D is no key; the keys are " << pressableKeysText << '\n';
+        streams.err << "zentaro: \u201C" << escapedForOutput(*refused) << "\u201D is no key; the keys are "
+                    << pressableKeysText << '\n';
         return exitUsage;
     }
     const auto session = openSession();

@@ -1,6 +1,7 @@
 #include "deliverables/zentaro/EngineCommands.h"
 
 #include "deliverables/zentaro/CommandLine.h"
+#include "deliverables/zentaro/StoredTextOutput.h"
 #include "engine/ExpressionParser.h"
 #include "engine/NumberText.h"
 #include "engine/TextEvaluation.h"
@@ -16,7 +17,7 @@ void reportEngineError(const engine::MathParserError& error, std::string_view te
                        std::string_view linePrefix = {}) {
     output.err << "error: " << linePrefix;
     if (output.errorFormat == ErrorFormat::code) {
-        output.err << error.description() << '\n';
+        output.err << escapedForOutput(error.description()) << '\n';
         return;
     }
     output.err << errorInWords(error, text) << '\n';

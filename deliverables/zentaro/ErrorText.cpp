@@ -1,5 +1,6 @@
 #include "deliverables/zentaro/ErrorText.h"
 
+#include "deliverables/zentaro/StoredTextOutput.h"
 #include "engine/UnicodeText.h"
 
 #include <unicode/uchar.h>
@@ -15,7 +16,8 @@ using Kind = engine::MathParserError::Kind;
 // Longest text a terminal is shown with carets under it; a longer one would wrap and the carets miss.
 constexpr std::size_t longestMarkedText = 160;
 
-std::string quoted(std::string_view text) { return "\u201C" + std::string(text) + "\u201D"; }
+// A piece of the text in quotes, escaped as stored texts are: a text read from a file may hold anything.
+std::string quoted(std::string_view text) { return "\u201C" + escapedForOutput(text) + "\u201D"; }
 
 // What the error says without its place.
 std::string whatWentWrong(const engine::MathParserError& error, std::string_view marked) {

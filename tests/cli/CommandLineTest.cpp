@@ -171,6 +171,7 @@ TEST(CommandLineTest, ErrorsInWordsMarkTheirPlace) {
         {"1)", "error: \u201C)\u201D without its \u201C(\u201D at 2\n"},
         {"\u00E9\u00E9\u00E9+", "error: nothing after \u201C+\u201D at 4\n"},  // places count characters
         {"$x+1", "error: unknown variable \u201Cx\u201D at 1\n"},
+        {"1+f\x1B[2J(1)", "error: unknown function \u201Cf\\x1b[2J\u201D at 3\n"},  // never a raw control character
     };
     for (const Row& row : rows) {
         const auto result = zentaro({"eval", row.text});

@@ -4,8 +4,7 @@ namespace zentaro::todayhost {
 
 const char* const todayUsage =
     "usage: vobrel-today [--appearance light|dark] [--expanded] [--background] [--graphics auto|cpu|gpu]\n"
-    "       vobrel-today --toggle    show the running panel, or hide it when it is shown (a keyboard shortcut's\n"
-    "                                command; starts the panel shown when it is not running)\n";
+    "       vobrel-today --toggle\n";
 
 std::variant<TodayCommandLine, CommandLineError> parseTodayCommandLine(const std::vector<std::string>& arguments) {
     TodayCommandLine command;

@@ -288,10 +288,12 @@ INSTANTIATE_TEST_SUITE_P(
     CommandLine, TodayRefusals,
     ::testing::Values(RefusalRow{{"--appearance", "blue"},
                                  "vobrel-today: --appearance takes light or dark, not blue\nusage: vobrel-today "
-                                 "[--appearance light|dark] [--expanded] [--background] [--graphics auto|cpu|gpu]\n"},
+                                 "[--appearance light|dark] [--expanded] [--background] [--graphics auto|cpu|gpu]\n"
+                                 "       vobrel-today --toggle\n"},
                       RefusalRow{{"show"},
                                  "vobrel-today: unexpected argument show\nusage: vobrel-today [--appearance "
-                                 "light|dark] [--expanded] [--background] [--graphics auto|cpu|gpu]\n"}));
+                                 "light|dark] [--expanded] [--background] [--graphics auto|cpu|gpu]\n"
+                                 "       vobrel-today --toggle\n"}));
 
 TEST_F(TodayProcessTest, AFolderThatCannotBeOpenedIsNamedInAWindowInPlaceOfThePanel) {
     const std::filesystem::path blocked = folder_ / "not-a-folder";

@@ -111,6 +111,13 @@ void VobrelApp::openLink(const QString& link) {
     case LinkRoute::Kind::alert:
         setShowingAlert(true);
         break;
+    case LinkRoute::Kind::history:
+        emit historyRequested();
+        break;
+    case LinkRoute::Kind::newCalculation:
+        // As the "AC" key of the app, in turn with the keys pressed before.
+        session().keyPress().press(QStringLiteral("AC"), false);
+        break;
     case LinkRoute::Kind::none:
         break;
     }

@@ -85,6 +85,8 @@ signals:
     void systemMajorVersionChanged();
     void saveHistoryChanged();
     void launchCountedChanged();
+    // A link asked for the history: the calculator's form shows it.
+    void historyRequested();
 
 private:
     void begin(keypad::SurfaceSession& session) override;

@@ -3,7 +3,8 @@
 namespace zentaro::todayhost {
 
 const char* const todayUsage =
-    "usage: vobrel-today [--appearance light|dark] [--expanded] [--background] [--graphics auto|cpu|gpu]\n";
+    "usage: vobrel-today [--appearance light|dark] [--expanded] [--background] [--graphics auto|cpu|gpu]\n"
+    "       vobrel-today --toggle\n";
 
 std::variant<TodayCommandLine, CommandLineError> parseTodayCommandLine(const std::vector<std::string>& arguments) {
     TodayCommandLine command;
@@ -26,6 +27,8 @@ std::variant<TodayCommandLine, CommandLineError> parseTodayCommandLine(const std
             command.expanded = true;
         } else if (argument == "--background") {
             command.background = true;
+        } else if (argument == "--toggle") {
+            command.toggle = true;
         } else if (argument == "--test-control") {
             command.testControl = true;
         } else if (argument == "-h" || argument == "--help") {

@@ -12,6 +12,7 @@ struct TodayCommandLine {
     bool expanded = false;     // open in the expanded mode
     bool background = false;   // behind the status icon only, the panel not shown (as at login)
     std::string graphics;      // "", "auto", "cpu" or "gpu": "" leaves it to $ZENTARO_GRAPHICS, else automatic
+    bool toggle = false;       // hide the running panel when it is shown, else show it (or start shown)
     bool testControl = false;  // read test commands on standard input
     bool help = false;
 };

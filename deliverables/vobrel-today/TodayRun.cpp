@@ -31,6 +31,9 @@
 namespace zentaro::todayhost {
 namespace {
 
+// What a second start hands to the running panel: "" brings it to the front, this toggles it.
+const QString toggleRequest = QStringLiteral("toggle");
+
 // Brings the panel to the front: a second start asks for this.
 void present(QQuickWindow& window) {
     window.show();
@@ -50,8 +53,9 @@ int showPanel(const TodayCommandLine& command, int& argc, char* argv[]) {
 
     platform::SingleInstance instance(platform::SingleInstance::socketPathFor(platform::groupContainerPath()) +
                                       QStringLiteral("-today"));
-    if (instance.handToRunningInstance(QString())) {
-        std::fprintf(stderr, "vobrel-today: the Today panel is already running; it was brought to the front\n");
+    if (instance.handToRunningInstance(command.toggle ? toggleRequest : QString())) {
+        if (!command.toggle)
+            std::fprintf(stderr, "vobrel-today: the Today panel is already running; it was brought to the front\n");
         return 0;
     }
     if (!instance.listen()) {
@@ -101,13 +105,16 @@ int showPanel(const TodayCommandLine& command, int& argc, char* argv[]) {
             window->setPosition(area.x() + area.width() - window->width() - margin, area.y() + margin);
         }
     }
-    QObject::connect(&instance, &platform::SingleInstance::linkReceived, window.get(), [&window, &tray] {
-        if (tray) {
-            tray->showPanel();
-        } else {
-            present(*window);
-        }
-    });
+    QObject::connect(&instance, &platform::SingleInstance::linkReceived, window.get(),
+                     [&window, &tray](const QString& request) {
+                         if (request == toggleRequest && window->isVisible()) {
+                             window->hide();
+                         } else if (tray) {
+                             tray->showPanel();
+                         } else {
+                             present(*window);
+                         }
+                     });
     if (tray) {
         if (!command.background) tray->showPanel();
     } else {

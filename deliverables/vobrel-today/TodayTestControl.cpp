@@ -50,6 +50,9 @@ QString TodayTestControl::answer(const QString& line) {
         window_.hide();
         return QStringLiteral("ok");
     }
+    if (verb == QLatin1String("shown")) {
+        return window_.isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden");
+    }
     if (verb == QLatin1String("close")) {
         // As the window manager's close button: the panel quits after this answer.
         QMetaObject::invokeMethod(&window_, &QQuickWindow::close, Qt::QueuedConnection);

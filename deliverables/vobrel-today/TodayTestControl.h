@@ -15,6 +15,7 @@ namespace zentaro::todayhost {
 //   display         what the panel shows: the expression line's text, a tab, the top line ("Error" or empty)
 //   notice          what the panel's notice says was not saved (empty when it shows none)
 //   hide | show     hides or shows the window
+//   shown           "shown" or "hidden": whether the window is shown
 //   close           closes the window, which ends the panel
 //   expand | compact  clicks "Show More" / "Show Less" when the panel is in the other mode
 //   mode            "compact" or "expanded", the window's size and the calculator's place: "compact 360x150

@@ -1,18 +1,19 @@
 #include "deliverables/zentaro/CommandLine.h"
 
 #include "core/Session.h"
-#include "core/SettingsSchema.h"
 #include "core/SqliteDatabase.h"
+#include "deliverables/zentaro/CommandHelp.h"
 #include "deliverables/zentaro/CoreCommands.h"
 #include "deliverables/zentaro/EngineCommands.h"
+#include "deliverables/zentaro/PressKeys.h"
+#include "deliverables/zentaro/StoredTextOutput.h"
 #include "platform/GroupContainer.h"
 #include "platform/SilentFeedback.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace zentaro::cli {
 namespace {
@@ -23,100 +24,152 @@ std::unique_ptr<core::Session> openSession() {
     return core::Session::openForUser(std::make_shared<platform::SilentFeedback>());
 }
 
-constexpr std::string_view usageHead =
-    "Usage: zentaro COMMAND [ARGUMENTS]\n"
-    "\n"
-    "Commands:\n"
-    "  eval TEXT          print the value of TEXT\n"
-    "  tree TEXT          print the parsed expression tree of TEXT\n"
-    "  press KEY...       press keys as a widget does, then print expression<TAB>result\n"
-    "  state              print the stored calculation\n"
-    "  get KEY            print one setting\n"
-    "  set KEY VALUE      change one setting\n"
-    "  shortcut NAME      run \"Get Expression\" or \"Get Result\"\n"
-    "  history            print the history, newest first: date<TAB>expression<TAB>result\n"
-    "  --help             show this text\n"
-    "\n"
-    "Keys: 0-9, the decimal separator, + - \u00D7 \u00F7 % +/- \u232B AC C =\n"
-    "\n"
-    "Settings for get and set:\n";
-
-constexpr std::string_view usageTail =
-    "\n"
-    "The shared folder is $ZENTARO_GROUP_DIR, else $XDG_DATA_HOME/zentaro/group.Zentaro.\n"
-    "Exit status: 0 on success, 1 when the expression has an error or a store cannot be used, 2 for a usage error.\n";
-
-// What each setting holds, as `set` takes it.
-std::string settingValues(const core::Setting& setting) {
-    switch (setting.type) {
-    case core::SettingType::text:
-        return setting.mayBeEmpty ? "any text" : "any text, not empty";
-    case core::SettingType::boolean:
-        return "true or false";
-    case core::SettingType::integer:
-        if (setting.minimum == std::numeric_limits<std::int64_t>::min()) return "a whole number";
-        return "a whole number from " + std::to_string(setting.minimum) + " to " + std::to_string(setting.maximum);
-    }
-    return {};
-}
-
-void printUsage(std::ostream& out) {
-    out << usageHead;
-    for (const core::Setting& setting : core::settingsSchema()) {
-        std::string name(setting.key);
-        name.resize(std::max<std::size_t>(name.size() + 1, 21), ' ');
-        out << "  " << name << settingValues(setting) << '\n';
-    }
-    out << usageTail;
-}
-
+// The message names what the user typed, escaped so that it stays one line of text whatever it holds.
 int usageError(std::ostream& err, std::string_view message) {
-    err << "zentaro: " << message << " (see zentaro --help)\n";
+    err << "zentaro: " << escapedForOutput(message) << " (see zentaro --help)\n";
     return exitUsage;
 }
 
-int dispatch(const std::string& command, std::span<const std::string> rest, std::ostream& out, std::ostream& err) {
-    if (command == "tree" || command == "eval") {
-        if (rest.size() != 1) return usageError(err, command + " takes exactly one TEXT");
-        return command == "tree" ? printTree(rest[0], out, err) : printValue(rest[0], out, err);
+// One command's arguments with its options taken out. Options may stand anywhere before "--"; after it every
+// argument is an operand, so a text may begin with "-".
+struct CommandArguments {
+    bool help = false;
+    ErrorFormat errorFormat = ErrorFormat::words;
+    std::vector<std::string> operands;
+};
+
+// "--help", "--x=y", "-h": an option. "-" alone (standard input) and "-5", "-(2)", "-√4" (texts) are operands.
+bool looksLikeOption(std::string_view argument) {
+    if (argument.starts_with("--")) return argument.size() > 2;
+    return argument.size() > 1 && argument[0] == '-' &&
+           ((argument[1] >= 'a' && argument[1] <= 'z') || (argument[1] >= 'A' && argument[1] <= 'Z'));
+}
+
+std::optional<ErrorFormat> errorFormatNamed(std::string_view name) {
+    if (name == "words") return ErrorFormat::words;
+    if (name == "code") return ErrorFormat::code;
+    return std::nullopt;
+}
+
+// The arguments after the command's name; an error message when an option is unknown or wrong.
+std::optional<CommandArguments> readArguments(const std::string& command, std::span<const std::string> rest,
+                                              std::string& error) {
+    const bool readsExpressions = command == "eval" || command == "tree";
+    CommandArguments read;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        const std::string& argument = rest[i];
+        if (optionsEnded) {
+            read.operands.push_back(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (!looksLikeOption(argument)) {
+            read.operands.push_back(argument);
+        } else if (argument == "--help" || argument == "-h") {
+            read.help = true;
+        } else if (readsExpressions && argument.starts_with("--error-format")) {
+            std::string value;
+            if (argument.starts_with("--error-format=")) {
+                value = argument.substr(std::string_view("--error-format=").size());
+            } else if (argument == "--error-format" && i + 1 < rest.size()) {
+                value = rest[++i];
+            }
+            const std::optional<ErrorFormat> format = errorFormatNamed(value);
+            if (!format) {
+                error = "--error-format takes words or code";
+                return std::nullopt;
+            }
+            read.errorFormat = *format;
+        } else {
+            error = "unknown option " + argument + " for " + command;
+            if (readsExpressions) error += "; put -- before a TEXT that begins with -";
+            return std::nullopt;
+        }
     }
-    if (command == "press") {
-        if (rest.empty()) return usageError(err, "press takes at least one KEY");
-        return pressKeys(*openSession(), rest, out, err);
+    return read;
+}
+
+int pressCommand(std::span<const std::string> words, const Streams& streams) {
+    if (words.empty()) return usageError(streams.err, "press takes at least one KEY");
+    // Every word is checked before the store is opened: a command with a word that is no key changes nothing.
+    if (const std::optional<std::string> refused = firstWordThatIsNoKey(words)) {
+        streams.err << "zentaro: \u201C" << escapedForOutput(*refused) << "\u201D is no key; the keys are "
+                    << pressableKeysText << '\n';
+        return exitUsage;
     }
+    const auto session = openSession();
+    return pressKeys(*session, keysToPress(words, session->calculator().decimalSeparator()), streams.out, streams.err);
+}
+
+int dispatch(const std::string& command, const CommandArguments& arguments, const Streams& streams) {
+    const std::vector<std::string>& operands = arguments.operands;
+    if (command == "eval" || command == "tree") {
+        const EngineOutput output{streams.out, streams.err, arguments.errorFormat, streams.errIsTerminal};
+        if (command == "eval" && (operands.empty() || (operands.size() == 1 && operands[0] == "-"))) {
+            return printValuesOfLines(streams.in, output);
+        }
+        if (operands.size() != 1) return usageError(streams.err, command + " takes exactly one TEXT");
+        return command == "tree" ? printTree(operands[0], output) : printValue(operands[0], output);
+    }
+    if (command == "press") return pressCommand(operands, streams);
     if (command == "state" || command == "history") {
-        if (!rest.empty()) return usageError(err, command + " takes no arguments");
+        if (!operands.empty()) return usageError(streams.err, command + " takes no arguments");
         const auto session = openSession();
-        return command == "state" ? printState(*session, out, err) : printHistory(*session, out, err);
+        return command == "state" ? printState(*session, streams.out, streams.err)
+                                  : printHistory(*session, streams.out, streams.err);
     }
     if (command == "get") {
-        if (rest.size() != 1) return usageError(err, "get takes exactly one KEY");
-        return printSetting(*openSession(), rest[0], out, err);
+        if (operands.size() != 1) return usageError(streams.err, "get takes exactly one KEY");
+        return printSetting(*openSession(), operands[0], streams.out, streams.err);
     }
     if (command == "set") {
-        if (rest.size() != 2) return usageError(err, "set takes a KEY and a VALUE");
-        return changeSetting(*openSession(), rest[0], rest[1], out, err);
+        if (operands.size() != 2) return usageError(streams.err, "set takes a KEY and a VALUE");
+        return changeSetting(*openSession(), operands[0], operands[1], streams.out, streams.err);
     }
     if (command == "shortcut") {
-        if (rest.size() != 1) return usageError(err, "shortcut takes exactly one NAME");
-        return runShortcut(*openSession(), rest[0], out, err);
+        if (operands.size() != 1) return usageError(streams.err, "shortcut takes exactly one NAME");
+        return runShortcut(*openSession(), operands[0], streams.out, streams.err);
     }
-    return usageError(err, "unknown command '" + command + "'");
+    return usageError(streams.err, "unknown command '" + command + "'");
 }
 
 }  // namespace
 
-int runCommandLine(std::span<const std::string> arguments, std::ostream& out, std::ostream& err) {
-    if (arguments.empty() || arguments[0] == "--help" || arguments[0] == "-h" || arguments[0] == "help") {
-        printUsage(out);
+int runCommandLine(std::span<const std::string> arguments, const Streams& streams) {
+    if (arguments.empty() || arguments[0] == "--help" || arguments[0] == "-h") {
+        printUsage(streams.out);
+        return exitSuccess;
+    }
+    const std::string& command = arguments[0];
+    if (command == "--version") {
+        streams.out << "zentaro " << ZENTARO_VERSION << '\n';
+        return exitSuccess;
+    }
+    if (command == "help") {
+        if (arguments.size() == 1) {
+            printUsage(streams.out);
+            return exitSuccess;
+        }
+        if (arguments.size() == 2 && printCommandHelp(arguments[1], streams.out)) return exitSuccess;
+        return usageError(streams.err, "help takes one COMMAND");
+    }
+    if (!isCommand(command)) {
+        if (looksLikeOption(command)) return usageError(streams.err, "unknown option " + command);
+        return usageError(streams.err, "unknown command '" + command + "'");
+    }
+    std::string error;
+    const std::optional<CommandArguments> read = readArguments(command, arguments.subspan(1), error);
+    if (!read) return usageError(streams.err, error);
+    if (read->help) {
+        printCommandHelp(command, streams.out);
         return exitSuccess;
     }
     try {
-        return dispatch(arguments[0], arguments.subspan(1), out, err);
-    } catch (const core::StoreError& error) {
-        err << "zentaro: " << error.what() << '\n';
-    } catch (const platform::GroupContainerError& error) {
-        err << "zentaro: " << error.what() << '\n';
+        return dispatch(command, *read, streams);
+    } catch (const core::StoreError& failure) {
+        streams.err << "zentaro: " << failure.what() << '\n';
+    } catch (const platform::GroupContainerError& failure) {
+        streams.err << "zentaro: " << failure.what() << '\n';
     }
     return exitEngineError;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <ostream>
 #include <span>
 #include <string>
@@ -14,7 +15,16 @@ inline constexpr int exitEngineError = 1;
 inline constexpr int exitStoreError = 1;
 inline constexpr int exitUsage = 2;
 
+// Where one run of the command line reads and writes.
+struct Streams {
+    std::istream& in;
+    std::ostream& out;
+    std::ostream& err;
+    // Standard error is a terminal that a person reads: errors mark their place under the text.
+    bool errIsTerminal = false;
+};
+
 // Runs one command line (without the program name) and returns its exit code.
-int runCommandLine(std::span<const std::string> arguments, std::ostream& out, std::ostream& err);
+int runCommandLine(std::span<const std::string> arguments, const Streams& streams);
 
 }  // namespace zentaro::cli

@@ -3,6 +3,7 @@
 #include "core/Session.h"
 #include "core/SettingsSchema.h"
 #include "deliverables/zentaro/CommandLine.h"
+#include "deliverables/zentaro/StoredTextOutput.h"
 #include "intents/CalculatorTimeline.h"
 #include "intents/KeyIntents.h"
 #include "intents/ShortcutIntents.h"
@@ -24,33 +25,6 @@ std::string isoDate(core::History::Clock::time_point date) {
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
     return text;
-}
-
-// One record is one line whatever it holds (a store written by an older program may hold anything): tab,
-// line feed, carriage return and backslash are written as \t, \n, \r and \\.
-std::string escapedField(std::string_view text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '\t':
-            escaped += "\\t";
-            break;
-        case '\n':
-            escaped += "\\n";
-            break;
-        case '\r':
-            escaped += "\\r";
-            break;
-        case '\\':
-            escaped += "\\\\";
-            break;
-        default:
-            escaped += c;
-            break;
-        }
-    }
-    return escaped;
 }
 
 }  // namespace
@@ -80,7 +54,7 @@ int pressKeys(core::Session& session, std::span<const std::string> keys, std::os
 int printState(core::Session& session, std::ostream& out, std::ostream&) {
     core::UserDefaults& defaults = session.userDefaults();
     for (const std::string_view key : {core::keys::equation, core::keys::result, core::keys::calculatedEquation}) {
-        out << key << '=' << defaults.string(key).value_or("") << '\n';
+        out << key << '=' << escapedForOutput(defaults.string(key).value_or("")) << '\n';
     }
     return exitSuccess;
 }
@@ -126,8 +100,8 @@ int runShortcut(core::Session& session, const std::string& name, std::ostream& o
 
 int printHistory(core::Session& session, std::ostream& out, std::ostream&) {
     for (const core::History& record : session.historyStore().fetchNewestFirst()) {
-        out << isoDate(record.date) << '\t' << escapedField(record.equation) << '\t' << escapedField(record.result)
-            << '\n';
+        out << isoDate(record.date) << '\t' << escapedForOutput(record.equation) << '\t'
+            << escapedForOutput(record.result) << '\n';
     }
     return exitSuccess;
 }

@@ -11,9 +11,10 @@ class Session;
 namespace zentaro::cli {
 
 // Each works on the session's stores.
-// zentaro press KEY...: each key as a widget presses it, then the fresh widget entry "expression<TAB>result".
+// zentaro press KEY...: each key (checked by the caller) as a widget presses it, then the fresh widget entry
+// "expression<TAB>result".
 int pressKeys(core::Session& session, std::span<const std::string> keys, std::ostream& out, std::ostream& err);
-// zentaro state: the calculation as stored.
+// zentaro state: the calculation as stored, control characters escaped.
 int printState(core::Session& session, std::ostream& out, std::ostream& err);
 // zentaro get KEY / zentaro set KEY VALUE: one setting, typed by its registered default.
 int printSetting(core::Session& session, const std::string& key, std::ostream& out, std::ostream& err);

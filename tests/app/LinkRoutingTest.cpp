@@ -34,7 +34,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RouteRow{"vobrel:///UL/Zentaro/Control-Center", 17, false, {Kind::alert, 0}},
                       RouteRow{
                           "https://zentaro.example.org/UL/Zentaro/Control-Center", 19, false, {Kind::instructions, 2}},
-                      RouteRow{"vobrel://history", 18, false, {}}, RouteRow{"vobrel://", 18, false, {}},
+                      RouteRow{"vobrel://history", 18, false, {Kind::history, 0}},
+                      RouteRow{"vobrel://new-calculation", 17, true, {Kind::newCalculation, 0}},
+                      RouteRow{"vobrel://history/", 18, false, {}},
+                      RouteRow{"vobrel://new-calculation?x", 18, false, {}}, RouteRow{"vobrel://", 18, false, {}},
                       RouteRow{"vobrel://settings/", 18, false, {}}, RouteRow{"vobrel://SETTINGS?x=1", 18, false, {}},
                       RouteRow{"", 18, false, {}}, RouteRow{"not a link at all \x01", 18, false, {}}));
 

@@ -131,24 +131,62 @@ TEST(CoreCommandsTest, ConcurrentPressesFromManyProcessesAreAllApplied) {
     const CommandLine zentaro;
     constexpr int processes = 6;
     constexpr int pressesEach = 15;
+    // Each "⌫" takes exactly one character away whatever the others did in between: of 91 characters, one is
+    // left when every press arrived.
+    std::string start = "1";
+    for (int i = 0; i < processes * pressesEach / 2; ++i) start += "+1";
+    zentaro.out({"set", "equation", start});
     std::vector<std::thread> runners;
     std::vector<ProcessResult> results(processes);
     for (int p = 0; p < processes; ++p) {
         runners.emplace_back([&, p] {
-            // Each press appends the text "1+" whatever the others did in between.
-            std::vector<std::string> keys(pressesEach, "1+");
-            results[p] = zentaro.run([&] {
-                std::vector<std::string> arguments{"press"};
-                arguments.insert(arguments.end(), keys.begin(), keys.end());
-                return arguments;
-            }());
+            std::vector<std::string> arguments{"press"};
+            arguments.insert(arguments.end(), pressesEach, "\u232B");
+            results[p] = zentaro.run(arguments);
         });
     }
     for (std::thread& runner : runners) runner.join();
     for (const ProcessResult& result : results) EXPECT_EQ(result.exitCode, 0) << result.err;
-    std::string expected;
-    for (int i = 0; i < processes * pressesEach; ++i) expected += "1+";
-    EXPECT_EQ(zentaro.out({"get", "equation"}), expected + "\n");
+    EXPECT_EQ(zentaro.out({"get", "equation"}), "1\n");
+}
+
+// A word that is no key is refused before anything is pressed: the command changes nothing at all.
+TEST(CoreCommandsTest, PressRefusesWordsThatAreNoKeys) {
+    const CommandLine zentaro;
+    zentaro.out({"press", "1", "+", "2", "=", "\u00D7", "4"});
+    const std::string state = zentaro.out({"state"});
+    const std::string history = zentaro.out({"history"});
+    for (const std::vector<std::string>& refused : {std::vector<std::string>{"press", "foo"},
+                                                    {"press", "1", "x", "2"},
+                                                    {"press", "AC", "5", "=", "*"},
+                                                    {"press", "1+"},
+                                                    {"press", "=", "seven"},
+                                                    {"press", "\u2212"},
+                                                    {"press", ""}}) {
+        const ProcessResult result = zentaro.run(refused);
+        EXPECT_EQ(result.exitCode, 2) << refused.back();
+        EXPECT_EQ(result.out, "");
+        EXPECT_NE(result.err.find("the keys are 0 1 2 3 4 5 6 7 8 9 . , + - \u00D7 \u00F7 % +/- \u232B AC C ="),
+                  std::string::npos)
+            << result.err;
+        EXPECT_EQ(zentaro.out({"state"}), state);
+        EXPECT_EQ(zentaro.out({"history"}), history);
+    }
+}
+
+// "." and "," both type the locale's decimal separator, as on a keyboard.
+TEST(CoreCommandsTest, BothDecimalSeparatorsTypeTheLocalesOne) {
+    struct Row {
+        const char* locale;
+        const char* separator;
+        const char* printed;
+    };
+    for (const Row& row : {Row{"en_US.UTF-8", ".", "1.5\u00D72\t3\n"}, Row{"en_US.UTF-8", ",", "1.5\u00D72\t3\n"},
+                           Row{"de_DE.UTF-8", ".", "1,5\u00D72\t3\n"}, Row{"de_DE.UTF-8", ",", "1,5\u00D72\t3\n"}}) {
+        const CommandLine zentaro(row.locale);
+        EXPECT_EQ(zentaro.out({"press", "1", row.separator, "5", "\u00D7", "2"}), row.printed)
+            << row.locale << " " << row.separator;
+    }
 }
 
 }  // namespace

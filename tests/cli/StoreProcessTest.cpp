@@ -212,5 +212,43 @@ TEST(StoreProcessTest, WritersKilledAtAnyMomentLeaveWholeStores) {
     EXPECT_FALSE(finished.empty());
 }
 
+// Runs one statement with one bound text on a store, as another program (or a hand) might have written it.
+void writeBehindTheProgramsBack(const std::filesystem::path& store, const char* statement, const std::string& text) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(store.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    sqlite3_stmt* write = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, statement, -1, &write, nullptr), SQLITE_OK);
+    sqlite3_bind_text(write, 1, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(write), SQLITE_DONE);
+    EXPECT_EQ(sqlite3_changes(db), 1);
+    sqlite3_finalize(write);
+    sqlite3_close(db);
+}
+
+// Control characters a store holds reach the terminal escaped: a stored ESC sequence cannot clear the screen,
+// ring the bell or change the title.
+TEST(StoreProcessTest, StateAndHistoryEscapeControlCharacters) {
+    TemporaryFolder folder;
+    ASSERT_EQ(zentaro(folder, {"press", "1", "+", "2", "="}).exitCode, 0);
+    const std::string hostile = "1\x1B]0;owned\x07+\x1B[2J\u009B2\x7F\tx";
+    const std::string escaped = "1\\x1b]0;owned\\x07+\\x1b[2J\\u{9b}2\\x7f\\tx";
+    writeBehindTheProgramsBack(folder / "defaults.sqlite", "UPDATE defaults SET value = ?1 WHERE key = 'equation'",
+                               hostile);
+    writeBehindTheProgramsBack(folder / "history.sqlite", "UPDATE history SET equation = ?1", hostile);
+
+    const ProcessResult state = zentaro(folder, {"state"});
+    ASSERT_EQ(state.exitCode, 0) << state.err;
+    EXPECT_EQ(state.out.substr(0, state.out.find('\n')), "equation=" + escaped);
+    const ProcessResult history = zentaro(folder, {"history"});
+    ASSERT_EQ(history.exitCode, 0) << history.err;
+    EXPECT_EQ(history.out.substr(20), "\t" + escaped + "\t3\n");
+    for (const std::string& out : {state.out, history.out}) {
+        EXPECT_EQ(std::count_if(out.begin(), out.end(),
+                                [](char c) { return (c >= 0 && c < 0x20 && c != '\n' && c != '\t') || c == 0x7F; }),
+                  0)
+            << out;
+    }
+}
+
 }  // namespace
 }  // namespace zentaro

@@ -25,16 +25,30 @@ expected=(
   share/icons/hicolor/scalable/apps/vobrel.svg
   share/man/man1/zentaro.1.gz share/man/man1/vobrel.1.gz share/man/man1/vobrel-widgets.1.gz share/man/man1/vobrel-today.1.gz
   share/bash-completion/completions/zentaro
+  libexec/vobrel-search
+  share/gnome-shell/search-providers/org.example.zentaro.Zentaro.search-provider.ini
+  share/dbus-1/services/org.example.zentaro.Zentaro.SearchProvider.service
+  share/krunner/dbusplugins/org.example.zentaro.Zentaro.desktop
 )
 for size in 16 22 24 32 48 64 128 256 512; do expected+=("share/icons/hicolor/${size}x${size}/apps/vobrel.png"); done
 for file in "${expected[@]}"; do
   [[ -s $prefix/$file ]] || fail "not installed: $file"
 done
-for program in vobrel vobrel-widgets vobrel-today zentaro; do
-  [[ -x $prefix/bin/$program ]] || fail "not executable: bin/$program"
+for program in bin/vobrel bin/vobrel-widgets bin/vobrel-today bin/zentaro libexec/vobrel-search; do
+  [[ -x $prefix/$program ]] || fail "not executable: $program"
 done
 grep -q '^MimeType=.*x-scheme-handler/vobrel;' "$prefix/share/applications/vobrel.desktop" ||
   fail "the app's entry does not register the vobrel links"
+# The launcher's actions open the app on the links it routes.
+for link in vobrel://new-calculation vobrel://history vobrel://settings; do
+  grep -qx "Exec=vobrel $link" "$prefix/share/applications/vobrel.desktop" || fail "no launcher action opens $link"
+done
+grep -qx 'Actions=show-calculator;' "$prefix/share/applications/vobrel-today.desktop" ||
+  fail "the Today panel's entry has no \"Show Calculator\""
+
+# The bus starts the search service from where it was installed.
+grep -qx "Exec=$prefix/libexec/vobrel-search" "$prefix/share/dbus-1/services/org.example.zentaro.Zentaro.SearchProvider.service" ||
+  fail "the search service's bus file does not name the installed program"
 
 # Nothing installed names the folders it was built from.
 for tree in "$build" "$source"; do

@@ -20,6 +20,7 @@ struct AcceptedRow {
     bool help;
     bool background = false;
     std::string graphics{};
+    bool toggle = false;
 };
 
 class AcceptedCommandLines : public ::testing::TestWithParam<AcceptedRow> {};
@@ -35,6 +36,7 @@ TEST_P(AcceptedCommandLines, SayWhatToShow) {
     EXPECT_EQ(command.help, row.help);
     EXPECT_EQ(command.background, row.background);
     EXPECT_EQ(command.graphics, row.graphics);
+    EXPECT_EQ(command.toggle, row.toggle);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,7 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedRow{{"-h"}, "", false, false, true},
         AcceptedRow{{"--background", "--expanded"}, "", true, false, false, true},
         AcceptedRow{{"--graphics", "gpu"}, "", false, false, false, false, "gpu"},
-        AcceptedRow{{"--graphics", "cpu", "--graphics", "auto"}, "", false, false, false, false, "auto"}));
+        AcceptedRow{{"--graphics", "cpu", "--graphics", "auto"}, "", false, false, false, false, "auto"},
+        AcceptedRow{{"--toggle"}, "", false, false, false, false, "", true},
+        AcceptedRow{{"--toggle", "--expanded"}, "", true, false, false, false, "", true}));
 
 struct RefusedRow {
     std::vector<std::string> arguments;

@@ -218,6 +218,24 @@ TEST_F(TodayProcessTest, ASecondStartBringsTheRunningPanelForward) {
     EXPECT_EQ(reloadGenerationReaching(before + 1), before + 1);
 }
 
+// The command a keyboard shortcut runs: the first hides the shown panel, the second shows it again.
+TEST_F(TodayProcessTest, ToggleTwiceHidesAndShowsTheRunningPanel) {
+    auto panel = startPanel();
+    ASSERT_EQ(panel->askUntil("shown", "shown"), "shown");
+    for (const char* expected : {"hidden", "shown", "hidden"}) {
+        const ProcessResult toggle = today({"--toggle"});
+        EXPECT_EQ(toggle.exitCode, 0) << toggle.err;
+        EXPECT_EQ(toggle.err, "");
+        EXPECT_EQ(panel->askUntil("shown", expected), expected);
+    }
+}
+
+// Where no panel runs yet, the shortcut starts one, shown.
+TEST_F(TodayProcessTest, ToggleStartsThePanelShownWhenNoneRuns) {
+    auto panel = startPanel({QStringLiteral("--toggle")});
+    EXPECT_EQ(panel->askUntil("shown", "shown"), "shown");
+}
+
 // A private session bus with a stand-in for the desktop portal on it.
 class TodayPortalTest : public TodayProcessTest {
 protected:
@@ -294,10 +312,12 @@ INSTANTIATE_TEST_SUITE_P(
     CommandLine, TodayRefusals,
     ::testing::Values(RefusalRow{{"--appearance", "blue"},
                                  "vobrel-today: --appearance takes light or dark, not blue\nusage: vobrel-today "
-                                 "[--appearance light|dark] [--expanded] [--background] [--graphics auto|cpu|gpu]\n"},
+                                 "[--appearance light|dark] [--expanded] [--background] [--graphics auto|cpu|gpu]\n"
+                                 "       vobrel-today --toggle\n"},
                       RefusalRow{{"show"},
                                  "vobrel-today: unexpected argument show\nusage: vobrel-today [--appearance "
-                                 "light|dark] [--expanded] [--background] [--graphics auto|cpu|gpu]\n"}));
+                                 "light|dark] [--expanded] [--background] [--graphics auto|cpu|gpu]\n"
+                                 "       vobrel-today --toggle\n"}));
 
 TEST_F(TodayProcessTest, AFolderThatCannotBeOpenedIsNamedInAWindowInPlaceOfThePanel) {
     const std::filesystem::path blocked = folder_ / "not-a-folder";

@@ -18,6 +18,11 @@ Item {
     readonly property alias sizes: sizes
 
     onSaveHistoryChanged: if (!saveHistory) expandingHistory = false
+    // A link asked for the history (the launcher's "History"); beside the calculator it is shown already.
+    Connections {
+        target: tablet.app
+        function onHistoryRequested() { if (tablet.saveHistory && !tablet.sideBySide) tablet.expandingHistory = true }
+    }
 
     CalculatorSizes {
         id: sizes

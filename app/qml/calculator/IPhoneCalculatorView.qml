@@ -17,6 +17,11 @@ Item {
 
     // With history saving off there is no button to collapse it again.
     onSaveHistoryChanged: if (!saveHistory) expandingHistory = false
+    // A link asked for the history (the launcher's "History"); beside the calculator it is shown already.
+    Connections {
+        target: phone.app
+        function onHistoryRequested() { if (phone.saveHistory) phone.expandingHistory = true }
+    }
 
     CalculatorSizes {
         id: sizes

@@ -34,6 +34,16 @@ TestCase {
         tryCompare(harness.calculatorPart(window, "resultLine"), "text", "42")
     }
 
+    // The launcher's "New Calculation": the app opens on a cleared calculation, as after "AC".
+    function test_theNewCalculationLinkClearsTheSharedCalculation() {
+        const window = harness.start()
+        harness.click(window, ["1", "2", "+", "3"])
+        tryCompare(window.calculator, "result", "15")
+        window.openLink("vobrel://new-calculation")
+        tryCompare(window.calculator, "equation", "0")
+        tryVerify(() => testSupport.string("equation") === "0", 5000, testSupport.string("equation"))
+    }
+
     function test_resultsUseTheUsersDecimals() {
         testSupport.setInteger("decimals", 3)
         const window = harness.start()

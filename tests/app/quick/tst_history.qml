@@ -260,4 +260,24 @@ TestCase {
         testSupport.setBoolean("saveHistory", false)
         tryVerify(() => !form.expandingHistory, 5000)
     }
+
+    // The launcher's "History": the history opens over the calculator, or stays beside it where it is shown.
+    function test_theHistoryLinkShowsTheHistory_data() {
+        return [
+            { tag: "phone", idiom: "phone", width: 390, height: 844, expands: true },
+            { tag: "tablet portrait", idiom: "tablet", width: 1024, height: 1366, expands: true },
+            { tag: "tablet side by side", idiom: "tablet", width: 1366, height: 1024, expands: false },
+        ]
+    }
+
+    function test_theHistoryLinkShowsTheHistory(data) {
+        const window = harness.start({ idiom: data.idiom, width: data.width, height: data.height, sharesScreen: false })
+        const form = window.form.item
+        verify(!form.expandingHistory)
+        window.openLink("vobrel://history")
+        // The link is routed at once, as the window receives it.
+        compare(form.expandingHistory, data.expands)
+        if (!data.expands)
+            verify(form.sideBySide)
+    }
 }

@@ -54,11 +54,19 @@ TestCase {
         }
     }
 
-    function test_theHistoryLinkOnlyOpensTheApp() {
-        const window = harness.start({ startLink: "vobrel://history" })
+    // A link the app has no place for only opens it; the launcher's "History" opens the history as well.
+    function test_aLinkOpensTheAppAndItsPlace_data() {
+        return [
+            { tag: "unknown", link: "vobrel://widget", history: false },
+            { tag: "history", link: "vobrel://history", history: true },
+        ]
+    }
+
+    function test_aLinkOpensTheAppAndItsPlace(data) {
+        const window = harness.start({ startLink: data.link })
         verify(window.app.openFromWidget)
         verify(!window.app.showingSettings && !window.app.showingInstructions && !window.app.showingAlert)
-        verify(!window.form.item.expandingHistory)
+        compare(window.form.item.expandingHistory, data.history)
     }
 
     // Four starts in a row, as a user would make them.

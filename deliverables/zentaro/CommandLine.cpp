@@ -28,7 +28,7 @@ constexpr std::string_view usageHead =
     "\n"
     "Commands:\n"
     "  eval TEXT          print the value of TEXT\n"
-    "  tree TEXT          print the parsed expression tree of TEXT\n"
+    "  tree [--calls] TEXT print the parsed tree of TEXT (with --calls: as nested calls)\n"
     "  press KEY...       press keys as a widget does, then print expression<TAB>result\n"
     "  state              print the stored calculation\n"
     "  get KEY            print one setting\n"
@@ -77,8 +77,10 @@ int usageError(std::ostream& err, std::string_view message) {
 
 int dispatch(const std::string& command, std::span<const std::string> rest, std::ostream& out, std::ostream& err) {
     if (command == "tree" || command == "eval") {
-        if (rest.size() != 1) return usageError(err, command + " takes exactly one TEXT");
-        return command == "tree" ? printTree(rest[0], out, err) : printValue(rest[0], out, err);
+        const bool asCalls = command == "tree" && !rest.empty() && rest[0] == "--calls";
+        const auto texts = rest.subspan(asCalls ? 1 : 0);
+        if (texts.size() != 1) return usageError(err, command + " takes exactly one TEXT");
+        return command == "tree" ? printTree(texts[0], asCalls, out, err) : printValue(texts[0], out, err);
     }
     if (command == "press") {
         if (rest.empty()) return usageError(err, "press takes at least one KEY");

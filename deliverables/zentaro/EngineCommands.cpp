@@ -2,6 +2,7 @@
 
 #include "deliverables/zentaro/CommandLine.h"
 #include "engine/ExpressionParser.h"
+#include "engine/ExpressionText.h"
 #include "engine/NumberText.h"
 #include "engine/TextEvaluation.h"
 
@@ -15,10 +16,11 @@ int reportEngineError(const engine::MathParserError& error, std::ostream& err) {
 
 }  // namespace
 
-int printTree(std::string_view text, std::ostream& out, std::ostream& err) {
+int printTree(std::string_view text, bool asCalls, std::ostream& out, std::ostream& err) {
     const engine::Either<engine::ExpressionPtr> expression = engine::parseExpression(text);
     if (!expression) return reportEngineError(expression.error(), err);
-    out << expression.value()->description() << '\n';
+    const engine::Expression& tree = *expression.value();
+    out << (asCalls ? engine::callText(tree) : engine::readableText(tree, *engine::OperatorSet::defaultSet())) << '\n';
     return exitSuccess;
 }
 

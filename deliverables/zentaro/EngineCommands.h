@@ -5,8 +5,8 @@
 
 namespace zentaro::cli {
 
-// zentaro tree TEXT: the printed form of the parsed tree.
-int printTree(std::string_view text, std::ostream& out, std::ostream& err);
+// zentaro tree [--calls] TEXT: the parsed tree as a text that reads back as it, or as nested calls.
+int printTree(std::string_view text, bool asCalls, std::ostream& out, std::ostream& err);
 
 // zentaro eval TEXT: the value as the shortest text that reads back as the same double.
 int printValue(std::string_view text, std::ostream& out, std::ostream& err);

@@ -17,19 +17,20 @@ namespace zentaro::engine {
 // parser's policy builds a node of the grouped tree there; the one-shot evaluation's computes the value.
 //
 // The policy provides
-//   using Token, using Result, using CallName (what a call frame keeps of its name; may be empty)
+//   using Token, using Result, using CallName (what a call frame keeps of its name; may be empty),
+//   using Range (CharacterRange, or an empty type with lower and upper 0 where no error is reported)
 //   const Token* peek();                  the next token, left in place; null at the end or once reading failed
 //   Token take();                         the next token, which peek() has shown
-//   CharacterRange skip();                takes the next token, which peek() has shown, and gives its range
+//   Range skip();                         takes the next token, which peek() has shown, and gives its range
 //   bool streamFailed(); MathParserError streamFailure();
 //   MathParserError groupingFailure(MathParserError);   what a grouping error becomes when reported
-//   TokenClass classOf(const Token&); bool isOpen/isClose/isComma(const Token&); CharacterRange rangeOf(const Token&)
+//   TokenClass classOf(const Token&); bool isOpen/isClose/isComma(const Token&); Range rangeOf(const Token&)
 //   std::uint32_t memberCount();          of all open frames together
-//   CharacterRange memberRange(std::uint32_t start);    of the members from start to the last
+//   Range memberRange(std::uint32_t start);             of the members from start to the last
 //   std::optional<MathParserError> pushLeaf(Token), pushOperator(Token, start of the top frame's members)
 //   CallName callName(Token name)
 //   std::optional<MathParserError> closeParentheses(start, range), closeArgument(start, range),
-//                                  closeCall(start, CallName&, CharacterRange closing)
+//                                  closeCall(start, CallName, Range closing)
 //   Either<Result> closeRoot(start, range)
 // where each close replaces the members from `start` by the one member they make.
 enum class TokenClass : std::uint8_t { leaf, name, operatorToken };
@@ -39,13 +40,15 @@ class Grouping {
 public:
     using Token = typename Policy::Token;
     using Result = typename Policy::Result;
+    using Range = typename Policy::Range;
 
     // One level of nesting being read. Kept small, as a text of parentheses opens one per character.
     struct Frame {
         enum class Type : std::uint8_t { root, parentheses, call, argument };
         Type type;
         std::uint32_t membersStart;  // where this frame's members begin among the policy's members
-        CharacterRange opening;      // "(" of parentheses and calls; where an argument starts (its lower end)
+        // "(" of parentheses and calls; where an argument starts (its lower end)
+        [[no_unique_address]] Range opening;
         [[no_unique_address]] typename Policy::CallName name{};
     };
 
@@ -92,7 +95,8 @@ private:
     Either<Result> closeRoot() {
         const Frame& frame = frames_.back();
         if (isEmpty(frame)) return policy_.groupingFailure(Error(ErrorKind::emptyGroup, CharacterRange::empty(0)));
-        return policy_.closeRoot(frame.membersStart, policy_.memberRange(frame.membersStart));
+        const Range members = policy_.memberRange(frame.membersStart);
+        return policy_.closeRoot(frame.membersStart, {members.lower, members.upper});
     }
 
     // <parentheses> = "(" <member> {<member>} ")"
@@ -113,10 +117,10 @@ private:
         if (!next) return Error(ErrorKind::missingCloseParenthesis, CharacterRange::empty(contentEnd(frame)));
         if (!policy_.isClose(*next)) {
             const std::int64_t start = policy_.rangeOf(*next).lower;
-            frames_.push_back(Frame{Frame::Type::argument, policy_.memberCount(), CharacterRange::empty(start)});
+            frames_.push_back(Frame{Frame::Type::argument, policy_.memberCount(), Range::empty(start)});
             return std::nullopt;
         }
-        const CharacterRange closing = policy_.skip();
+        const Range closing = policy_.skip();
         std::optional<Error> failure = policy_.closeCall(frame.membersStart, frame.name, closing);
         frames_.pop_back();
         return failure;
@@ -128,7 +132,8 @@ private:
         const Frame& frame = frames_.back();
         if (next && policy_.isComma(*next)) policy_.skip();
         if (isEmpty(frame)) return Error(ErrorKind::emptyFunctionArgument, CharacterRange::empty(frame.opening.lower));
-        std::optional<Error> failure = policy_.closeArgument(frame.membersStart, policy_.memberRange(frame.membersStart));
+        const Range members = policy_.memberRange(frame.membersStart);
+        std::optional<Error> failure = policy_.closeArgument(frame.membersStart, {members.lower, members.upper});
         frames_.pop_back();
         return failure;
     }
@@ -144,7 +149,7 @@ private:
             if (!opening || !policy_.isOpen(*opening)) {
                 return Error(ErrorKind::missingOpenParenthesis, CharacterRange::empty(policy_.rangeOf(token).upper));
             }
-            const CharacterRange openingRange = policy_.skip();
+            const Range openingRange = policy_.skip();
             frames_.push_back(
                 Frame{Frame::Type::call, policy_.memberCount(), openingRange, policy_.callName(std::move(token))});
             return std::nullopt;
@@ -154,7 +159,10 @@ private:
                 frames_.push_back(Frame{Frame::Type::parentheses, policy_.memberCount(), policy_.rangeOf(token)});
                 return std::nullopt;
             }
-            if (policy_.isClose(token)) return Error(ErrorKind::missingOpenParenthesis, policy_.rangeOf(token));
+            if (policy_.isClose(token)) {
+                const Range range = policy_.rangeOf(token);
+                return Error(ErrorKind::missingOpenParenthesis, {range.lower, range.upper});
+            }
             return policy_.pushOperator(std::move(token), frames_.back().membersStart);
         }
         return std::nullopt;

@@ -63,6 +63,7 @@ class TokenGrouper::TreeGrouping {
 public:
     using Token = ResolvedToken;
     using Result = GroupedTokenTree;
+    using Range = CharacterRange;
     struct CallName {};  // the names wait on a stack of their own, to keep the frames small
 
     explicit TreeGrouping(TokenResolver& resolver) : iterator_(resolver) {

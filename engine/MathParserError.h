@@ -3,7 +3,6 @@
 #include "engine/CharacterRange.h"
 #include "engine/Operator.h"
 
-#include <array>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -41,14 +40,10 @@ public:
     KIND(divideByZero)                        \
     KIND(invalidArguments)
 #define ZENTARO_KIND_ENUMERATOR(kind) kind,
-#define ZENTARO_KIND_NAME(kind) #kind,
 #define ZENTARO_KIND_ONE(kind) +1
     enum class Kind { ZENTARO_MATH_PARSER_ERROR_KINDS(ZENTARO_KIND_ENUMERATOR) };
     static constexpr int kindCount = 0 ZENTARO_MATH_PARSER_ERROR_KINDS(ZENTARO_KIND_ONE);
-    static constexpr std::array<std::string_view, kindCount> kindNames{
-        ZENTARO_MATH_PARSER_ERROR_KINDS(ZENTARO_KIND_NAME)};
 #undef ZENTARO_KIND_ONE
-#undef ZENTARO_KIND_NAME
 #undef ZENTARO_KIND_ENUMERATOR
 
     MathParserError(Kind kind, CharacterRange range) : kind_(kind), range_(range) {}
@@ -80,9 +75,21 @@ private:
     std::string name_;
 };
 
-inline std::string_view kindName(MathParserError::Kind kind) {
-    return MathParserError::kindNames[static_cast<std::size_t>(kind)];
+// The kind's name, as the list writes it. A kind written into the enumeration but not the list has no case
+// here, which the compiler refuses.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
+constexpr std::string_view kindName(MathParserError::Kind kind) {
+    switch (kind) {
+#define ZENTARO_KIND_CASE(kind)           \
+    case MathParserError::Kind::kind: \
+        return #kind;
+        ZENTARO_MATH_PARSER_ERROR_KINDS(ZENTARO_KIND_CASE)
+#undef ZENTARO_KIND_CASE
+    }
+    return {};
 }
+#pragma GCC diagnostic pop
 
 inline std::ostream& operator<<(std::ostream& out, const MathParserError& error) { return out << error.description(); }
 

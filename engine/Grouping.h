@@ -61,29 +61,29 @@ public:
             checkCancellation();
             const Token* next = policy_.peek();
             if (!next && policy_.streamFailed()) return policy_.streamFailure();
-            std::optional<MathParserError> failure;
-            switch (frames_.back().type) {
-            case Frame::Type::root:
-                if (!next) return closeRoot();
-                failure = read();
-                break;
-            case Frame::Type::parentheses:
-                failure = inParentheses(next);
-                break;
-            case Frame::Type::call:
-                failure = inCall(next);
-                break;
-            case Frame::Type::argument:
-                failure = inArgument(next);
-                break;
-            }
-            if (failure) return policy_.groupingFailure(std::move(*failure));
+            if (!next && frames_.back().type == Frame::Type::root) return closeRoot();
+            if (std::optional<Error> failure = step(next)) return policy_.groupingFailure(std::move(*failure));
         }
     }
 
 private:
     using Error = MathParserError;
     using ErrorKind = MathParserError::Kind;
+
+    // What the top frame makes of the next token, or of the end of the text.
+    std::optional<Error> step(const Token* next) {
+        switch (frames_.back().type) {
+        case Frame::Type::root:
+            return read();
+        case Frame::Type::parentheses:
+            return inParentheses(next);
+        case Frame::Type::call:
+            return inCall(next);
+        case Frame::Type::argument:
+            return inArgument(next);
+        }
+        return std::nullopt;
+    }
 
     bool isEmpty(const Frame& frame) const { return policy_.memberCount() == frame.membersStart; }
     // Where the frame's content ends: after its last member, or after its opening when it has none.

@@ -1,5 +1,5 @@
-// The engine beside muparser: one-shot parse + evaluate, evaluation of a prepared tree, scaling with the
-// length of the text, and the memory a 1 MB text needs. Ends with one summary line per comparison.
+// The engine beside muparser and fparser: one-shot parse + evaluate, evaluation of a prepared tree, scaling with
+// the length of the text, and the memory a 1 MB text needs. Ends with one summary line per comparison.
 #include "bench/Benchmarks.h"
 #include "bench/CompiledExpression.h"
 #include "bench/HeapCounter.h"
@@ -8,11 +8,13 @@
 #include "engine/TextEvaluation.h"
 
 #include <benchmark/benchmark.h>
+#include <fparser.hh>
 #include <muParser.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,7 +30,7 @@ using engine::Evaluator;
 struct CorpusText {
     std::string label;
     std::string ours;
-    std::string peer;  // the same expression in muparser's syntax
+    std::string peer;  // the same expression in the peers' syntax
 };
 
 // "1+2*3-4/5+6*7-…" with `terms` numbers.
@@ -55,11 +57,17 @@ const std::vector<CorpusText>& oneShotCorpus() {
     static const std::vector<CorpusText> corpus = [] {
         std::vector<CorpusText> texts{
             {"short", "1234.5*6-7+8", "1234.5*6-7+8"},
+            {"short-mixed", "1+2*3-4/5+6.5", "1+2*3-4/5+6.5"},
+            {"trig", "sin(0.5)+cos(0.25)*tan(0.1)", "sin(0.5)+cos(0.25)*tan(0.1)"},
             {"medium-power", "2*(3+4)^2-sqrt(9)", "2*(3+4)^2-sqrt(9)"},
             {"medium-functions", "sin(0.5)+cos(0.25)*max(1,2,3)", "sin(0.5)+cos(0.25)*max(1,2,3)"},
         };
         const std::string longText = alternatingText(200);
         texts.push_back({"long", longText, longText});
+        const std::string sum = sumText(10'000);
+        texts.push_back({"sum-1e4", sum, sum});
+        const std::string nested = nestedText(1'000);
+        texts.push_back({"nested-1e3", nested, nested});
         return texts;
     }();
     return corpus;
@@ -90,6 +98,40 @@ double ourValue(const std::string& text) {
     return value ? value.value() : std::nan("");
 }
 
+// A peer's one-shot reading of a text: parsed afresh, then evaluated; none when the peer cannot read the text.
+using PeerEvaluation = std::optional<double> (*)(const std::string& text);
+
+std::optional<double> muparserValue(const std::string& text) {
+    try {
+        mu::Parser parser;
+        parser.SetExpr(text);
+        return parser.Eval();
+    } catch (const mu::Parser::exception_type&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<double> fparserValue(const std::string& text) {
+    FunctionParser parser;
+    if (parser.Parse(text, "") != -1) return std::nullopt;
+    const double value = parser.Eval(nullptr);
+    if (parser.EvalError() != 0) return std::nullopt;
+    return value;
+}
+
+struct Peer {
+    std::string name;
+    PeerEvaluation value;
+};
+
+// "peer" is muparser, under the name the summary has always used for it.
+const std::vector<Peer>& peers() {
+    static const std::vector<Peer> all{{"peer", muparserValue}, {"fparser", fparserValue}};
+    return all;
+}
+
+std::string peerLabel(const std::string& name) { return name == "peer" ? "muparser" : name; }
+
 bool sameValues() {
     bool same = true;
     for (const auto* corpus : {&oneShotCorpus(), &evaluateManyCorpus()}) {
@@ -100,6 +142,14 @@ bool sameValues() {
                 std::fprintf(stderr, "%s: ours %.17g, muparser %.17g\n", text.label.c_str(), ours, peer);
                 same = false;
             }
+        }
+    }
+    for (const CorpusText& text : oneShotCorpus()) {
+        const double ours = ourValue(text.ours);
+        const std::optional<double> theirs = fparserValue(text.peer);
+        if (theirs && !(std::fabs(ours - *theirs) <= 1e-12 * std::fmax(1, std::fabs(*theirs)))) {
+            std::fprintf(stderr, "%s: ours %.17g, fparser %.17g\n", text.label.c_str(), ours, *theirs);
+            same = false;
         }
     }
     return same;
@@ -116,6 +166,15 @@ void registerOneShot() {
             for (auto _ : state) {
                 parser.SetExpr(text.peer);
                 benchmark::DoNotOptimize(parser.Eval());
+            }
+        });
+        // fparser reads max() with two arguments only: a text it refuses is left out of its lines.
+        if (!fparserValue(text.peer)) continue;
+        benchmark::RegisterBenchmark(("oneshot/fparser/" + text.label).c_str(), [text](benchmark::State& state) {
+            FunctionParser parser;
+            for (auto _ : state) {
+                parser.Parse(text.peer, "");
+                benchmark::DoNotOptimize(parser.Eval(nullptr));
             }
         });
     }
@@ -253,6 +312,28 @@ void printSummary(const SummaryReporter& reporter) {
         std::printf("oneshot:%s ours=%s peer=%s ratio=%s target>=10 %s\n", text.label.c_str(), timeText(*ours).c_str(),
                     timeText(*peer).c_str(), ratioText(ratio).c_str(), ratio >= 10 ? "met" : "MISSED");
     }
+    // Every peer per input character, and ours against the fastest of them.
+    for (const CorpusText& text : oneShotCorpus()) {
+        const auto ours = time("oneshot/ours/" + text.label);
+        if (!ours) continue;
+        const double characters = static_cast<double>(text.ours.size());
+        std::string line = "oneshot-peers:" + text.label + " ours=" + timeText(*ours / characters) + "/char";
+        std::optional<double> best;
+        std::string bestName;
+        for (const Peer& peer : peers()) {
+            const auto theirs = time("oneshot/" + peer.name + "/" + text.label);
+            if (!theirs) continue;
+            line += " " + peerLabel(peer.name) + "=" + timeText(*theirs / characters) + "/char";
+            if (!best || *theirs < *best) {
+                best = theirs;
+                bestName = peerLabel(peer.name);
+            }
+        }
+        if (!best) continue;
+        const double ratio = *ours / *best;
+        line += " best=" + bestName + " ours/best=" + ratioText(ratio) + " target<=1 " + (ratio <= 1 ? "met" : "MISSED");
+        std::printf("%s\n", line.c_str());
+    }
     for (const CorpusText& text : evaluateManyCorpus()) {
         const auto ours = time("evalmany/ours/" + text.label);
         const auto peer = time("evalmany/peer/" + text.label);
@@ -326,6 +407,26 @@ int evaluateOnce(const std::string& label) {
     return 2;
 }
 
+// For a profiler: the one-shot evaluation of one corpus text, `count` times, and nothing else.
+int evaluateRepeatedly(const std::string& label, long count, bool byFparser) {
+    const Evaluator evaluator = Evaluator::defaultEvaluator();
+    for (const CorpusText& text : oneShotCorpus()) {
+        if (text.label != label) continue;
+        FunctionParser parser;
+        for (long i = 0; i < count; ++i) {
+            if (byFparser) {
+                parser.Parse(text.peer, "");
+                benchmark::DoNotOptimize(parser.Eval(nullptr));
+            } else {
+                benchmark::DoNotOptimize(engine::evaluate(text.ours, evaluator));
+            }
+        }
+        return 0;
+    }
+    std::fprintf(stderr, "unknown text: %s\n", label.c_str());
+    return 2;
+}
+
 void printMemory() {
     for (const auto& [label, text] : megabyteTexts()) {
         const MemoryUse use = memoryPerCharacter(text);
@@ -342,6 +443,12 @@ int main(int argc, char** argv) {
     constexpr std::string_view memoryOnly = "--memory-only=";
     if (argc == 2 && std::string_view(argv[1]).starts_with(memoryOnly)) {
         return evaluateOnce(std::string(std::string_view(argv[1]).substr(memoryOnly.size())));
+    }
+    // --oneshot-only=LABEL COUNT [fparser]: for callgrind or perf over one text of the one-shot corpus.
+    constexpr std::string_view oneShotOnly = "--oneshot-only=";
+    if ((argc == 3 || argc == 4) && std::string_view(argv[1]).starts_with(oneShotOnly)) {
+        return evaluateRepeatedly(std::string(std::string_view(argv[1]).substr(oneShotOnly.size())), std::atol(argv[2]),
+                                  argc == 4 && std::string_view(argv[3]) == "fparser");
     }
     if (!sameValues()) {
         std::fprintf(stderr, "the two engines disagree on a text of the corpus\n");

@@ -13,7 +13,7 @@ namespace zentaro::engine {
 namespace {
 
 // A function node whose arguments are being computed before its implementation runs.
-struct Frame {
+struct PendingCall {
     const Expression* call;
     const Function* function;
     std::size_t valueBase;  // where its argument values start on the value stack
@@ -21,7 +21,7 @@ struct Frame {
 };
 
 struct WalkStacks {
-    std::vector<Frame> frames;
+    std::vector<PendingCall> frames;
     std::vector<double> values;
 };
 
@@ -49,7 +49,7 @@ public:
     }
 
     ~EvaluationWalk() {
-        if (frames_.capacity() > keptStackCapacity) std::vector<Frame>().swap(frames_);
+        if (frames_.capacity() > keptStackCapacity) std::vector<PendingCall>().swap(frames_);
         if (values_.capacity() > keptStackCapacity) std::vector<double>().swap(values_);
     }
 
@@ -60,7 +60,7 @@ public:
         if (auto error = visit(root)) return *std::move(error);
         while (!frames_.empty()) {
             checkCancellation();
-            Frame& top = frames_.back();
+            PendingCall& top = frames_.back();
             const std::vector<ExpressionPtr>& arguments = top.call->kind().arguments();
             if (top.next < arguments.size()) {
                 const Expression& argument = *arguments[top.next++];
@@ -71,7 +71,7 @@ public:
                 }
                 continue;
             }
-            const Frame done = top;
+            const PendingCall done = top;
             EvaluationState state(*done.call, substitutions_, evaluator_);
             state.precomputed_ = values_.data() + done.valueBase;
             if (frames_.size() >= 2) enclose(state, frames_[frames_.size() - 2], done.valueBase);
@@ -95,7 +95,7 @@ public:
     }
 
 private:
-    void enclose(EvaluationState& state, const Frame& enclosing, std::size_t computedEnd) const {
+    void enclose(EvaluationState& state, const PendingCall& enclosing, std::size_t computedEnd) const {
         state.enclosingCall_ = enclosing.call;
         state.enclosingValues_ = values_.data() + enclosing.valueBase;
         state.enclosingComputed_ = computedEnd - enclosing.valueBase;
@@ -133,7 +133,7 @@ private:
             const auto& rule = function->argumentCount();
             if (function->argumentUse() == Function::ArgumentUse::allFirst && count > 0 &&
                 (!rule || rule->accepts(count))) {
-                frames_.push_back(Frame{&call, function, values_.size(), 0});
+                frames_.push_back(PendingCall{&call, function, values_.size(), 0});
                 return std::nullopt;
             }
             return push(function->call(stateOnDemand(call)));
@@ -165,7 +165,7 @@ private:
 
     const Evaluator& evaluator_;
     const SubstitutionMap& substitutions_;
-    std::vector<Frame>& frames_;
+    std::vector<PendingCall>& frames_;
     std::vector<double>& values_;
 };
 

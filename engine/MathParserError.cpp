@@ -2,42 +2,9 @@
 
 #include "engine/UnicodeText.h"
 
-#include <array>
 #include <memory>
 
 namespace zentaro::engine {
-namespace {
-
-constexpr std::array<std::string_view, MathParserError::kindCount> kindNames{
-    "missingLeftOperand",
-    "missingRightOperand",
-    "unknownFunction",
-    "unknownVariable",
-    "cannotParseNumber",
-    "cannotParseHexNumber",
-    "cannotParseOctalNumber",
-    "cannotParseFractionalNumber",
-    "cannotParseExponent",
-    "cannotParseIdentifier",
-    "cannotParseVariable",
-    "cannotParseQuotedVariable",
-    "cannotParseOperator",
-    "zeroLengthVariable",
-    "cannotParseLocalizedNumber",
-    "unknownOperator",
-    "ambiguousOperator",
-    "missingOpenParenthesis",
-    "missingCloseParenthesis",
-    "emptyFunctionArgument",
-    "emptyGroup",
-    "invalidFormat",
-    "divideByZero",
-    "invalidArguments",
-};
-
-}  // namespace
-
-std::string_view kindName(MathParserError::Kind kind) { return kindNames[static_cast<std::size_t>(kind)]; }
 
 MathParserError MathParserError::missingLeftOperand(const Operator& op, CharacterRange range) {
     MathParserError error(Kind::missingLeftOperand, range);

@@ -12,34 +12,39 @@ namespace zentaro::engine {
 // The one error type of the engine: what went wrong and where in the text.
 class MathParserError {
 public:
-    // Declared in this order; the first four carry a payload.
-    enum class Kind {
-        missingLeftOperand,
-        missingRightOperand,
-        unknownFunction,
-        unknownVariable,
-        cannotParseNumber,
-        cannotParseHexNumber,
-        cannotParseOctalNumber,
-        cannotParseFractionalNumber,
-        cannotParseExponent,
-        cannotParseIdentifier,
-        cannotParseVariable,
-        cannotParseQuotedVariable,
-        cannotParseOperator,
-        zeroLengthVariable,
-        cannotParseLocalizedNumber,
-        unknownOperator,
-        ambiguousOperator,
-        missingOpenParenthesis,
-        missingCloseParenthesis,
-        emptyFunctionArgument,
-        emptyGroup,
-        invalidFormat,
-        divideByZero,
-        invalidArguments,
-    };
-    static constexpr int kindCount = 24;
+    // Every kind once, in this order; the first four carry a payload. The enumeration, the names and the count
+    // are all written from this one list.
+#define ZENTARO_MATH_PARSER_ERROR_KINDS(KIND) \
+    KIND(missingLeftOperand)                  \
+    KIND(missingRightOperand)                 \
+    KIND(unknownFunction)                     \
+    KIND(unknownVariable)                     \
+    KIND(cannotParseNumber)                   \
+    KIND(cannotParseHexNumber)                \
+    KIND(cannotParseOctalNumber)              \
+    KIND(cannotParseFractionalNumber)         \
+    KIND(cannotParseExponent)                 \
+    KIND(cannotParseIdentifier)               \
+    KIND(cannotParseVariable)                 \
+    KIND(cannotParseQuotedVariable)           \
+    KIND(cannotParseOperator)                 \
+    KIND(zeroLengthVariable)                  \
+    KIND(cannotParseLocalizedNumber)          \
+    KIND(unknownOperator)                     \
+    KIND(ambiguousOperator)                   \
+    KIND(missingOpenParenthesis)              \
+    KIND(missingCloseParenthesis)             \
+    KIND(emptyFunctionArgument)               \
+    KIND(emptyGroup)                          \
+    KIND(invalidFormat)                       \
+    KIND(divideByZero)                        \
+    KIND(invalidArguments)
+#define ZENTARO_KIND_ENUMERATOR(kind) kind,
+#define ZENTARO_KIND_ONE(kind) +1
+    enum class Kind { ZENTARO_MATH_PARSER_ERROR_KINDS(ZENTARO_KIND_ENUMERATOR) };
+    static constexpr int kindCount = 0 ZENTARO_MATH_PARSER_ERROR_KINDS(ZENTARO_KIND_ONE);
+#undef ZENTARO_KIND_ONE
+#undef ZENTARO_KIND_ENUMERATOR
 
     MathParserError(Kind kind, CharacterRange range) : kind_(kind), range_(range) {}
 
@@ -50,11 +55,6 @@ public:
 
     Kind kind() const { return kind_; }
     CharacterRange range() const { return range_; }
-    // The operator of missingLeftOperand / missingRightOperand; null otherwise.
-    const OperatorPtr& payloadOperator() const { return operator_; }
-    // The name of unknownFunction / unknownVariable, as written; empty otherwise.
-    const std::string& payloadName() const { return name_; }
-    bool hasPayload() const { return kind_ <= Kind::unknownVariable; }
 
     // "missingRightOperand(add)", "cannotParseNumber": the kind with its payload.
     std::string kindDescription() const;
@@ -75,7 +75,21 @@ private:
     std::string name_;
 };
 
-std::string_view kindName(MathParserError::Kind kind);
+// The kind's name, as the list writes it. A kind written into the enumeration but not the list has no case
+// here, which the compiler refuses.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
+constexpr std::string_view kindName(MathParserError::Kind kind) {
+    switch (kind) {
+#define ZENTARO_KIND_CASE(kind)           \
+    case MathParserError::Kind::kind: \
+        return #kind;
+        ZENTARO_MATH_PARSER_ERROR_KINDS(ZENTARO_KIND_CASE)
+#undef ZENTARO_KIND_CASE
+    }
+    return {};
+}
+#pragma GCC diagnostic pop
 
 inline std::ostream& operator<<(std::ostream& out, const MathParserError& error) { return out << error.description(); }
 

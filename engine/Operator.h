@@ -32,6 +32,20 @@ enum class BuiltInOperator {
 
 inline constexpr int builtInOperatorCount = 17;
 
+// The precedence levels of the default operator set, loosest first. Operators added beside a reference operator
+// later take that level or the one above it, moving the tighter levels up.
+enum class Precedence : int {
+    sum = 2,            // + -
+    product,            // * /
+    implicitProduct,    // "2x", "2(3)"
+    prefix,             // - + √ ∛ in front of their operand
+    postfix,            // ! ° after their operand
+    power,              // ^
+    mixedFraction,      // the + that joins a whole number to the fraction glyph after it
+    grouping,           // ( )
+    argumentSeparator,  // ,
+};
+
 std::string_view rawValue(BuiltInOperator op);
 std::optional<BuiltInOperator> builtInOperatorFromRawValue(std::string_view functionName);
 
@@ -63,6 +77,7 @@ public:
     void addToken(std::string token);
     std::optional<int> precedence() const { return precedence_; }
     void setPrecedence(std::optional<int> precedence) { precedence_ = precedence; }
+    void setPrecedence(Precedence level) { precedence_ = static_cast<int>(level); }
 
     bool isUnary() const { return arity_ == Arity::unary; }
     bool isBinary() const { return arity_ == Arity::binary; }

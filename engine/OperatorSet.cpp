@@ -11,26 +11,27 @@ namespace zentaro::engine {
 
 OperatorSet::OperatorSet(bool interpretsPercentSignAsModulo)
     : interpretsPercentSignAsModulo_(interpretsPercentSignAsModulo) {
-    appendWithPrecedence(BuiltInOperator::add, 2);
-    appendWithPrecedence(BuiltInOperator::minus, 2);
-    appendWithPrecedence(BuiltInOperator::multiply, 3);
+    using enum Precedence;
+    appendWithPrecedence(BuiltInOperator::add, sum);
+    appendWithPrecedence(BuiltInOperator::minus, sum);
+    appendWithPrecedence(BuiltInOperator::multiply, product);
     multiplyOperator_ = operators_.back();
-    appendWithPrecedence(BuiltInOperator::divide, 3);
-    appendWithPrecedence(BuiltInOperator::implicitMultiply, 4);
+    appendWithPrecedence(BuiltInOperator::divide, product);
+    appendWithPrecedence(BuiltInOperator::implicitMultiply, implicitProduct);
     implicitMultiplyOperator_ = operators_.back();
-    appendWithPrecedence(BuiltInOperator::unaryMinus, 5);
-    appendWithPrecedence(BuiltInOperator::unaryPlus, 5);
-    appendWithPrecedence(BuiltInOperator::squareRoot, 5);
-    appendWithPrecedence(BuiltInOperator::cubeRoot, 5);
-    appendWithPrecedence(BuiltInOperator::factorial, 6);
-    appendWithPrecedence(BuiltInOperator::degree, 6);
-    appendWithPrecedence(BuiltInOperator::power, 7);
+    appendWithPrecedence(BuiltInOperator::unaryMinus, prefix);
+    appendWithPrecedence(BuiltInOperator::unaryPlus, prefix);
+    appendWithPrecedence(BuiltInOperator::squareRoot, prefix);
+    appendWithPrecedence(BuiltInOperator::cubeRoot, prefix);
+    appendWithPrecedence(BuiltInOperator::factorial, postfix);
+    appendWithPrecedence(BuiltInOperator::degree, postfix);
+    appendWithPrecedence(BuiltInOperator::power, power);
     powerOperator_ = operators_.back();
-    appendWithPrecedence(BuiltInOperator::add, 8);
+    appendWithPrecedence(BuiltInOperator::add, mixedFraction);
     addFractionOperator_ = operators_.back();
-    appendWithPrecedence(BuiltInOperator::parenthesisOpen, 9);
-    appendWithPrecedence(BuiltInOperator::parenthesisClose, 9);
-    appendWithPrecedence(BuiltInOperator::comma, 10);
+    appendWithPrecedence(BuiltInOperator::parenthesisOpen, grouping);
+    appendWithPrecedence(BuiltInOperator::parenthesisClose, grouping);
+    appendWithPrecedence(BuiltInOperator::comma, argumentSeparator);
     operatorsChanged();
     applyPercentModuloRule();
 }
@@ -45,7 +46,7 @@ const std::shared_ptr<OperatorSet>& OperatorSet::defaultSet() {
     return set;
 }
 
-void OperatorSet::appendWithPrecedence(BuiltInOperator builtIn, int precedence) {
+void OperatorSet::appendWithPrecedence(BuiltInOperator builtIn, Precedence precedence) {
     auto op = std::make_shared<Operator>(builtIn);
     op->setPrecedence(precedence);
     operators_.push_back(std::move(op));

@@ -54,7 +54,7 @@ public:
 private:
     OperatorPtr firstEqual(const Operator& op) const;
     void removeFirstEqual(const Operator& op);
-    void appendWithPrecedence(BuiltInOperator builtIn, int precedence);
+    void appendWithPrecedence(BuiltInOperator builtIn, Precedence precedence);
     void applyPercentModuloRule();
     void operatorsChanged();
 

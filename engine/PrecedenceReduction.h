@@ -111,10 +111,8 @@ public:
             std::optional<MathParserError> failure;
             if (op.isBinary()) {
                 failure = reduceBinary(position);
-            } else if (op.isPrefix()) {
-                failure = reducePrefix(position);
             } else {
-                failure = reducePostfix(position);
+                failure = reduceUnaryChain(position, op.isPrefix() ? Side::prefix : Side::postfix);
             }
             if (failure) return *failure;
         }
@@ -196,12 +194,23 @@ private:
         return policy_.build(item.member);
     }
 
-    // <prefix> = op <prefix> | op <operand>: applied from the innermost (rightmost) outwards.
-    std::optional<MathParserError> reducePrefix(int i) {
+    // Which side of its operand a unary operator stands on.
+    enum class Side : bool { prefix, postfix };
+
+    // <prefix> = op <prefix> | op <operand>;  <postfix> = <operand> op | <postfix> op.
+    // The chain through i is applied from the operator next to the operand outwards, up to i.
+    std::optional<MathParserError> reduceUnaryChain(int i, Side side) {
+        const bool prefix = side == Side::prefix;
+        const auto towardOperand = [&](int k) { return prefix ? items_[k].next : items_[k].prev; };
+        const auto awayFromOperand = [&](int k) { return prefix ? items_[k].prev : items_[k].next; };
+        const auto onSameSide = [&](int k) { return prefix ? isPrefixToken(k) : isPostfixToken(k); };
         int j = i;
-        while (isPrefixToken(items_[j].next)) j = items_[j].next;
-        const int operandIndex = items_[j].next;
-        if (operandIndex == none) return MathParserError::missingRightOperand(*items_[j].op, rangeOf(j));
+        while (onSameSide(towardOperand(j))) j = towardOperand(j);
+        const int operandIndex = towardOperand(j);
+        if (operandIndex == none) {
+            return prefix ? MathParserError::missingRightOperand(*items_[j].op, rangeOf(j))
+                          : MathParserError::missingLeftOperand(*items_[j].op, rangeOf(j));
+        }
         Either<Operand> operand = operandAt(operandIndex);
         if (!operand) return operand.error();
         Operand result = std::move(operand).value();
@@ -210,40 +219,16 @@ private:
             const Operator& op = *items_[k].op;
             // Unary plus leaves no node: the operand stands for itself.
             if (op.role() != Operator::Role::unaryPlus) {
-                const CharacterRange range{rangeOf(k).lower, policy_.rangeOf(result).upper};
+                const CharacterRange range = prefix ? CharacterRange{rangeOf(k).lower, policy_.rangeOf(result).upper}
+                                                    : CharacterRange{policy_.rangeOf(result).lower, rangeOf(k).upper};
                 Either<Operand> applied = policy_.apply(op, &result, 1, range);
                 if (!applied) return applied.error();
                 result = std::move(applied).value();
             }
             if (k == i) break;
-            const int previous = items_[k].prev;
+            const int outer = awayFromOperand(k);
             unlink(k);
-            k = previous;
-        }
-        becomeOperand(i, std::move(result));
-        return std::nullopt;
-    }
-
-    // <postfix> = <operand> op | <postfix> op: applied from the innermost (leftmost) outwards.
-    std::optional<MathParserError> reducePostfix(int i) {
-        int j = i;
-        while (isPostfixToken(items_[j].prev)) j = items_[j].prev;
-        const int operandIndex = items_[j].prev;
-        if (operandIndex == none) return MathParserError::missingLeftOperand(*items_[j].op, rangeOf(j));
-        Either<Operand> operand = operandAt(operandIndex);
-        if (!operand) return operand.error();
-        Operand result = std::move(operand).value();
-        unlink(operandIndex);
-        for (int k = j;;) {
-            const Operator& op = *items_[k].op;
-            const CharacterRange range{policy_.rangeOf(result).lower, rangeOf(k).upper};
-            Either<Operand> applied = policy_.apply(op, &result, 1, range);
-            if (!applied) return applied.error();
-            result = std::move(applied).value();
-            if (k == i) break;
-            const int following = items_[k].next;
-            unlink(k);
-            k = following;
+            k = outer;
         }
         becomeOperand(i, std::move(result));
         return std::nullopt;
@@ -258,7 +243,7 @@ private:
 
         const int rightIndex = items_[i].next;
         if (isPrefixToken(rightIndex)) {
-            if (auto failure = reducePrefix(rightIndex)) return failure;
+            if (auto failure = reduceUnaryChain(rightIndex, Side::prefix)) return failure;
             if (!items_[rightIndex].reduced) programDefect("Never resolved right operand");
         }
         Either<Operand> right = operandAt(rightIndex);
@@ -266,7 +251,7 @@ private:
 
         const int leftIndex = items_[i].prev;
         if (isPostfixToken(leftIndex)) {
-            if (auto failure = reducePostfix(leftIndex)) return failure;
+            if (auto failure = reduceUnaryChain(leftIndex, Side::postfix)) return failure;
             if (!items_[leftIndex].reduced) programDefect("Never resolved left operand");
         }
         Either<Operand> left = operandAt(leftIndex);

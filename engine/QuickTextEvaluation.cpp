@@ -5,12 +5,14 @@
 #include "engine/EvaluationNesting.h"
 #include "engine/EvaluationState.h"
 #include "engine/Function.h"
+#include "engine/Grouping.h"
 #include "engine/PrecedenceReduction.h"
 #include "engine/QuickTokenStream.h"
 
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <unordered_set>
 #include <vector>
 
@@ -43,14 +45,6 @@ const std::unordered_set<const Function*>& vouchedFunctions() {
 struct Member {
     const Operator* op = nullptr;
     double value = 0;
-};
-
-enum class FrameType : std::uint8_t { root, parentheses, call, argument };
-struct Frame {
-    FrameType type;
-    std::uint32_t membersStart;
-    std::uint32_t nameStart = 0;  // of a call, among the stream's names
-    std::uint32_t nameLength = 0;
 };
 
 constexpr std::size_t keptCapacity = 1 << 14;
@@ -106,29 +100,59 @@ public:
         case Arithmetic::none:
             break;
         }
-        return call(resolved.function, operands, count);
+        return call(CallTarget{resolved.function, isVouched(resolved.function)}, operands, count);
     }
 
-    const Function* functionNamed(std::string_view name) const { return functions_.functionForName(name); }
+    // A function the text calls by name, and whether this reading may call it.
+    struct CallTarget {
+        const Function* function = nullptr;
+        bool vouched = false;
+    };
+    CallTarget functionNamed(std::string_view name) const {
+        if (!usesDefaultFunctions_ || name.empty() || name.size() > sizeof(std::uint64_t)) {
+            const Function* function = functions_.functionForName(name);
+            return CallTarget{function, isVouched(function)};
+        }
+        // The default evaluator's set lives as long as the process and only grows, and no two of its functions
+        // share a name, so a name found once always finds the same function: short names are kept, by their
+        // bytes, in a small table of this thread. A name not found is looked up again: it may be registered.
+        struct KnownName {
+            std::uint64_t bytes = 0;
+            std::size_t length = 0;
+            CallTarget target;
+        };
+        thread_local std::array<KnownName, 64> known;
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, name.data(), name.size());
+        KnownName& slot = known[(bytes * 0x9E3779B97F4A7C15ull) >> 58];
+        if (slot.target.function && slot.bytes == bytes && slot.length == name.size()) return slot.target;
+        const Function* function = functions_.functionForName(name);
+        const CallTarget target{function, isVouched(function)};
+        if (function) slot = KnownName{bytes, name.size(), target};
+        return target;
+    }
 
     // The call of a function node whose arguments evaluated to `values`, as the evaluator makes it.
-    Either<double> call(const Function* function, const double* values, std::size_t count) const {
-        if (!function || !vouchedFunctions().contains(function) || count >= argumentShapeLimit) return leftToFullPath();
+    Either<double> call(CallTarget target, const double* values, std::size_t count) const {
+        if (!target.vouched || count >= argumentShapeLimit) return leftToFullPath();
+        const Function& function = *target.function;
         EvaluationState state(argumentShape(count), SubstitutionMap::none(), evaluator_);
-        Either<double> result = leftToFullPath();
-        const auto& rule = function->argumentCount();
-        if (count > 0 && (!rule || rule->accepts(count))) {
-            state.precomputed_ = values;
-            result = function->evaluator()(state);
-        } else if (count == 0) {
-            result = function->call(state);
+        if (count == 0) {
+            Either<double> result = function.call(state);
+            if (!result) return leftToFullPath();
+            return result;
         }
+        if (const auto& rule = function.argumentCount(); rule && !rule->accepts(count)) return leftToFullPath();
+        state.precomputed_ = values;
+        Either<double> result = function.evaluator()(state);
         if (!result) return leftToFullPath();
         return result;
     }
 
 private:
     static constexpr std::size_t argumentShapeLimit = 64;
+
+    static bool isVouched(const Function* function) { return function && vouchedFunctions().contains(function); }
 
     // Argument lists of every length up to the limit, for the functions that count their arguments.
     static const std::vector<ExpressionPtr>& argumentShape(std::size_t count) {
@@ -163,6 +187,180 @@ private:
     std::vector<OperatorFunction> operatorFunctions_;
 };
 
+// Reads the text with the parser's grammar, each group reduced to its value as soon as it closes.
+class QuickTextEvaluation::Reading {
+public:
+    using Token = quick::Token;
+    using Result = double;
+    // No error of this reading is reported, so it keeps no places.
+    struct Range {
+        static constexpr std::int64_t lower = 0;
+        static constexpr std::int64_t upper = 0;
+        static constexpr Range empty(std::int64_t) { return {}; }
+    };
+    struct CallName {
+        std::uint32_t start = 0;  // among the stream's names
+        std::uint32_t length = 0;
+    };
+    using Scratch = PrecedenceReduction<Computation>::Scratch;
+
+    Reading(TokenStream& tokens, const OperatorTable& table, Computation& computation,
+            std::vector<engine::Member>& members, std::vector<double>& arguments, Scratch& scratch)
+        : tokens_(tokens),
+          table_(table),
+          computation_(computation),
+          members_(members),
+          arguments_(arguments),
+          scratch_(scratch) {}
+
+    const Token* peek() { return tokens_.peek(); }
+    Token take() {
+        const Token token = *tokens_.peek();
+        tokens_.take();
+        return token;
+    }
+    Range skip() {
+        tokens_.take();
+        return {};
+    }
+    bool streamFailed() const { return tokens_.failed(); }
+    static MathParserError streamFailure() { return leftToFullPath(); }
+    static MathParserError groupingFailure(MathParserError failure) { return failure; }
+
+    static TokenClass classOf(const Token& token) {
+        switch (token.kind) {
+        case Token::Kind::number:
+            return TokenClass::leaf;
+        case Token::Kind::identifier:
+            return TokenClass::name;
+        case Token::Kind::operatorToken:
+            break;
+        }
+        return TokenClass::operatorToken;
+    }
+    static bool isOpen(const Token& token) { return token.role == Operator::Role::openGroup; }
+    static bool isClose(const Token& token) { return token.role == Operator::Role::closeGroup; }
+    static bool isComma(const Token& token) { return token.role == Operator::Role::argumentSeparator; }
+    static Range rangeOf(const Token&) { return {}; }
+
+    std::uint32_t memberCount() const { return static_cast<std::uint32_t>(members_.size()); }
+    static Range memberRange(std::uint32_t) { return {}; }
+
+    std::optional<MathParserError> pushLeaf(const Token& token) {
+        members_.push_back(engine::Member{nullptr, token.number});
+        return std::nullopt;
+    }
+    std::optional<MathParserError> pushOperator(const Token& token, std::uint32_t frameStart) {
+        // A "," outside a call: a function the evaluator lacks.
+        if (isComma(token)) return leftToFullPath();
+        if (token.op->isBinary() && token.op->precedence() &&
+            !applyWhatPrecedes(*token.op->precedence(), frameStart)) {
+            return leftToFullPath();
+        }
+        members_.push_back(engine::Member{token.op, 0});
+        return std::nullopt;
+    }
+    static CallName callName(const Token& name) { return CallName{name.nameStart, name.nameLength}; }
+
+    std::optional<MathParserError> closeParentheses(std::uint32_t start, CharacterRange) {
+        // A group of one member is that member, already in place.
+        if (members_.size() - start == 1) return std::nullopt;
+        const std::optional<engine::Member> result = reduce(start);
+        if (!result) return leftToFullPath();
+        replace(start, *result);
+        return std::nullopt;
+    }
+    std::optional<MathParserError> closeArgument(std::uint32_t start, CharacterRange) {
+        if (members_.size() - start == 1) return members_[start].op ? leftToFullPath() : std::optional<MathParserError>();
+        const std::optional<engine::Member> argument = reduce(start);
+        if (!argument || argument->op) return leftToFullPath();
+        replace(start, *argument);
+        return std::nullopt;
+    }
+    std::optional<MathParserError> closeCall(std::uint32_t start, CallName name, Range) {
+        // The arguments are the members of the call, each a value.
+        arguments_.clear();
+        for (std::size_t i = start; i < members_.size(); ++i) {
+            if (members_[i].op) return leftToFullPath();
+            arguments_.push_back(members_[i].value);
+        }
+        const Computation::CallTarget target = computation_.functionNamed(tokens_.name(name.start, name.length));
+        const Either<double> result = computation_.call(target, arguments_.data(), arguments_.size());
+        if (!result) return leftToFullPath();
+        replace(start, engine::Member{nullptr, result.value()});
+        return std::nullopt;
+    }
+    Either<double> closeRoot(std::uint32_t start, CharacterRange) {
+        const std::optional<engine::Member> result = reduce(start);
+        if (!result || result->op) return leftToFullPath();
+        return result->value;
+    }
+
+private:
+    // The members from `start` as one member; a group of one member is that member. The end of a group binds
+    // more loosely than any operator, so what can be applied as it comes is applied first, and a group of
+    // binary operators needs no reduction at all.
+    std::optional<engine::Member> reduce(std::uint32_t start) {
+        if (members_.size() - start == 1) return members_[start];
+        if (!applyWhatPrecedes(std::nullopt, start)) return std::nullopt;
+        const std::size_t size = members_.size() - start;
+        if (size == 1) return members_[start];
+        computation_.reduceFrom(start);
+        const Either<double> reduced = PrecedenceReduction<Computation>(computation_, size, scratch_).run();
+        if (!reduced) return std::nullopt;
+        return engine::Member{nullptr, reduced.value()};
+    }
+    void replace(std::uint32_t start, engine::Member result) {
+        if (members_.size() != start + 1) members_.resize(start + 1);
+        members_[start] = result;
+    }
+
+    // Before a binary operator of level `incoming` joins the top group (or the group ends, which is no level),
+    // applies the operators on its left that the group's reduction would apply to the same two values whatever
+    // follows, so that a long flat group such as "1+1+…+1" is worked off as it is read instead of held whole.
+    // Only operators of a level whose operators are all binary and of one associativity qualify: the reduction
+    // takes such a level strictly in text order (or its reverse), so applying one of them early changes the
+    // order of no other. The incoming operator must bind less tightly (or as tightly, when the level is
+    // left-associative), and the operator on the left less tightly still (or as tightly, when the level is
+    // right-associative), so both operands stay its own. The last three members are read field by field: a
+    // copy of a whole member would load in one piece what was just stored in two, and wait for the stores.
+    bool applyWhatPrecedes(std::optional<int> incoming, std::size_t start) {
+        while (members_.size() - start >= 3) {
+            const std::size_t n = members_.size();
+            const Operator* middle = members_[n - 2].op;
+            if (members_[n - 3].op || members_[n - 1].op || !middle) break;
+            const OperatorTable::Level level = table_.levelOf(*middle);
+            if (!level.uniformBinary) break;
+            const bool leftToRight = level.leftToRight;
+            if (incoming && (*incoming > level.precedence || (*incoming == level.precedence && !leftToRight))) break;
+            if (n - 3 > start) {
+                const Operator* before = members_[n - 4].op;
+                if (!before) break;
+                const OperatorTable::Level beforeLevel = table_.levelOf(*before);
+                if (!beforeLevel.binary) break;
+                if (beforeLevel.precedence > level.precedence ||
+                    (beforeLevel.precedence == level.precedence && leftToRight)) {
+                    break;
+                }
+            }
+            const double operands[2] = {members_[n - 3].value, members_[n - 1].value};
+            const Either<double> applied = computation_.apply(*middle, operands, 2, {});
+            if (!applied) return false;
+            members_.pop_back();
+            members_.pop_back();
+            members_[n - 3] = engine::Member{nullptr, applied.value()};
+        }
+        return true;
+    }
+
+    TokenStream& tokens_;
+    const OperatorTable& table_;
+    Computation& computation_;
+    std::vector<engine::Member>& members_;
+    std::vector<double>& arguments_;
+    Scratch& scratch_;
+};
+
 std::optional<double> QuickTextEvaluation::value(std::string_view text, const Evaluator& evaluator) {
     const Configuration& configuration = Configuration::defaultConfiguration();
     if (evaluator.functionOverrider || configuration.locale || !configuration.allowArgumentlessFunctions ||
@@ -176,7 +374,7 @@ std::optional<double> QuickTextEvaluation::value(std::string_view text, const Ev
 
     // Member indices are 32 bits wide: longer texts are left to the full parser.
     if (text.size() >= UINT32_MAX) return std::nullopt;
-    thread_local std::vector<Frame> frames;
+    thread_local std::vector<Grouping<Reading>::Frame> frames;
     thread_local std::vector<Member> members;
     thread_local std::vector<double> arguments;
     // No reduction runs inside another here (the functions called evaluate nothing), so one scratch serves all.
@@ -184,144 +382,19 @@ std::optional<double> QuickTextEvaluation::value(std::string_view text, const Ev
     // Buffers are kept for the next text, unless a long one made them large.
     struct Release {
         ~Release() {
-            if (frames.capacity() > keptCapacity) std::vector<Frame>().swap(frames);
+            if (frames.capacity() > keptCapacity) frames = {};
             if (members.capacity() > keptCapacity) std::vector<Member>().swap(members);
             if (arguments.capacity() > keptCapacity) std::vector<double>().swap(arguments);
             if (scratch.items.capacity() > keptCapacity) scratch = {};
         }
     } release;
     TokenStream tokens(text, configuration, table);
-
-    // The grouper's frames, each group reduced to its value as soon as it closes.
-    frames.assign(1, Frame{FrameType::root, 0});
     members.clear();
     Computation computation(evaluator, table, members);
-
-    // The members of the top frame as one value; a group of one member is that member.
-    const auto reduceTop = [&]() -> std::optional<Member> {
-        const std::uint32_t start = frames.back().membersStart;
-        const std::size_t size = members.size() - start;
-        if (size == 0) return std::nullopt;
-        if (size == 1) return members[start];
-        computation.reduceFrom(start);
-        Either<double> reduced = PrecedenceReduction<Computation>(computation, size, scratch).run();
-        if (!reduced) return std::nullopt;
-        return Member{nullptr, reduced.value()};
-    };
-    const auto closeTop = [&](Member result) {
-        members.resize(frames.back().membersStart);
-        frames.pop_back();
-        members.push_back(result);
-    };
-    const auto membersSize = [&] { return static_cast<std::uint32_t>(members.size()); };
-    // Before a binary operator joins the top group, applies the operators on its left that the group's
-    // reduction would apply to the same two values whatever follows, so that a long flat group such as
-    // "1+1+…+1" is worked off as it is read instead of held whole. Only operators of a level whose operators
-    // are all binary and of one associativity qualify: the reduction takes such a level strictly in text order
-    // (or its reverse), so applying one of them early changes the order of no other. The incoming operator
-    // must bind less tightly (or as tightly, when the level is left-associative), and the operator on the left
-    // less tightly still (or as tightly, when the level is right-associative), so both operands stay its own.
-    const auto applyWhatPrecedes = [&](const Operator& incoming) -> bool {
-        if (!incoming.precedence()) return true;
-        const int incomingLevel = *incoming.precedence();
-        const std::size_t start = frames.back().membersStart;
-        while (members.size() - start >= 3) {
-            const std::size_t n = members.size();
-            const Member left = members[n - 3];
-            const Member middle = members[n - 2];
-            const Member right = members[n - 1];
-            if (left.op || right.op || !middle.op || !middle.op->isBinary() || !middle.op->precedence()) break;
-            const int level = *middle.op->precedence();
-            const std::optional<Operator::Associativity> associativity = table.uniformBinaryAssociativity(level);
-            if (!associativity) break;
-            const bool leftToRight = *associativity == Operator::Associativity::left;
-            if (incomingLevel > level || (incomingLevel == level && !leftToRight)) break;
-            if (n - 3 > start) {
-                const Operator* before = members[n - 4].op;
-                if (!before || !before->isBinary() || !before->precedence()) break;
-                if (*before->precedence() > level || (*before->precedence() == level && leftToRight)) break;
-            }
-            const double operands[2] = {left.value, right.value};
-            const Either<double> applied = computation.apply(*middle.op, operands, 2, {});
-            if (!applied) return false;
-            members.resize(n - 3);
-            members.push_back(Member{nullptr, applied.value()});
-        }
-        return true;
-    };
-
-    for (;;) {
-        checkCancellation();
-        const Frame& frame = frames.back();
-        const Token* peek = tokens.peek();
-        if (!peek && tokens.failed()) return std::nullopt;
-        if (frame.type == FrameType::call) {
-            if (!peek) return std::nullopt;
-            if (peek->role != Operator::Role::closeGroup) {
-                frames.push_back(Frame{FrameType::argument, membersSize()});
-                continue;
-            }
-            tokens.take();
-            // The arguments are the members of the call, each a value.
-            arguments.clear();
-            for (std::size_t i = frame.membersStart; i < members.size(); ++i) {
-                if (members[i].op) return std::nullopt;
-                arguments.push_back(members[i].value);
-            }
-            const Function* function = computation.functionNamed(tokens.name(frame.nameStart, frame.nameLength));
-            Either<double> result = computation.call(function, arguments.data(), arguments.size());
-            if (!result) return std::nullopt;
-            closeTop(Member{nullptr, result.value()});
-            continue;
-        }
-        if (frame.type == FrameType::argument &&
-            (!peek || peek->role == Operator::Role::closeGroup || peek->role == Operator::Role::argumentSeparator)) {
-            if (peek && peek->role == Operator::Role::argumentSeparator) tokens.take();
-            const std::optional<Member> argument = reduceTop();
-            if (!argument || argument->op) return std::nullopt;
-            closeTop(*argument);
-            continue;
-        }
-        if (!peek) {
-            if (frame.type != FrameType::root) return std::nullopt;
-            const std::optional<Member> result = reduceTop();
-            if (!result || result->op) return std::nullopt;
-            return result->value;
-        }
-        if (frame.type == FrameType::parentheses && peek->role == Operator::Role::closeGroup) {
-            tokens.take();
-            const std::optional<Member> result = reduceTop();
-            if (!result) return std::nullopt;
-            closeTop(*result);
-            continue;
-        }
-        // One token into the top frame: a leaf, or the opening of a group or a call.
-        const Token token = *peek;
-        tokens.take();
-        switch (token.kind) {
-        case Token::Kind::number:
-            members.push_back(Member{nullptr, token.number});
-            break;
-        case Token::Kind::identifier: {
-            const Token* opening = tokens.peek();
-            if (!opening || opening->role != Operator::Role::openGroup) return std::nullopt;
-            tokens.take();
-            frames.push_back(Frame{FrameType::call, membersSize(), token.nameStart, token.nameLength});
-            break;
-        }
-        case Token::Kind::operatorToken:
-            if (token.role == Operator::Role::openGroup) {
-                frames.push_back(Frame{FrameType::parentheses, membersSize()});
-            } else if (token.role == Operator::Role::closeGroup || token.role == Operator::Role::argumentSeparator) {
-                // A ")" with no group open, or a "," outside a call (a function the evaluator lacks).
-                return std::nullopt;
-            } else {
-                if (token.op->isBinary() && !applyWhatPrecedes(*token.op)) return std::nullopt;
-                members.push_back(Member{token.op, 0});
-            }
-            break;
-        }
-    }
+    Reading reading(tokens, table, computation, members, arguments, scratch);
+    const Either<double> value = Grouping<Reading>(reading, frames).run();
+    if (!value) return std::nullopt;
+    return value.value();
 }
 
 }  // namespace zentaro::engine

@@ -21,6 +21,7 @@ public:
 
 private:
     class Computation;
+    class Reading;
 };
 
 }  // namespace zentaro::engine

@@ -14,6 +14,32 @@ using Arity = Operator::Arity;
 using Associativity = Operator::Associativity;
 
 double numeralValue(std::string_view numeral) {
+    // A numeral of at most 15 digits and no exponent is its digits as an integer divided by a power of ten,
+    // both exact doubles, so the one rounding of the division gives the nearest double, as reading it does.
+    if (numeral.size() <= 16) {
+        static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        std::uint64_t digits = 0;
+        int count = 0;
+        int fractional = -1;  // digits after the point; none before it is met
+        bool plain = true;
+        for (const char c : numeral) {
+            if (c >= '0' && c <= '9') {
+                digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+                ++count;
+                if (fractional >= 0) ++fractional;
+            } else if (c == '.' && fractional < 0) {
+                fractional = 0;
+            } else {
+                plain = false;
+                break;
+            }
+        }
+        if (plain && count > 0 && count <= 15) {
+            const double whole = static_cast<double>(digits);
+            return fractional > 0 ? whole / powersOfTen[fractional] : whole;
+        }
+    }
     double value = 0;
     const auto result = std::from_chars(numeral.data(), numeral.data() + numeral.size(), value);
     if (result.ec == std::errc() && result.ptr == numeral.data() + numeral.size()) return value;
@@ -108,6 +134,13 @@ void OperatorTable::rebuild(const OperatorSet& operators) {
     implicitMultiply = operators.implicitMultiplyOperator().get();
     operatorTokens = operators.operatorTokenSet();
     uniformBinaryLevels = uniformBinaryLevelsOf(operators);
+    uniformBinaryByLevel.fill(0);
+    for (const UniformLevel& level : uniformBinaryLevels) {
+        if (level.precedence >= 0 && level.precedence < static_cast<int>(uniformBinaryByLevel.size())) {
+            uniformBinaryByLevel[static_cast<std::size_t>(level.precedence)] =
+                static_cast<std::uint8_t>(1 + static_cast<int>(level.associativity));
+        }
+    }
     for (const std::string& text : operators.knownTokens()) {
         Owners owners;
         for (const OperatorPtr& op : operators.operatorForToken(text)) owners.push_back(op.get());

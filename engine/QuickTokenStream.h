@@ -55,6 +55,33 @@ struct OperatorTable {
         Operator::Associativity associativity;
     };
     std::vector<UniformLevel> uniformBinaryLevels;
+    // The same for the levels below 64, by level: 0 for none, else 1 + the associativity.
+    std::array<std::uint8_t, 64> uniformBinaryByLevel{};
+
+    // What the early application of operators asks about an operator: its level, whether it is binary with a
+    // level, and whether every operator of that level is binary and of one associativity.
+    struct Level {
+        int precedence = 0;
+        bool binary = false;
+        bool uniformBinary = false;
+        bool leftToRight = false;
+    };
+    Level levelOf(const Operator& op) const {
+        Level level;
+        if (!op.isBinary() || !op.precedence()) return level;
+        level.precedence = *op.precedence();
+        level.binary = true;
+        std::optional<Operator::Associativity> associativity;
+        if (level.precedence >= 0 && level.precedence < static_cast<int>(uniformBinaryByLevel.size())) {
+            const std::uint8_t known = uniformBinaryByLevel[static_cast<std::size_t>(level.precedence)];
+            if (known != 0) associativity = static_cast<Operator::Associativity>(known - 1);
+        } else {
+            associativity = uniformBinaryAssociativity(level.precedence);
+        }
+        level.uniformBinary = associativity.has_value();
+        level.leftToRight = associativity == Operator::Associativity::left;
+        return level;
+    }
 
     void rebuild(const OperatorSet& operators);
     // The associativity of every operator of a uniform binary level; none for any other level.

@@ -15,7 +15,6 @@ public:
         : characters_(text), lowercaseCharacters_(characters_.lowercasedPerCharacter()) {}
 
     const CharacterString& characters() const { return characters_; }
-    const CharacterString& lowercaseCharacters() const { return lowercaseCharacters_; }
 
     std::size_t currentIndex() const { return currentIndex_; }
     void setCurrentIndex(std::size_t index) { currentIndex_ = index; }

@@ -19,6 +19,7 @@ public:
     Either<GroupedTokenTree> group();
 
 private:
+    class TreeGrouping;
     TokenResolver resolver_;
 };
 

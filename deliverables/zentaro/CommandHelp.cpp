@@ -32,8 +32,10 @@ constexpr std::array<Command, 8> commands{{
      "Prints the value of TEXT as the shortest text that reads back as the same number (5, 0.1, 1e+16, nan).\n"
      "Without TEXT, or with -, reads standard input: one expression a line, its value a line; blank lines are\n"
      "passed over, and an error names its line (error: line 2: ...). The exit status is 1 when any failed.\n"},
-    {"tree", "tree [--error-format=words|code] [--] TEXT", "tree TEXT", "print the parsed expression tree of TEXT",
-     "Prints the expression tree TEXT is read as.\n"},
+    {"tree", "tree [--calls] [--error-format=words|code] [--] TEXT", "tree [--calls] TEXT",
+     "print the parsed expression tree of TEXT",
+     "Prints the expression tree TEXT is read as, as a text that reads back as the same tree, with parentheses\n"
+     "where they are needed; with --calls, as nested calls (multiply(add(1.0, 2.0), 3.0)).\n"},
     {"press", "press KEY...", "press KEY...", "press keys as a widget does, then print expression<TAB>result",
      "Presses each KEY on the shared calculation as a widget key does, then prints the expression and the\n"
      "result, separated by a tab. Every KEY is checked first: a word that is no key changes nothing (exit 2).\n"},

@@ -34,6 +34,8 @@ int usageError(std::ostream& err, std::string_view message) {
 // argument is an operand, so a text may begin with "-".
 struct CommandArguments {
     bool help = false;
+    // tree: the tree as nested calls.
+    bool asCalls = false;
     ErrorFormat errorFormat = ErrorFormat::words;
     std::vector<std::string> operands;
 };
@@ -67,6 +69,8 @@ std::optional<CommandArguments> readArguments(const std::string& command, std::s
             read.operands.push_back(argument);
         } else if (argument == "--help" || argument == "-h") {
             read.help = true;
+        } else if (command == "tree" && argument == "--calls") {
+            read.asCalls = true;
         } else if (readsExpressions && argument.starts_with("--error-format")) {
             std::string value;
             if (argument.starts_with("--error-format=")) {
@@ -109,7 +113,7 @@ int dispatch(const std::string& command, const CommandArguments& arguments, cons
             return printValuesOfLines(streams.in, output);
         }
         if (operands.size() != 1) return usageError(streams.err, command + " takes exactly one TEXT");
-        return command == "tree" ? printTree(operands[0], output) : printValue(operands[0], output);
+        return command == "tree" ? printTree(operands[0], arguments.asCalls, output) : printValue(operands[0], output);
     }
     if (command == "press") return pressCommand(operands, streams);
     if (command == "state" || command == "history") {

@@ -3,6 +3,7 @@
 #include "deliverables/zentaro/CommandLine.h"
 #include "deliverables/zentaro/StoredTextOutput.h"
 #include "engine/ExpressionParser.h"
+#include "engine/ExpressionText.h"
 #include "engine/NumberText.h"
 #include "engine/TextEvaluation.h"
 
@@ -28,13 +29,15 @@ bool isBlank(std::string_view line) { return line.find_first_not_of(" \t\r\f\v")
 
 }  // namespace
 
-int printTree(std::string_view text, const EngineOutput& output) {
+int printTree(std::string_view text, bool asCalls, const EngineOutput& output) {
     const engine::Either<engine::ExpressionPtr> expression = engine::parseExpression(text);
     if (!expression) {
         reportEngineError(expression.error(), text, output);
         return exitEngineError;
     }
-    output.out << expression.value()->description() << '\n';
+    const engine::Expression& tree = *expression.value();
+    output.out << (asCalls ? engine::callText(tree) : engine::readableText(tree, *engine::OperatorSet::defaultSet()))
+               << '\n';
     return exitSuccess;
 }
 

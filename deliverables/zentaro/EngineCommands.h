@@ -17,8 +17,8 @@ struct EngineOutput {
     bool marksPlace = false;
 };
 
-// zentaro tree TEXT: the printed form of the parsed tree.
-int printTree(std::string_view text, const EngineOutput& output);
+// zentaro tree [--calls] TEXT: the parsed tree as a text that reads back as it, or as nested calls.
+int printTree(std::string_view text, bool asCalls, const EngineOutput& output);
 
 // zentaro eval TEXT: the value as the shortest text that reads back as the same double.
 int printValue(std::string_view text, const EngineOutput& output);

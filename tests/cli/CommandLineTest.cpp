@@ -26,7 +26,8 @@ TEST(CommandLineTest, TreePrintsTheParsedTree) {
     };
     const Row rows[]{
         {"2+3*4", "2.0 + 3.0 * 4.0\n"},
-        {"2(3+4)\u00B2\u2212\u221A9", "2.0 * 3.0 + 4.0 ^ 2.0 - \u221A9.0\n"},
+        {"2(3+4)\u00B2\u2212\u221A9", "2.0((3.0 + 4.0) ^ 2.0) - \u221A9.0\n"},
+        {"(1+2)*3", "(1.0 + 2.0) * 3.0\n"},
         {"max(1, 2, 3)", "max(1.0, 2.0, 3.0)\n"},
         {"$x + \"my var\"", "$x + \"my var\"\n"},
         {"5!", "5.0!\n"},
@@ -38,6 +39,9 @@ TEST(CommandLineTest, TreePrintsTheParsedTree) {
         EXPECT_EQ(result.out, row.printed) << row.text;
         EXPECT_EQ(result.err, "") << row.text;
     }
+    const auto calls = zentaro({"tree", "--calls", "(1+2)*3"});
+    EXPECT_EQ(calls.exitCode, 0);
+    EXPECT_EQ(calls.out, "multiply(add(1.0, 2.0), 3.0)\n");
 }
 
 TEST(CommandLineTest, EvalPrintsTheShortestTextOfTheValue) {

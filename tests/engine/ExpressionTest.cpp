@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 namespace zentaro::engine {
 namespace {
@@ -85,14 +87,25 @@ TEST(ExpressionTest, DeepTreesParsePrintCompareAndReleaseWithoutRecursion) {
     tree.value().reset();
     again.value().reset();
 
-    for (const std::string& text :
-         {std::string(terms, '(') + "2" + std::string(terms, ')'), std::string(terms, '-') + "2",
-          "2" + std::string(terms, '!'), "2" + std::string(terms / 2, '^') /* error at the end */}) {
-        Either<ExpressionPtr> deep = parseExpression(text);
+    // Each deep text with what it must give: the printed tree's length, or the error's kind.
+    struct DeepCase {
+        std::string text;
+        std::optional<std::size_t> printedLength;
+        std::optional<MathParserError::Kind> error;
+    };
+    const DeepCase deepCases[] = {
+        {std::string(terms, '(') + "2" + std::string(terms, ')'), 3, std::nullopt},  // "2.0"
+        {std::string(terms, '-') + "2", terms + 3, std::nullopt},                     // "--…-2.0"
+        {"2" + std::string(terms, '!'), terms + 3, std::nullopt},                     // "2.0!!…!"
+        {"2" + std::string(terms / 2, '^'), std::nullopt, MathParserError::Kind::missingRightOperand},
+    };
+    for (const DeepCase& deepCase : deepCases) {
+        Either<ExpressionPtr> deep = parseExpression(deepCase.text);
+        ASSERT_EQ(static_cast<bool>(deep), deepCase.printedLength.has_value()) << deepCase.text.substr(0, 8);
         if (deep) {
-            EXPECT_GT(deep.value()->description().size(), 0u);
+            EXPECT_EQ(deep.value()->description().size(), *deepCase.printedLength);
         } else {
-            EXPECT_EQ(deep.error().kind(), MathParserError::Kind::missingRightOperand);
+            EXPECT_EQ(deep.error().kind(), *deepCase.error);
         }
     }
     std::string power = "2";

@@ -55,6 +55,8 @@ public:
 
     Kind kind() const { return kind_; }
     CharacterRange range() const { return range_; }
+    // The unknown function's or variable's name as written; empty for the other kinds.
+    const std::string& payloadName() const { return name_; }
 
     // "missingRightOperand(add)", "cannotParseNumber": the kind with its payload.
     std::string kindDescription() const;

@@ -57,7 +57,11 @@ bool SearchService::activate(const QString& expression) {
     if (!found) return false;
     try {
         session_.keyHandler().clearCalculation();
-        intents::CAppIntent(found->expression, true).perform(session_.keyHandler());
+        const core::PressOutcome pasted = intents::CAppIntent(found->expression, true).perform(session_.keyHandler());
+        if (!pasted.written()) {
+            qWarning("vobrel-search: the expression could not be written: %s", pasted.press.reason.c_str());
+            return false;
+        }
         // Its result stored at once, for the surfaces and shortcuts that show the stored one.
         session_.calculator().calculateStoredEquation(session_.userDefaults().integer(core::keys::decimals));
     } catch (const std::exception& error) {

@@ -32,7 +32,8 @@ Window {
     }
 
     width: 390
-    height: 844
+    // No taller than the screen's room (less a title bar), which a large text scale makes small.
+    height: Screen.desktopAvailableHeight > 0 ? Math.min(844, Screen.desktopAvailableHeight - 40) : 844
     visible: true
     color: "black"
     title: "Zentaro"
@@ -42,6 +43,7 @@ Window {
         if (startLink !== "")
             vobrelApp.openLink(startLink)
         vobrelApp.start()
+        Qt.callLater(restoreKeyboard)
     }
 
     CalculatorSizes { id: sizing }
@@ -62,8 +64,34 @@ Window {
         function onShowingAlertChanged() { window.restoreKeyboard() }
     }
     function restoreKeyboard() {
-        if (!vobrelApp.showingSettings && !vobrelApp.showingInstructions && !vobrelApp.showingAlert)
+        if (vobrelApp.showingSettings || vobrelApp.showingInstructions || vobrelApp.showingAlert)
+            return
+        const back = lastCalculatorFocus && lastCalculatorFocus.visible && lastCalculatorFocus.enabled
+            ? lastCalculatorFocus : null
+        if (back)
+            back.forceActiveFocus(Qt.OtherFocusReason)
+        else if (form.item && form.item.calculatorView)
+            form.item.calculatorView.display.resultItem.forceActiveFocus(Qt.OtherFocusReason)
+        else
             keyboardInput.forceActiveFocus()
+    }
+
+    // Where the focus was in the calculator before a sheet, menu or popup took it, to go back there when it
+    // closes. A popup that closes hands the focus to the window's root, which takes no keys: the calculator
+    // takes it back then.
+    property Item lastCalculatorFocus: null
+    function isInCalculator(item) {
+        for (let parent = item; parent; parent = parent.parent) {
+            if (parent === keyboardInput)
+                return true
+        }
+        return false
+    }
+    onActiveFocusItemChanged: {
+        if (activeFocusItem && activeFocusItem !== keyboardInput && isInCalculator(activeFocusItem))
+            lastCalculatorFocus = activeFocusItem
+        else if (!activeFocusItem || activeFocusItem === contentItem)
+            Qt.callLater(restoreKeyboard)
     }
 
     Item {
@@ -78,6 +106,8 @@ Window {
         Loader {
             id: formLoader
             anchors.fill: parent
+            // A sheet covers the whole phone form: what lies behind it is hidden from assistive technology too.
+            visible: window.isTabletForm || !(vobrelApp.showingSettings || vobrelApp.showingInstructions)
             sourceComponent: window.isTabletForm ? tabletForm : phoneForm
         }
     }

@@ -1,6 +1,5 @@
 #include "keypad/AccessibleTree.h"
 
-#include <QAccessible>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlProperty>
@@ -25,14 +24,6 @@ void AccessibleTree::leaveOutBelow(QQuickItem* root) {
         const QList<QQuickItem*> children = item->childItems();
         pending.insert(pending.end(), children.cbegin(), children.cend());
     }
-}
-
-void AccessibleTree::sayEnabledChanged(QQuickItem* item) {
-    if (item == nullptr || !QAccessible::isActive()) return;
-    QAccessible::State changed;
-    changed.disabled = true;
-    QAccessibleStateChangeEvent event(item, changed);
-    QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace zentaro::keypad

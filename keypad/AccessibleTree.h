@@ -6,7 +6,7 @@
 
 namespace zentaro::keypad {
 
-// What assistive technology sees of a part of a window, beside what Qt tells it. A picture drawn from live views (the help's device
+// What assistive technology sees of a part of a window. A picture drawn from live views (the help's device
 // screens) is one image to a screen reader: everything inside it is left out of the tree, so nothing in it
 // can be read or pressed on its own.
 class AccessibleTree : public QObject {
@@ -19,9 +19,6 @@ public:
     // Leaves every item below root out of the accessibility tree (root itself stays). Items made later
     // below root need another call.
     Q_INVOKABLE static void leaveOutBelow(QQuickItem* root);
-    // Tells assistive technology that item became enabled or disabled, which this Qt does not say itself: a
-    // screen reader would otherwise go on reading the state it first saw.
-    Q_INVOKABLE static void sayEnabledChanged(QQuickItem* item);
 };
 
 }  // namespace zentaro::keypad

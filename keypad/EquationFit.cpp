@@ -34,7 +34,8 @@ void EquationFit::setEllipsisWidth(qreal width) {
 
 void EquationFit::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.width() != oldGeometry.width()) polish();
+    // A new width is rare (a resize, the first layout): fitted at once, so the line never shows a frame unfitted.
+    if (newGeometry.width() != oldGeometry.width()) fit();
 }
 
 void EquationFit::componentComplete() {

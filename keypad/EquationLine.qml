@@ -48,16 +48,6 @@ Item {
         font.weight: line.fontWeight
     }
 
-    // The fewest characters to leave out of the head so that the ellipsis and the rest fit, worked out in
-    // C++ once before each frame however many presses came since the last.
-    EquationFit {
-        id: fitting
-        anchors.fill: parent
-        segments: styled.segments
-        font: metrics.font
-        ellipsisWidth: ellipsis.implicitWidth
-    }
-
     Row {
         id: segments
         objectName: "shownSegments"
@@ -90,4 +80,17 @@ Item {
         font.pixelSize: line.fontSize
         font.weight: line.fontWeight
     }
+
+    // The fewest characters to leave out of the head so that the ellipsis and the rest fit, worked out in
+    // C++ once before each frame however many presses came since the last.
+    EquationFit {
+        id: fitting
+        anchors.fill: parent
+        segments: styled.segments
+        font: metrics.font
+        ellipsisWidth: ellipsis.implicitWidth
+    }
+
+    // Inside the line, which clips what lies outside it.
+    FocusRing { gap: -4 }
 }

@@ -37,10 +37,8 @@ Item {
     }
 
     // The key at this row and column, or null.
-    function keyAt(row, column) {
-        const rowItem = rowRepeater.itemAt(row)
-        return rowItem ? rowItem.keys.itemAt(column) : null
-    }
+    function keyAt(row, column) { return keyIn(rowRepeater.itemAt(row), column) }
+    function keyIn(rowItem, column) { return rowItem ? rowItem.keys.itemAt(column) : null }
     // The arrow keys move the focus within the grid and stop at its edges.
     function moveFocus(key, columns, rows) {
         const next = keyAt(key.row + rows, key.index + columns)

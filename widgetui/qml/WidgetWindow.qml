@@ -32,15 +32,15 @@ Window {
     // A widget never takes the keyboard focus by itself (the desktop layer refuses it), but a click into it
     // gives it the focus until it loses it again; then it refuses it once more.
     function takeFocus() {
-        if (window.flags & Qt.WindowDoesNotAcceptFocus)
+        if (window.flags & Qt.WindowDoesNotAcceptFocus) {
+            window.refusesFocus = true
             window.flags = window.flags & ~Qt.WindowDoesNotAcceptFocus
+        }
         window.requestActivate()
     }
     property bool refusesFocus: false
-    Component.onCompleted: refusesFocus = (flags & Qt.WindowDoesNotAcceptFocus) !== 0
-    onFlagsChanged: if (flags & Qt.WindowDoesNotAcceptFocus) refusesFocus = true
     onActiveChanged: {
-        if (!active && refusesFocus && !(flags & Qt.WindowDoesNotAcceptFocus))
+        if (!active && refusesFocus)
             flags = flags | Qt.WindowDoesNotAcceptFocus
     }
 

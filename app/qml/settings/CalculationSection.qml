@@ -54,7 +54,6 @@ SettingsSection {
                     focusPolicy: Qt.TabFocus
                     // This Qt gives a button no accessible press action of its own.
                     Accessible.onPressAction: if (enabled) clicked()
-                    onEnabledChanged: AccessibleTree.sayEnabledChanged(stepButton)
                     onClicked: section.decimalsChosen(section.decimals + modelData.step)
                     contentItem: Text {
                         text: stepButton.modelData.label

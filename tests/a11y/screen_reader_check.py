@@ -279,10 +279,10 @@ def result_object(window, prefix):
 
 
 def check_calculation(window, events, prefix):
-    for name in ["All Clear", "1", "2", "Plus", "3"]:
-        press(one_named(window, name))
+    # Some surfaces show the result while it is typed: the announcement of 15 may come before "=".
     events.clear()
-    press(one_named(window, "Equals"))
+    for name in ["All Clear", "1", "2", "Plus", "3", "Equals"]:
+        press(one_named(window, name))
 
     def announced():
         for kind, source, name, role, _, text in events.seen:

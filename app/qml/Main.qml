@@ -43,7 +43,7 @@ Window {
         if (startLink !== "")
             vobrelApp.openLink(startLink)
         vobrelApp.start()
-        Qt.callLater(restoreKeyboard)
+        restoreLater.restart()
     }
 
     CalculatorSizes { id: sizing }
@@ -70,10 +70,17 @@ Window {
             ? lastCalculatorFocus : null
         if (back)
             back.forceActiveFocus(Qt.OtherFocusReason)
-        else if (form.item && form.item.calculatorView)
-            form.item.calculatorView.display.resultItem.forceActiveFocus(Qt.OtherFocusReason)
+        else if (calculatorOf(form.item))
+            calculatorOf(form.item).display.resultItem.forceActiveFocus(Qt.OtherFocusReason)
         else
             keyboardInput.forceActiveFocus()
+    }
+    function calculatorOf(formItem) { return formItem ? formItem.calculatorView : null }
+    // Once the events of the moment are handled: a closing popup hands the focus on after telling of it.
+    Timer {
+        id: restoreLater
+        interval: 0
+        onTriggered: window.restoreKeyboard()
     }
 
     // Where the focus was in the calculator before a sheet, menu or popup took it, to go back there when it
@@ -91,7 +98,7 @@ Window {
         if (activeFocusItem && activeFocusItem !== keyboardInput && isInCalculator(activeFocusItem))
             lastCalculatorFocus = activeFocusItem
         else if (!activeFocusItem || activeFocusItem === contentItem)
-            Qt.callLater(restoreKeyboard)
+            restoreLater.restart()
     }
 
     Item {

@@ -25,8 +25,8 @@ T.Switch {
 
     // What a click does, for the accessible press action, which this Qt does not give a switch itself.
     function clickedFromAssistiveTechnology() {
-        toggle()
-        toggled()
+        toggle.toggle()
+        toggle.toggled()
     }
 
     indicator: Rectangle {

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fitting{"a pixel for each segment still shown", {"12", "+", "345"}, 45, 5, 3},
         Fitting{"characters are code points", {QString::fromUtf8("😀😀😀😀")}, 25, 5, 3},
         Fitting{"an ellipsis wider than the line leaves one character", {"1234"}, 30, 40, 4}),
-    [](const ::testing::TestParamInfo<Fitting>& info) { return "row" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<Fitting>& row) { return "row" + std::to_string(row.index); });
 
 TEST(CharactersToCut, MeasuresALogarithmicNumberOfTimesHoweverLongTheLine) {
     for (const int length : {1000, 100000}) {

@@ -488,6 +488,8 @@ def main():
     parser.add_argument("--dump", action="store_true", help="print the window's tree and stop")
     arguments = parser.parse_args()
 
+    # A test run that times out ends the check with SIGTERM: the program and the folder are still cleaned up.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     folder = tempfile.mkdtemp(prefix="zentaro-a11y-")
     programs = []
     try:

@@ -16,8 +16,7 @@ PlainButton {
     readonly property bool showsGradient: fill.showsGradient
 
     opacity: (down && !showsGradient) ? 0.7 : 1.0
-    Accessible.role: Accessible.Button
-    Accessible.name: text
+    focusRingRadius: cornerRadius
 
     background: KeyFill {
         id: fill

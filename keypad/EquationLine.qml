@@ -19,12 +19,21 @@ Item {
     // How many characters of the head are left out.
     readonly property int cutCharacters: fitting.cut
     readonly property bool truncated: cutCharacters > 0
+    // What a screen reader says before the text ("Expression 1 + 2").
+    property string accessiblePrefix: qsTr("Expression")
+    // The line's text for assistive technology, which reads it from here.
+    readonly property string text: plainText
 
     // The whole expression as plain text, worked out on demand.
     function wholePlainText() { return styled.wholePlainText() }
 
     implicitHeight: metrics.height
     clip: true
+    // Read-only text to assistive technology: its Text interface holds the expression and its name changes
+    // with it, which a screen reader announces.
+    Accessible.role: Accessible.EditableText
+    Accessible.readOnly: true
+    Accessible.name: accessiblePrefix + " " + plainText
 
     EquationText {
         id: styled
@@ -39,74 +48,6 @@ Item {
         font.weight: line.fontWeight
     }
 
-    TextMetrics {
-        id: measure
-        font: metrics.font
-    }
-
-    // The fewest characters to leave out so that the ellipsis and the rest fit: each segment is drawn by a
-    // text of its own, which may round its width up by a pixel.
-    QtObject {
-        id: fitting
-        property int cut: 0
-
-        function widthOf(characters) {
-            measure.text = characters.join("")
-            return measure.advanceWidth
-        }
-
-        function refit() {
-            const characters = Array.from(styled.plainText)
-            if (line.width <= 0 || widthOf(characters) <= line.width) {
-                cut = 0
-                return
-            }
-            // A pixel for each segment still shown from a character on: the segments before it are cut away.
-            const segmentOf = []
-            styled.segments.forEach((segment, index) => {
-                for (const character of Array.from(segment.text))
-                    segmentOf.push(index)
-            })
-            const roundingFrom = from => from < segmentOf.length ? styled.segments.length - segmentOf[from] : 0
-            const available = line.width - ellipsis.implicitWidth
-            let fewest = 1
-            let most = characters.length
-            while (fewest < most) {
-                const middle = Math.floor((fewest + most) / 2)
-                if (widthOf(characters.slice(middle)) + roundingFrom(middle) <= available)
-                    most = middle
-                else
-                    fewest = middle + 1
-            }
-            cut = fewest
-        }
-    }
-
-    onWidthChanged: fitting.refit()
-    Connections {
-        target: styled
-        function onSegmentsChanged() { fitting.refit() }
-    }
-    Component.onCompleted: fitting.refit()
-    onFontSizeChanged: fitting.refit()
-    onFontWeightChanged: fitting.refit()
-
-    // The segments without the characters left out of the head.
-    function shownSegments(segments, cut) {
-        const shown = []
-        let left = cut
-        for (const segment of segments) {
-            const characters = Array.from(segment.text)
-            if (left >= characters.length) {
-                left -= characters.length
-                continue
-            }
-            shown.push({ text: characters.slice(left).join(""), color: segment.color })
-            left = 0
-        }
-        return shown
-    }
-
     Row {
         id: segments
         objectName: "shownSegments"
@@ -114,7 +55,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
 
         Repeater {
-            model: line.shownSegments(styled.segments, line.cutCharacters)
+            model: fitting.shownSegments
             Text {
                 required property var modelData
                 text: modelData.text
@@ -122,6 +63,7 @@ Item {
                 font.pixelSize: line.fontSize
                 font.weight: line.fontWeight
                 textFormat: Text.PlainText
+                Accessible.ignored: true
             }
         }
     }
@@ -133,8 +75,22 @@ Item {
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         text: "\u2026"
+        Accessible.ignored: true
         color: line.textColor
         font.pixelSize: line.fontSize
         font.weight: line.fontWeight
     }
+
+    // The fewest characters to leave out of the head so that the ellipsis and the rest fit, worked out in
+    // C++ once before each frame however many presses came since the last.
+    EquationFit {
+        id: fitting
+        anchors.fill: parent
+        segments: styled.segments
+        font: metrics.font
+        ellipsisWidth: ellipsis.implicitWidth
+    }
+
+    // Inside the line, which clips what lies outside it.
+    FocusRing { gap: -4 }
 }

@@ -20,6 +20,8 @@ Item {
     property string decimalSeparator: "."
     // The gap between rows: the gap of the host's own stack, which the rows would join.
     property real rowSpacing: spacing
+    // What shows the result: it takes the focus after "=" is pressed from the keyboard. Null for none.
+    property Item resultItem: null
 
     // The key with this identifier, for keyboard presses that should look pressed too.
     function keyFor(identifier) {
@@ -32,6 +34,22 @@ Item {
             }
         }
         return null
+    }
+
+    // The key at this row and column, or null.
+    function keyAt(row, column) { return keyIn(rowRepeater.itemAt(row), column) }
+    function keyIn(rowItem, column) { return rowItem ? rowItem.keys.itemAt(column) : null }
+    // The arrow keys move the focus within the grid and stop at its edges.
+    function moveFocus(key, columns, rows) {
+        const next = keyAt(key.row + rows, key.index + columns)
+        if (next)
+            next.forceActiveFocus(Qt.TabFocusReason)
+    }
+    function pressKey(key) {
+        KeyPress.press(key.identifier, keypad.isWidget)
+        // "=" pressed from the keyboard: the result takes the focus, so that a screen reader reads it out.
+        if (key.identifier === "=" && key.activeFocus && keypad.resultItem)
+            keypad.resultItem.forceActiveFocus(Qt.OtherFocusReason)
     }
 
     Layout.fillWidth: true
@@ -57,6 +75,8 @@ Item {
         RowLayout {
             id: row
             required property var modelData
+            required property int index
+            readonly property int rowIndex: index
             property alias keys: keyRepeater
 
             Layout.fillWidth: true
@@ -68,7 +88,10 @@ Item {
                 model: row.modelData
 
                 CalculatorButtonStyle {
+                    id: key
                     required property var modelData
+                    required property int index
+                    readonly property int row: row.rowIndex
                     readonly property string identifier: modelData.identifier
 
                     objectName: "key " + modelData.identifier
@@ -83,7 +106,8 @@ Item {
                     Layout.preferredWidth: 1
                     // The row carries the height; keys given it one by one may keep an old one on a resize.
                     Layout.fillHeight: true
-                    onClicked: KeyPress.press(identifier, keypad.isWidget)
+                    onClicked: keypad.pressKey(key)
+                    onMoveRequested: (columns, rows) => keypad.moveFocus(key, columns, rows)
                 }
             }
         }

@@ -8,7 +8,7 @@ namespace zentaro::widgetui {
 // The Today panel's colours in one appearance.
 struct TodayColours {
     keypad::Rgba label;           // primary text: dark on light, light on dark
-    keypad::Rgba secondaryLabel;  // the panel's header
+    keypad::Rgba secondaryLabel;  // the panel's header, small text that keeps 4.5:1 on the backdrop
     keypad::Rgba material;        // the panel's own backdrop, for the blurred material of a notification area
     keypad::Rgba operatorColor;   // the operators of the expression line
 };

@@ -2,6 +2,8 @@
 
 #include "core/Session.h"
 #include "intents/CalculatorTimeline.h"
+#include "keypad/KeyPress.h"
+#include "keypad/KeyboardKeys.h"
 #include "keypad/SurfaceSession.h"
 
 #include <exception>
@@ -48,6 +50,13 @@ void WidgetEntryModel::followStoredCalculation() { followStore(session().core().
 
 void WidgetEntryModel::showSnapshot() {
     refreshWith([&core = session().core()] { return entryState(providerOf(core).snapshot()); });
+}
+
+bool WidgetEntryModel::typeKey(int key, const QString& text, int modifiers) {
+    const QString identifier = keypad::keyForKeyboard(key, text, Qt::KeyboardModifiers(modifiers), decimalSeparator());
+    if (identifier.isEmpty()) return false;
+    session().keyPress().press(identifier, true);
+    return true;
 }
 
 void WidgetEntryModel::showPlaceholder() {

@@ -30,6 +30,9 @@ public:
     // The preview shown while the user places the widget; marks that a widget was loaded.
     Q_INVOKABLE void showSnapshot();
     Q_INVOKABLE void showPlaceholder();
+    // A key typed while the widget has the keyboard focus, pressed as its key would be; false when it is not
+    // a calculator key.
+    Q_INVOKABLE bool typeKey(int key, const QString& text, int modifiers);
 
 private:
     void begin(keypad::SurfaceSession& session) override;

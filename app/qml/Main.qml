@@ -33,7 +33,8 @@ Window {
     }
 
     width: 390
-    height: 844
+    // No taller than the screen's room (less a title bar), which a large text scale makes small.
+    height: Screen.desktopAvailableHeight > 0 ? Math.min(844, Screen.desktopAvailableHeight - 40) : 844
     visible: true
     color: "black"
     title: "Zentaro"
@@ -43,6 +44,7 @@ Window {
         if (startLink !== "")
             vobrelApp.openLink(startLink)
         vobrelApp.start()
+        restoreLater.restart()
     }
 
     CalculatorSizes { id: sizing }
@@ -63,8 +65,41 @@ Window {
         function onShowingAlertChanged() { window.restoreKeyboard() }
     }
     function restoreKeyboard() {
-        if (!vobrelApp.showingSettings && !vobrelApp.showingInstructions && !vobrelApp.showingAlert)
+        if (vobrelApp.showingSettings || vobrelApp.showingInstructions || vobrelApp.showingAlert)
+            return
+        const back = lastCalculatorFocus && lastCalculatorFocus.visible && lastCalculatorFocus.enabled
+            ? lastCalculatorFocus : null
+        if (back)
+            back.forceActiveFocus(Qt.OtherFocusReason)
+        else if (calculatorOf(form.item))
+            calculatorOf(form.item).display.resultItem.forceActiveFocus(Qt.OtherFocusReason)
+        else
             keyboardInput.forceActiveFocus()
+    }
+    function calculatorOf(formItem) { return formItem ? formItem.calculatorView : null }
+    // Once the events of the moment are handled: a closing popup hands the focus on after telling of it.
+    Timer {
+        id: restoreLater
+        interval: 0
+        onTriggered: window.restoreKeyboard()
+    }
+
+    // Where the focus was in the calculator before a sheet, menu or popup took it, to go back there when it
+    // closes. A popup that closes hands the focus to the window's root, which takes no keys: the calculator
+    // takes it back then.
+    property Item lastCalculatorFocus: null
+    function isInCalculator(item) {
+        for (let parent = item; parent; parent = parent.parent) {
+            if (parent === keyboardInput)
+                return true
+        }
+        return false
+    }
+    onActiveFocusItemChanged: {
+        if (activeFocusItem && activeFocusItem !== keyboardInput && isInCalculator(activeFocusItem))
+            lastCalculatorFocus = activeFocusItem
+        else if (!activeFocusItem || activeFocusItem === contentItem)
+            restoreLater.restart()
     }
 
     Item {
@@ -79,6 +114,8 @@ Window {
         Loader {
             id: formLoader
             anchors.fill: parent
+            // A sheet covers the whole phone form: what lies behind it is hidden from assistive technology too.
+            visible: window.isTabletForm || !(vobrelApp.showingSettings || vobrelApp.showingInstructions)
             sourceComponent: window.isTabletForm ? tabletForm : phoneForm
         }
     }

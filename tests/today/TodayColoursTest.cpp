@@ -28,11 +28,12 @@ TEST(Contrast, MeasuresAsTheAccessibilityGuidelinesDo) {
     }
 }
 
-TEST(TodayColours, OperatorsStandOutAtLeastThreeToOneAndTextFourAndAHalf) {
+TEST(TodayColours, OperatorsStandOutAtLeastThreeToOneAndTextAndHeaderFourAndAHalf) {
     for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
         const TodayColours colours = todayColours(appearance);
         EXPECT_GE(contrastRatio(colours.operatorColor, colours.material), 3.0) << appearanceName(appearance);
         EXPECT_GE(contrastRatio(colours.label, colours.material), 4.5) << appearanceName(appearance);
+        EXPECT_GE(contrastRatio(colours.secondaryLabel, colours.material), 4.5) << appearanceName(appearance);
     }
     // The dark appearance keeps the shared accent; the light one needs its own.
     EXPECT_EQ(todayColours(Appearance::dark).operatorColor, keypad::palette::accentLight);

@@ -30,6 +30,9 @@ Item {
         objectName: "backgroundCatcher"
         anchors.fill: parent
         background: Rectangle { color: "transparent" }
+        // Not a control of its own: the taps beside the keys.
+        activeFocusOnTab: false
+        Accessible.ignored: true
         onClicked: KeyPress.press("", true)
     }
 

@@ -14,6 +14,14 @@ Item {
     property bool shown: true
     readonly property alias model: panelModel
 
+    // The arrow keys move the focus within a grid of controls and stop at its edges.
+    function moveFocus(repeater, columns, index, byColumns, byRows) {
+        const column = index % columns + byColumns
+        const next = index + byColumns + byRows * columns
+        if (column >= 0 && column < columns && next >= 0 && next < repeater.count)
+            repeater.itemAt(next).forceActiveFocus(Qt.TabFocusReason)
+    }
+
     implicitWidth: 4 * 68 + 3 * 14 + 2 * 16
     implicitHeight: column.implicitHeight + 32
 
@@ -34,6 +42,7 @@ Item {
 
             // A fixed count, so that a new drawing of the labels does not make the controls anew.
             Repeater {
+                id: displayRepeater
                 model: 2
 
                 PlainButton {
@@ -47,7 +56,9 @@ Item {
                     Layout.preferredHeight: 68
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData.displayName
+                    focusRingRadius: 34
                     onClicked: panelModel.touchDisplayControl(index)
+                    onMoveRequested: (columns, rows) => panel.moveFocus(displayRepeater, 2, index, columns, rows)
 
                     background: Rectangle {
                         radius: 34
@@ -97,6 +108,7 @@ Item {
             columnSpacing: 14
 
             Repeater {
+                id: keyRepeater
                 model: panelModel.keyControls
 
                 PlainButton {
@@ -111,7 +123,9 @@ Item {
                     Accessible.checkable: true
                     Accessible.checked: false
                     Accessible.name: modelData.title
+                    focusRingRadius: 34
                     onClicked: panelModel.switchKeyControl(index)
+                    onMoveRequested: (columns, rows) => panel.moveFocus(keyRepeater, 4, index, columns, rows)
 
                     background: Rectangle {
                         radius: width / 2

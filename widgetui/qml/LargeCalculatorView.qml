@@ -41,15 +41,14 @@ Item {
                     Layout.fillWidth: true
                     spacing: 15
 
-                    SymbolIcon {
+                    LinkSymbol {
                         objectName: "settingsLink"
-                        name: "gearshape"
+                        symbol: "gearshape"
                         color: "white"
                         Layout.preferredWidth: 22
                         Layout.preferredHeight: 22
-                        Accessible.role: Accessible.Link
-                        Accessible.name: qsTr("Settings")
-                        MouseArea { anchors.fill: parent; onClicked: WidgetLinks.open("vobrel://settings") }
+                        text: qsTr("Settings")
+                        address: "vobrel://settings"
                     }
                     Text {
                         id: resultText
@@ -63,6 +62,13 @@ Item {
                         elide: Text.ElideLeft
                         maximumLineCount: 1
                         textFormat: Text.PlainText
+                        // Read-only text to assistive technology, renamed with each result, which a screen
+                        // reader announces; the keyboard's focus goes here after "=".
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.EditableText
+                        Accessible.readOnly: true
+                        Accessible.name: qsTr("Result") + " " + text
+                        FocusRing { cornerRadius: 6 }
                         MouseArea { anchors.fill: parent; onClicked: WidgetLinks.open("vobrel://") }
                     }
                 }
@@ -71,15 +77,14 @@ Item {
                     Layout.fillWidth: true
                     spacing: 15
 
-                    SymbolIcon {
+                    LinkSymbol {
                         objectName: "historyLink"
-                        name: "clock"
+                        symbol: "clock"
                         color: "white"
                         Layout.preferredWidth: 22
                         Layout.preferredHeight: 22
-                        Accessible.role: Accessible.Link
-                        Accessible.name: qsTr("History")
-                        MouseArea { anchors.fill: parent; onClicked: WidgetLinks.open("vobrel://history") }
+                        text: qsTr("History")
+                        address: "vobrel://history"
                     }
                     EquationLine {
                         id: display
@@ -109,6 +114,7 @@ Item {
                 fontColor: "white"
                 isWidget: true
                 decimalSeparator: view.decimalSeparator
+                resultItem: resultText
             }
         }
     }

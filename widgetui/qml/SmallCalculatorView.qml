@@ -32,6 +32,7 @@ Item {
         EquationLine {
             id: display
             objectName: "display"
+            activeFocusOnTab: true
             Layout.fillWidth: true
             equation: view.equation
             textColor: "white"
@@ -56,6 +57,7 @@ Item {
             fontColor: "white"
             isWidget: true
             decimalSeparator: view.decimalSeparator
+            resultItem: display
         }
     }
 }

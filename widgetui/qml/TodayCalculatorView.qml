@@ -36,15 +36,14 @@ Item {
                 Layout.fillWidth: true
                 spacing: 15
 
-                SymbolIcon {
+                LinkSymbol {
                     objectName: "settingsLink"
-                    name: "gearshape"
+                    symbol: "gearshape"
                     color: view.labelColor
                     Layout.preferredWidth: 22
                     Layout.preferredHeight: 22
-                    Accessible.role: Accessible.Link
-                    Accessible.name: qsTr("Settings")
-                    MouseArea { anchors.fill: parent; onClicked: WidgetLinks.open("vobrel://settings") }
+                    text: qsTr("Settings")
+                    address: "vobrel://settings"
                 }
                 Text {
                     id: topLineText
@@ -70,19 +69,19 @@ Item {
                 Layout.fillWidth: true
                 spacing: 15
 
-                SymbolIcon {
+                LinkSymbol {
                     objectName: "historyLink"
-                    name: "clock"
+                    symbol: "clock"
                     color: view.labelColor
                     Layout.preferredWidth: 22
                     Layout.preferredHeight: 22
-                    Accessible.role: Accessible.Link
-                    Accessible.name: qsTr("History")
-                    MouseArea { anchors.fill: parent; onClicked: WidgetLinks.open("vobrel://history") }
+                    text: qsTr("History")
+                    address: "vobrel://history"
                 }
                 EquationLine {
                     id: display
                     objectName: "display"
+                    activeFocusOnTab: true
                     Layout.fillWidth: true
                     equation: view.equation
                     textColor: view.labelColor
@@ -115,6 +114,7 @@ Item {
             fontColor: view.labelColor
             isWidget: true
             decimalSeparator: view.decimalSeparator
+            resultItem: display
         }
     }
 }

@@ -88,6 +88,8 @@ Window {
         Text {
             anchors { left: appIcon.right; leftMargin: 8; verticalCenter: parent.verticalCenter }
             text: "ZENTARO"
+            Accessible.role: Accessible.Heading
+            Accessible.name: "Zentaro"
             color: TodayAppearance.secondaryLabelColor
             font.pixelSize: 13
             font.weight: Font.DemiBold
@@ -104,7 +106,13 @@ Window {
             rotation: window.pinned ? 0 : 45
             Accessible.role: Accessible.CheckBox
             Accessible.name: qsTr("Keep Open")
+            Accessible.checkable: true
             Accessible.checked: window.pinned
+            Accessible.onPressAction: window.pinned = !window.pinned
+            Accessible.onToggleAction: window.pinned = !window.pinned
+            activeFocusOnTab: visible
+            Keys.onSpacePressed: window.pinned = !window.pinned
+            FocusRing { cornerRadius: 4 }
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 1
@@ -137,8 +145,17 @@ Window {
             color: TodayAppearance.secondaryLabelColor
             font.pixelSize: 13
             font.weight: Font.Medium
+            // A toggle to assistive technology: checked while the panel shows more.
             Accessible.role: Accessible.Button
             Accessible.name: text
+            Accessible.checkable: true
+            Accessible.checked: controller.expanded
+            Accessible.onPressAction: controller.expanded = !controller.expanded
+            activeFocusOnTab: visible
+            Keys.onSpacePressed: controller.expanded = !controller.expanded
+            Keys.onReturnPressed: controller.expanded = !controller.expanded
+            Keys.onEnterPressed: controller.expanded = !controller.expanded
+            FocusRing { cornerRadius: 4 }
             MouseArea {
                 anchors.fill: parent
                 anchors.margins: -8

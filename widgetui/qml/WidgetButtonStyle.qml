@@ -19,8 +19,8 @@ PlainButton {
     readonly property bool showsGradient: fill.showsGradient
     readonly property real backgroundOpacity: fill.opacity
 
-    Accessible.role: Accessible.Button
-    Accessible.name: text
+    focusRingRadius: cornerRadius
+    focusRingInset: spacing * 0.5
 
     background: Item {
         KeyFill {

@@ -23,6 +23,7 @@ Window {
     width: 220
     height: rows.implicitHeight + 12
     color: "#2c2c2e"
+    title: qsTr("Widget Menu")
 
     // Opens with its top left corner at the global point (x, y), kept on the screen.
     function openAt(x, y) {
@@ -38,18 +39,18 @@ Window {
         { mode: "vibrant", title: qsTr("Vibrant") },
     ]
 
-    Item {
-        focus: true
-        Keys.onEscapePressed: menu.close()
-    }
-
+    // The entries take the focus in turn: the first when the menu opens, the others with the arrow keys or Tab.
     Column {
         id: rows
         x: 6
         y: 6
         width: parent.width - 12
+        Accessible.role: Accessible.PopupMenu
+        Accessible.name: menu.title
+        Keys.onEscapePressed: menu.close()
 
         MenuRow {
+            focus: true
             text: qsTr("Open Zentaro")
             onChosen: WidgetLinks.open("vobrel://")
         }
@@ -79,7 +80,23 @@ Window {
         width: parent ? parent.width : 0
         height: 32
         radius: 6
-        color: area.containsMouse ? "#0a84ff" : "transparent"
+        color: area.containsMouse || activeFocus ? "#0a84ff" : "transparent"
+        activeFocusOnTab: true
+        Accessible.role: Accessible.MenuItem
+        Accessible.name: text
+        Accessible.checkable: checked
+        Accessible.checked: checked
+        Accessible.onPressAction: row.choose()
+        Keys.onUpPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+        Keys.onDownPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+        Keys.onReturnPressed: row.choose()
+        Keys.onEnterPressed: row.choose()
+        Keys.onSpacePressed: row.choose()
+
+        function choose() {
+            menu.close()
+            row.chosen()
+        }
 
         Text {
             x: 28
@@ -87,6 +104,7 @@ Window {
             text: row.text
             color: "white"
             font.pixelSize: 14
+            Accessible.ignored: true
         }
         Text {
             x: 8
@@ -95,15 +113,13 @@ Window {
             text: "\u2713"
             color: "white"
             font.pixelSize: 14
+            Accessible.ignored: true
         }
         MouseArea {
             id: area
             anchors.fill: parent
             hoverEnabled: true
-            onClicked: {
-                menu.close()
-                row.chosen()
-            }
+            onClicked: row.choose()
         }
     }
 }

@@ -18,6 +18,24 @@ Item {
     property color fontColor: "white"
     property bool isWidget: true
     property string decimalSeparator: "."
+    // What shows the result: it takes the focus after "=" is pressed from the keyboard. Null for none.
+    property Item resultItem: null
+
+    // The key at this row and column, or null.
+    function keyAt(row, column) { return keyIn(rowRepeater.itemAt(row), column) }
+    function keyIn(rowItem, column) { return rowItem ? rowItem.keys.itemAt(column) : null }
+    // The arrow keys move the focus within the grid and stop at its edges.
+    function moveFocus(key, columns, rows) {
+        const next = keyAt(key.row + rows, key.index + columns)
+        if (next)
+            next.forceActiveFocus(Qt.TabFocusReason)
+    }
+    function pressKey(key) {
+        KeyPress.press(key.identifier, keypad.isWidget)
+        // "=" pressed from the keyboard: the result takes the focus, so that a screen reader reads it out.
+        if (key.identifier === "=" && key.activeFocus && keypad.resultItem)
+            keypad.resultItem.forceActiveFocus(Qt.OtherFocusReason)
+    }
 
     KeypadModel {
         id: model
@@ -32,11 +50,15 @@ Item {
         spacing: 0
 
         Repeater {
+            id: rowRepeater
             model: model.rows
 
             RowLayout {
                 id: row
                 required property var modelData
+                required property int index
+                readonly property int rowIndex: index
+                property alias keys: keyRepeater
 
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -45,10 +67,14 @@ Item {
                 spacing: 0
 
                 Repeater {
+                    id: keyRepeater
                     model: row.modelData
 
                     WidgetButtonStyle {
+                        id: key
                         required property var modelData
+                        required property int index
+                        readonly property int row: row.rowIndex
                         readonly property string identifier: modelData.identifier
 
                         objectName: "key " + modelData.identifier
@@ -63,7 +89,8 @@ Item {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         Layout.preferredWidth: 1
-                        onClicked: KeyPress.press(identifier, keypad.isWidget)
+                        onClicked: keypad.pressKey(key)
+                        onMoveRequested: (columns, rows) => keypad.moveFocus(key, columns, rows)
                     }
                 }
             }

@@ -27,7 +27,23 @@ Window {
     color: showWidgetBackground ? "transparent" : surfaceColor
     width: kind === "small" ? 170 : kind === "large" ? 364 : content.implicitWidth
     height: kind === "small" ? 170 : kind === "large" ? 382 : content.implicitHeight
-    title: kind === "controls" ? qsTr("Zentaro Controls") : qsTr("Zentaro")
+    title: kind === "controls" ? qsTr("Zentaro — Controls Panel")
+         : kind === "large" ? qsTr("Zentaro — Large Widget") : qsTr("Zentaro — Small Widget")
+
+    // A widget never takes the keyboard focus by itself (the desktop layer refuses it), but a click into it
+    // gives it the focus until it loses it again; then it refuses it once more.
+    function takeFocus() {
+        if (window.flags & Qt.WindowDoesNotAcceptFocus) {
+            window.refusesFocus = true
+            window.flags = window.flags & ~Qt.WindowDoesNotAcceptFocus
+        }
+        window.requestActivate()
+    }
+    property bool refusesFocus: false
+    onActiveChanged: {
+        if (!active && refusesFocus)
+            flags = flags | Qt.WindowDoesNotAcceptFocus
+    }
 
     WidgetEntryModel {
         id: entry
@@ -103,7 +119,15 @@ Window {
                 window.renderingMode = mode
         })
         menu.closing.connect(function() { menu.destroy() })
-        menu.visibleChanged.connect(function() { if (!menu.visible) menu.destroy() })
+        // The keyboard comes back to the widget when the menu closes, if the widget had it.
+        const hadFocus = window.active
+        menu.visibleChanged.connect(function() {
+            if (menu.visible)
+                return
+            menu.destroy()
+            if (hadFocus)
+                window.takeFocus()
+        })
         menu.openAt(window.x + scenePosition.x, window.y + scenePosition.y)
         return menu
     }
@@ -113,11 +137,21 @@ Window {
         WidgetMenu {}
     }
 
-    // The whole window's face, since the layouts may draw past the host's margins.
+    // The whole window's face, since the layouts may draw past the host's margins. It holds the keyboard's
+    // focus: typed keys go to the calculation, and the Menu key or Shift+F10 opens the widget's menu.
     Item {
         id: face
         anchors.fill: parent
         opacity: window.drawsTintedCopy ? 0 : 1
+        focus: true
+        Keys.onPressed: (event) => {
+            if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && event.modifiers === Qt.ShiftModifier)) {
+                window.openMenu(Qt.point(16, 16))
+                event.accepted = true
+            } else if (window.kind !== "controls" && entry.typeKey(event.key, event.text, event.modifiers)) {
+                event.accepted = true
+            }
+        }
 
         Loader {
             id: content
@@ -160,9 +194,13 @@ Window {
         function onChanged() { window.tintAgain() }
     }
 
-    // A pressed key looks pressed in the copy too.
+    // A pressed key looks pressed in the copy too; a press gives the widget the keyboard focus.
     PointHandler {
-        onActiveChanged: window.tintAgain()
+        onActiveChanged: {
+            window.tintAgain()
+            if (active)
+                window.takeFocus()
+        }
     }
 
     // The components of this file read its ids, which the linter cannot see: they would have to be bound to

@@ -47,8 +47,20 @@ Item {
             minimumPixelSize: display.resultFontSize / 2
             elide: Text.ElideLeft
             textFormat: Text.PlainText
-            Accessible.role: Accessible.StaticText
-            Accessible.name: "Result " + text
+            // Read-only text to assistive technology, and where the keyboard's focus rests while typing:
+            // each new result renames it, which a screen reader announces.
+            activeFocusOnTab: true
+            Accessible.role: Accessible.EditableText
+            Accessible.readOnly: true
+            Accessible.name: qsTr("Result") + " " + text
+            Keys.onMenuPressed: display.openMenu(0, height)
+            Keys.onPressed: (event) => {
+                if (event.key === Qt.Key_F10 && event.modifiers === Qt.ShiftModifier) {
+                    display.openMenu(0, height)
+                    event.accepted = true
+                }
+            }
+            FocusRing { cornerRadius: 6 }
         }
 
         EquationLine {
@@ -58,20 +70,23 @@ Item {
             equation: display.equation
             textColor: "gray"
             fontSize: display.equationFontSize
-            Accessible.role: Accessible.StaticText
-            Accessible.name: "Expression " + plainText
         }
+    }
+
+    // The result line, which holds the keyboard's focus while the user types.
+    readonly property alias resultItem: resultLine
+
+    function openMenu(x, y) {
+        if (!menuLoader.active) {
+            menuLoader.setSource(Qt.resolvedUrl("DisplayMenu.qml"), { display: display })
+            menuLoader.active = true
+        }
+        display.menu.popup(x, y)
     }
 
     MouseArea {
         anchors.fill: parent
-        onClicked: (mouse) => {
-            if (!menuLoader.active) {
-                menuLoader.setSource(Qt.resolvedUrl("DisplayMenu.qml"), { display: display })
-                menuLoader.active = true
-            }
-            display.menu.popup(mouse.x, mouse.y)
-        }
+        onClicked: (mouse) => display.openMenu(mouse.x, mouse.y)
     }
 
     Loader {

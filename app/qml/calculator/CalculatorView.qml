@@ -15,6 +15,9 @@ ColumnLayout {
     property real resultFontSize: 40
     readonly property alias display: display
     readonly property alias keypad: keypad
+    // The height the view takes beside its five rows of keys: the room a host has left for the keys is its
+    // own height less this.
+    readonly property real heightBesideKeys: display.implicitHeight + 2 * displaySpacing + spacing + 4 * keypad.rowSpacing
 
     objectName: "calculatorView"
     Layout.fillWidth: true
@@ -48,5 +51,6 @@ ColumnLayout {
         fontColor: "white"
         isWidget: false
         decimalSeparator: view.calculator.decimalSeparator
+        resultItem: display.resultItem
     }
 }

@@ -14,6 +14,8 @@ Item {
     property bool saveHistory: app.saveHistory
     property bool expandingHistory: false
     readonly property alias topView: topView
+    // The calculator of the layout shown, which its layout hands over when it is made.
+    property CalculatorView calculatorView: null
     readonly property bool sideBySide: sizes.isSideBySide(width, height)
     readonly property alias sizes: sizes
 
@@ -83,6 +85,7 @@ Item {
 
                 CalculatorView {
                     id: calculatorView
+                    Component.onCompleted: tablet.calculatorView = calculatorView
                     anchors.top: parent.top
                     width: parent.width
                     height: implicitHeight
@@ -129,6 +132,8 @@ Item {
                 spacing: 10
                 Item { Layout.fillHeight: true }
                 CalculatorView {
+                    id: sideCalculatorView
+                    Component.onCompleted: tablet.calculatorView = sideCalculatorView
                     calculator: tablet.calculator
                     displaySpacing: sizes.displaySpacing
                     buttonHeight: sizes.buttonHeight

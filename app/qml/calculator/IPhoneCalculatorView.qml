@@ -73,7 +73,9 @@ Item {
                     height: implicitHeight
                     calculator: phone.calculator
                     displaySpacing: sizes.displaySpacing
-                    buttonHeight: sizes.buttonHeight
+                    // A window shorter than the table's screen (a large text scale) shrinks the keys to fit.
+                    buttonHeight: Math.max(20, Math.min(sizes.buttonHeight,
+                        (phone.height - topView.implicitHeight - 37 - heightBesideKeys) / 5))
                     buttonCornerRadius: sizes.buttonCornerRadius
                     buttonFontSize: sizes.buttonFontSize
                     resultFontSize: sizes.resultFontSize

@@ -1,4 +1,5 @@
 import QtQuick
+import Zentaro.Keypad
 import QtQuick.Layouts
 import QtQuick.Templates as T
 
@@ -14,7 +15,9 @@ T.AbstractButton {
     Layout.fillWidth: true
     implicitHeight: Math.max(60, implicitContentHeight + 20)
     rightPadding: 15
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
+    Accessible.onPressAction: row.clicked()
+    FocusRing { gap: -4 }
     Accessible.role: Accessible.Button
     Accessible.name: text
 

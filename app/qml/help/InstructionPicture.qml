@@ -1,4 +1,5 @@
 import QtQuick
+import Zentaro.Keypad
 
 // The picture of one instruction step, named as the step's image asset ("iPhone-H1", "iPad-C4", ...). Each
 // is drawn here, with our real widget and control views in it, on a device's screen (a phone upright or on
@@ -51,8 +52,22 @@ Item {
     implicitWidth: frameWidth > 0 ? frameWidth : frameHeight * naturalWidth / naturalHeight
     implicitHeight: frameWidth > 0 ? frameWidth * naturalHeight / naturalWidth : frameHeight
     enabled: false
+    // One image to assistive technology, described in a few words; the live views drawn inside it are left
+    // out of the tree, so none of their keys can be read or pressed.
     Accessible.role: Accessible.Graphic
     Accessible.name: name
+    Accessible.description: {
+        const where = picture.tablet ? qsTr("a tablet") : qsTr("a phone")
+        switch (picture.scene?.scene) {
+        case "home": return qsTr("Picture: the home screen of %1 being edited").arg(where)
+        case "gallery": return qsTr("Picture: the widget gallery of %1").arg(where)
+        case "charging": return qsTr("Picture: a phone charging on its side")
+        case "standby": return qsTr("Picture: StandBy on a phone on its side")
+        case "controlCenter": return qsTr("Picture: the Control Center of %1").arg(where)
+        }
+        return qsTr("Picture")
+    }
+    Component.onCompleted: AccessibleTree.leaveOutBelow(picture)
 
     Item {
         id: device
@@ -80,6 +95,7 @@ Item {
                 id: sceneLoader
                 anchors.fill: parent
                 active: picture.scene !== null
+                onLoaded: AccessibleTree.leaveOutBelow(picture)
                 sourceComponent: {
                     switch (picture.scene?.scene) {
                     case "home": return home

@@ -12,7 +12,9 @@ T.AbstractButton {
 
     // The platform's default padding on all edges.
     padding: 16
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
+    Accessible.onPressAction: button.clicked()
+    FocusRing { cornerRadius: 11 }
     Accessible.role: Accessible.Button
     Accessible.name: text
     opacity: down ? 0.7 : 1.0

@@ -43,6 +43,10 @@ Column {
                     : modelData === "large" ? "Place Large Widget" : "Place Controls Panel"
                 Accessible.name: text
                 onClicked: placer.place(modelData)
+                focusPolicy: Qt.TabFocus
+                // This Qt gives a button no accessible press action of its own.
+                Accessible.onPressAction: clicked()
+                FocusRing { cornerRadius: 8; gap: 0 }
                 // A secondary action beside the page's steps: accent text on a faint accent tint, unlike
                 // the filled pill of the selected page; side by side even on a phone.
                 width: Math.min(implicitWidth, (row.width - (row.offered.length - 1) * 10) / row.offered.length)

@@ -54,6 +54,8 @@ Column {
         textFormat: Text.PlainText
         Accessible.role: Accessible.Heading
         Accessible.name: text
+        // An entry without a day's heading has none for a screen reader either.
+        Accessible.ignored: !visible
     }
 
     // The entry: swiped left it shows the delete action behind it; let go past half its width, the record
@@ -96,6 +98,7 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     Accessible.role: Accessible.Button
                     Accessible.name: "Delete"
+                    Accessible.onPressAction: row.settle(row.width)
 
                     // "xmark.circle": the x in a ring.
                     Rectangle {

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Zentaro.Keypad
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 
@@ -33,6 +34,7 @@ SettingsSection {
         Text {
             objectName: "decimalsValue"
             text: section.decimals
+            Accessible.name: qsTr("Decimals") + " " + text
             color: "white"
             font.pixelSize: 17
             maximumLineCount: 1
@@ -49,7 +51,9 @@ SettingsSection {
                     enabled: modelData.step < 0 ? section.decimals > section.minimum : section.decimals < section.maximum
                     implicitWidth: 46
                     implicitHeight: 32
-                    focusPolicy: Qt.NoFocus
+                    focusPolicy: Qt.TabFocus
+                    // This Qt gives a button no accessible press action of its own.
+                    Accessible.onPressAction: if (enabled) clicked()
                     onClicked: section.decimalsChosen(section.decimals + modelData.step)
                     contentItem: Text {
                         text: stepButton.modelData.label
@@ -58,6 +62,7 @@ SettingsSection {
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }
+                    FocusRing { cornerRadius: 8; gap: 0 }
                     background: Rectangle {
                         radius: 8
                         color: Qt.rgba(1, 1, 1, stepButton.down ? 0.2 : 0.1)

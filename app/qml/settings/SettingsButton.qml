@@ -1,4 +1,5 @@
 import QtQuick
+import Zentaro.Keypad
 import QtQuick.Layouts
 import QtQuick.Templates as T
 
@@ -12,7 +13,9 @@ T.AbstractButton {
 
     Layout.fillWidth: true
     implicitHeight: 60
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
+    Accessible.onPressAction: row.clicked()
+    FocusRing {}
     Accessible.role: Accessible.Button
     Accessible.name: buttonText
 

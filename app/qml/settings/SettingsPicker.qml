@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Zentaro.Keypad
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtQuick.Templates as T
@@ -40,7 +41,9 @@ Item {
             objectName: picker.objectName + " button"
             Accessible.role: Accessible.ComboBox
             Accessible.name: picker.text + ": " + picker.selectedName
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
+            Accessible.onPressAction: button.clicked()
+            FocusRing { cornerRadius: 6; gap: 0 }
             implicitWidth: implicitContentWidth
             implicitHeight: 44
             onClicked: menu.popup(button, button.width - menu.width, button.height)
@@ -79,6 +82,7 @@ Item {
                 checkable: true
                 checked: modelData === picker.selectedName
                 onTriggered: picker.chosen(modelData)
+                Accessible.onPressAction: triggered()
                 // Drawn as plain text: "&" is part of a choice, not a shortcut mark.
                 contentItem: Text {
                     leftPadding: choiceItem.indicator ? choiceItem.indicator.width + choiceItem.spacing : 0

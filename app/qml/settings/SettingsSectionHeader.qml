@@ -22,5 +22,7 @@ Rectangle {
         font.pixelSize: 17
         font.weight: Font.DemiBold
         elide: Text.ElideRight
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
     }
 }

@@ -15,10 +15,19 @@ T.Switch {
     implicitHeight: 60
     rightPadding: 15
     spacing: 15
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
+    Accessible.onPressAction: toggle.clickedFromAssistiveTechnology()
+    Accessible.onToggleAction: toggle.clickedFromAssistiveTechnology()
+    FocusRing { gap: -4 }
     checked: isOn
     Accessible.name: text
     onToggled: toggledTo(checked)
+
+    // What a click does, for the accessible press action, which this Qt does not give a switch itself.
+    function clickedFromAssistiveTechnology() {
+        toggle.toggle()
+        toggle.toggled()
+    }
 
     indicator: Rectangle {
         x: toggle.width - width - toggle.rightPadding

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Zentaro.Keypad
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 
@@ -74,7 +75,9 @@ Dialog {
                     objectName: modelData.name || ""
                     width: sideBySide ? parent.width / 2 : parent.width
                     height: 44
-                    focusPolicy: Qt.NoFocus
+                    focusPolicy: Qt.TabFocus
+                    Accessible.onPressAction: button.clicked()
+                    FocusRing { gap: -4 }
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData.text
                     onClicked: {

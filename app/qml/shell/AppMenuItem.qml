@@ -1,4 +1,5 @@
 import QtQuick
+import Zentaro.Keypad
 import QtQuick.Controls.Basic
 
 // An entry of AppMenu: its text on the left and its symbol on the right, in white, or in red when it
@@ -17,6 +18,8 @@ MenuItem {
     leftPadding: 16
     rightPadding: 16
     Accessible.name: text
+    // This Qt gives a menu entry no accessible press action of its own.
+    Accessible.onPressAction: if (enabled) triggered()
 
     contentItem: AppMenuItemLabel {
         text: item.text

@@ -25,6 +25,8 @@ Item {
             font.pixelSize: 32
             font.bold: true
             elide: Text.ElideRight
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             Layout.fillWidth: true
         }
 
@@ -35,6 +37,10 @@ Item {
             implicitWidth: 30
             implicitHeight: 30
             onClicked: header.dismiss()
+            focusPolicy: Qt.TabFocus
+            // This Qt gives a button no accessible press action of its own.
+            Accessible.onPressAction: clicked()
+            FocusRing { cornerRadius: 15; gap: 0 }
             contentItem: SymbolIcon {
                 name: "xmark"
                 color: Qt.rgba(0.7, 0.7, 0.7, 1)

@@ -4,7 +4,8 @@ import QtQuick.Templates as T
 
 // A sheet over the window, on the grey of white level 0.05: the whole window on phones, a page in the middle
 // of the dimmed calculator on tablets. Opened and closed through `shown`; closing it by hand says `dismissed`.
-Popup {
+// A dialog without a drawn header: its title is the name assistive technology reads.
+T.Dialog {
     id: sheet
 
     property bool shown: false

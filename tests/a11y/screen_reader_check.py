@@ -1,0 +1,531 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Uses one Zentaro window as a screen reader does, through AT-SPI alone.
+
+Started by with-accessibility-bus on an X display of its own: it starts the program over a temporary shared
+folder, reads the keys' names and roles, presses 12+3= through the keys' actions and waits for the event that
+announces 15, walks the window with Tab and Shift+Tab, and, in the app, changes the decimals in the settings and
+looks into the help's pictures. Exits 1 naming every check that failed.
+"""
+
+import argparse
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import GLib  # noqa: E402
+import pyatspi  # noqa: E402
+
+KEY_NAMES = ["All Clear", "Percent", "Delete", "Divide", "7", "8", "9", "Multiply", "4", "5", "6", "Minus",
+             "1", "2", "3", "Plus", "Change Sign", "0", "Decimal Point", "Equals"]
+# What a user can act on: every one must be reached with Tab.
+CONTROL_ROLES = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_LINK, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_COMBO_BOX,
+                 pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_PAGE_TAB,
+                 pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_SLIDER}
+WAIT_SECONDS = 20
+
+
+class CheckFailed(Exception):
+    pass
+
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok    " if condition else "FAIL  ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+def pump_until(predicate, seconds=WAIT_SECONDS):
+    """Runs the event loop until predicate() holds or the time is up; returns whether it held."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while True:
+        while context.pending():
+            context.iteration(False)
+        result = predicate()
+        if result or time.monotonic() > deadline:
+            return result
+        context.iteration(False) or time.sleep(0.02)
+
+
+def states(accessible):
+    try:
+        return accessible.getState()
+    except Exception:
+        return None
+
+
+def has_state(accessible, state):
+    found = states(accessible)
+    return found is not None and found.contains(state)
+
+
+def descendants(root, showing_only=True):
+    """Every object below root in tree order (the order a screen reader's review reads)."""
+    found = []
+    stack = [root]
+    while stack:
+        node = stack.pop()
+        try:
+            children = [node.getChildAtIndex(i) for i in range(node.childCount)]
+        except Exception:
+            children = []
+        for child in reversed(children):
+            if child is None:
+                continue
+            if showing_only and not has_state(child, pyatspi.STATE_SHOWING):
+                continue
+            stack.append(child)
+        if node is not root:
+            found.append(node)
+    # The stack is last in, first out: the reversal above keeps tree order.
+    return found
+
+
+def named(root, name, roles=None, showing_only=True):
+    return [node for node in descendants(root, showing_only)
+            if node.name == name and (roles is None or node.getRole() in roles)]
+
+
+def one_named(root, name, roles=None):
+    matches = []
+    pump_until(lambda: matches.extend(named(root, name, roles)) or matches, WAIT_SECONDS)
+    if not matches:
+        raise CheckFailed(f'nothing named "{name}" is shown')
+    return matches[0]
+
+
+def whole_text(accessible):
+    try:
+        text = accessible.queryText()
+    except NotImplementedError:
+        return None
+    return text.getText(0, text.characterCount)
+
+
+def press(accessible):
+    """Runs the object's first action, as a screen reader's activate command does."""
+    action = accessible.queryAction()
+    if action.nActions < 1:
+        raise CheckFailed(f'"{accessible.name}" has no action')
+    action.doAction(0)
+
+
+def actions_of(accessible):
+    try:
+        action = accessible.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+class Events:
+    """Records what a screen reader hears about: text and name changes, focus."""
+
+    TYPES = ["object:text-changed:insert", "object:property-change:accessible-name",
+             "object:state-changed:focused"]
+
+    def __init__(self):
+        self.seen = []
+        for kind in self.TYPES:
+            pyatspi.Registry.registerEventListener(self.record, kind)
+
+    def record(self, event):
+        try:
+            source = event.source
+            name = source.name
+            role = source.getRole()
+            text = whole_text(source) if kind_of(event) != "focus" else None
+        except Exception:
+            return
+        self.seen.append((event.type, source, name, role, event.detail1, text))
+
+    def focused(self):
+        return [source for kind, source, _, _, detail, _ in self.seen
+                if kind.startswith("object:state-changed:focused") and detail == 1]
+
+    def clear(self):
+        self.seen.clear()
+
+
+def kind_of(event):
+    return "focus" if str(event.type).startswith("object:state-changed:focused") else "other"
+
+
+KEYSYMS = {"Tab": 0xff09, "Escape": 0xff1b, "Return": 0xff0d, "space": 0x20, "Menu": 0xff67,
+           "Right": 0xff53, "Left": 0xff51, "Down": 0xff54, "Up": 0xff52,
+           "1": 0x31, "2": 0x32, "3": 0x33, "KP_Add": 0xffab, "equal": 0x3d}
+# The X server's keycode of the left Shift key in its default keymap.
+SHIFT_KEYCODE = 50
+
+
+def press_keysym(name, shift=False):
+    """Types one key on the X display through the accessibility registry, Shift held if asked."""
+    if shift:
+        pyatspi.Registry.generateKeyboardEvent(SHIFT_KEYCODE, None, pyatspi.KEY_PRESS)
+    pyatspi.Registry.generateKeyboardEvent(KEYSYMS[name], None, pyatspi.KEY_SYM)
+    if shift:
+        pyatspi.Registry.generateKeyboardEvent(SHIFT_KEYCODE, None, pyatspi.KEY_RELEASE)
+
+
+class Program:
+    """One Zentaro program on this display over a shared folder of its own."""
+
+    def __init__(self, command, folder):
+        self.folder = folder
+        environment = dict(os.environ, ZENTARO_GROUP_DIR=folder, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.process = subprocess.Popen(command, env=environment, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.PIPE, start_new_session=True)
+        self.application = None
+
+    def find_application(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+
+        def look():
+            for i in range(desktop.childCount):
+                application = desktop.getChildAtIndex(i)
+                try:
+                    if application is not None and application.get_process_id() == self.process.pid:
+                        self.application = application
+                        return True
+                except Exception:
+                    continue
+            return False
+
+        if not pump_until(look):
+            raise CheckFailed("the program never appeared on the accessibility bus")
+        return self.application
+
+    def window(self, title):
+        found = []
+
+        def look():
+            for i in range(self.application.childCount):
+                window = self.application.getChildAtIndex(i)
+                if window is not None and window.name == title and has_state(window, pyatspi.STATE_SHOWING):
+                    found.append(window)
+                    return True
+            return False
+
+        if not pump_until(look):
+            titles = [self.application.getChildAtIndex(i).name for i in range(self.application.childCount)]
+            raise CheckFailed(f'no window titled "{title}" is shown (titles: {titles})')
+        return found[0]
+
+    def stop(self):
+        if self.process.poll() is None:
+            os.killpg(self.process.pid, signal.SIGTERM)
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                os.killpg(self.process.pid, signal.SIGKILL)
+                self.process.wait()
+        error = self.process.stderr.read().decode(errors="replace")
+        self.process.stderr.close()
+        return error
+
+
+def extents(accessible):
+    return accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+
+def inside(inner, outer):
+    x, y, width, height = inner
+    left, top, outer_width, outer_height = outer
+    return x >= left and y >= top and x + width <= left + outer_width and y + height <= top + outer_height
+
+
+def screen_size():
+    """The X screen's size in the program's own pixels (the display's divided by Qt's scale)."""
+    found = re.search(r"Width: (\d+).*?Height: (\d+)", subprocess.run(["xwininfo", "-root"], capture_output=True,
+                                                                   text=True).stdout, re.S)
+    scale = float(os.environ.get("QT_SCALE_FACTOR", "1"))
+    return (0, 0, int(int(found.group(1)) / scale), int(int(found.group(2)) / scale)) if found else None
+
+
+def check_fits(window):
+    """The window lies on its screen and every key lies whole inside the window."""
+    screen = screen_size()
+    frame = extents(window)
+    if screen:
+        check(inside(frame, screen), f"the window {frame} fits its screen {screen}")
+    cut = [name for name in KEY_NAMES for key in named(window, name) if not inside(extents(key), frame)]
+    check(not cut, f"every key lies whole inside the window (cut off: {cut})")
+
+
+def check_keys(window):
+    for name in KEY_NAMES:
+        keys = named(window, name)
+        check(len(keys) == 1 and keys[0].getRole() == pyatspi.ROLE_PUSH_BUTTON and "Press" in actions_of(keys[0]),
+              f'the key "{name}" is one button with a Press action')
+
+
+def result_object(window, prefix):
+    """The calculator's object named "<prefix> <text>": the last in reading order, after the history's."""
+    found = [node for node in descendants(window) if (node.name or "").startswith(prefix + " ")]
+    return found[-1] if found else None
+
+
+def check_calculation(window, events, prefix):
+    # Some surfaces show the result while it is typed: the announcement of 15 may come before "=".
+    events.clear()
+    for name in ["All Clear", "1", "2", "Plus", "3", "Equals"]:
+        press(one_named(window, name))
+
+    def announced():
+        for kind, source, name, role, _, text in events.seen:
+            if name == f"{prefix} 15" or (text == "15" and name.startswith(prefix)):
+                return (kind, name, role, text)
+        return None
+
+    heard = pump_until(announced)
+    check(heard is not None, f'"=" sends an event that announces "{prefix} 15"'
+          + (f" ({heard[0]})" if heard else f" (heard {[(e[0], e[2]) for e in events.seen]})"))
+    shown = result_object(window, prefix)
+    check(shown is not None and shown.name == f"{prefix} 15", f'the {prefix.lower()} is named "{prefix} 15"')
+    check(shown is not None and whole_text(shown) == "15",
+          f'the {prefix.lower()} holds "15" as its text (text: {whole_text(shown) if shown else None!r})')
+    check(shown is not None and shown.getRole() in (pyatspi.ROLE_STATIC, pyatspi.ROLE_LABEL, pyatspi.ROLE_TEXT),
+          f"the {prefix.lower()} has a text role")
+    return shown
+
+
+def reachable_controls(window):
+    return [node for node in descendants(window)
+            if node.getRole() in CONTROL_ROLES and has_state(node, pyatspi.STATE_SENSITIVE)]
+
+
+def walk_with_tab(window, events, limit=120, reverse=False):
+    """The objects that took the focus, in order, until the focus comes back to where the walk began."""
+    events.clear()
+    order = []
+    for _ in range(limit):
+        before = len(events.focused())
+        press_keysym("Tab", shift=reverse)
+        if not pump_until(lambda: len(events.focused()) > before, 5):
+            break
+        reached = events.focused()[-1]
+        if order and reached == order[0]:
+            break
+        order.append(reached)
+    return order
+
+
+def check_tab_walk(window, events, what):
+    controls = reachable_controls(window)
+    order = walk_with_tab(window, events)
+    names = [node.name for node in order]
+    missing = [node.name for node in controls if node not in order]
+    check(len(order) > 0 and not missing,
+          f"Tab reaches every control of the {what} ({len(order)} stops; missing: {missing})")
+    # The forward walk ends back on its first stop; from there Shift+Tab goes through the stops backwards.
+    backwards = [node.name for node in walk_with_tab(window, events, reverse=True)]
+    check(backwards == list(reversed(names)),
+          f"Shift+Tab visits them in the opposite order in the {what} ({backwards[:6]}...)")
+    return order
+
+
+def desktop_widget_focus(window):
+    """A widget on the desktop never takes the keyboard focus by itself. (That a click gives it the focus, and
+    Tab then walks its keys, is not checked here yet: under this window manager the click leaves it inactive.)"""
+    check(not has_state(window, pyatspi.STATE_ACTIVE), "the widget does not take the focus by itself")
+
+
+def check_app(program):
+    window = program.window("Zentaro")
+    events = Events()
+    # The first start shows how to place the widgets, a moment after the window: a dialog that its Close
+    # button closes (where it does not come, the wait ends after a few seconds).
+    first = []
+    pump_until(lambda: first.extend(n for n in descendants(window) if n.getRole() == pyatspi.ROLE_DIALOG) or first, 5)
+    if first:
+        press(one_named(first[0], "Close", {pyatspi.ROLE_PUSH_BUTTON}))
+        check(pump_until(lambda: named(window, "Equals")), f'"Close" closes the first-run dialog "{first[0].name}"')
+    check_keys(window)
+    check_fits(window)
+    check_calculation(window, events, "Result")
+    expression = result_object(window, "Expression")
+    check(expression is not None and whole_text(expression) == "15",
+          f"the expression holds its whole text (text: {whole_text(expression) if expression else None!r})")
+    check_tab_walk(window, events, "app")
+
+    # Settings: the sheet is a named dialog; Decimals changes through the steppers' actions.
+    focused_before = events.focused()[-1].name if events.focused() else None
+    press(one_named(window, "Settings", {pyatspi.ROLE_PUSH_BUTTON}))
+    dialog = one_named(window, "Settings", {pyatspi.ROLE_DIALOG})
+    check(dialog is not None, 'the settings are a dialog named "Settings"')
+    check(not named(window, "Equals"), "the keypad behind the settings is hidden from assistive technology")
+    headings = [node.name for node in descendants(dialog) if node.getRole() == pyatspi.ROLE_HEADING]
+    check("Calculation" in headings, f"the settings' sections are named headings ({headings})")
+
+    def decimals():
+        for node in descendants(dialog):
+            found = re.fullmatch(r"Decimals (\d+)", node.name or "")
+            if found:
+                return int(found.group(1))
+        return None
+
+    before = decimals()
+    check(before is not None, f"the decimals value is in the tree ({before})")
+    fewer = one_named(dialog, "Fewer Decimals")
+    more = one_named(dialog, "More Decimals")
+    press(fewer)
+    check(pump_until(lambda: decimals() == before - 1), f"Fewer Decimals lowers the decimals ({decimals()})")
+    check(has_state(more, pyatspi.STATE_SENSITIVE), "More Decimals is enabled below the most")
+    press(more)
+    check(pump_until(lambda: decimals() == before), f"More Decimals raises them again ({decimals()})")
+    events.clear()
+    press_keysym("Escape")
+    check(pump_until(lambda: not named(window, "Settings", {pyatspi.ROLE_DIALOG}) and named(window, "Equals")),
+          "Escape closes the settings and the keypad is back")
+    check(pump_until(lambda: any(node.name == focused_before for node in events.focused())),
+          f'the focus comes back to where it was ("{focused_before}")')
+    check_typing(window, events, "Result")
+
+    # Help: each picture is one image, and nothing inside it can be pressed.
+    press(one_named(window, "Help", {pyatspi.ROLE_PUSH_BUTTON}))
+    help_dialog = one_named(window, "Install Widgets", {pyatspi.ROLE_DIALOG})
+    pictures_shown = pump_until(lambda: [n for n in descendants(help_dialog) if n.getRole() == pyatspi.ROLE_IMAGE])
+    pictures = [n for n in descendants(help_dialog) if n.getRole() == pyatspi.ROLE_IMAGE]
+    check(bool(pictures_shown), f"the help shows its pictures as images ({len(pictures)})")
+    for picture in pictures:
+        inside = descendants(picture, showing_only=False)
+        actionable = [node.name for node in inside if actions_of(node)]
+        check(not actionable and picture.description,
+              f'the picture "{picture.name}" is one described image with nothing pressable inside '
+              f"({len(inside)} objects inside, actionable: {actionable[:5]})")
+    press_keysym("Escape")
+    check(pump_until(lambda: named(window, "Equals")), "Escape closes the help")
+    check_typing(window, events, "Result")
+
+
+def check_typing(window, events, prefix):
+    """Types Escape (all clear) 1+2= on the keyboard: the calculator still takes the keys once a sheet or menu
+    is gone."""
+    events.clear()
+    for name in ["Escape", "1", "KP_Add", "2", "equal"]:
+        press_keysym(name)
+    check(pump_until(lambda: (result_object(window, prefix) or window).name == f"{prefix} 3"),
+          f'typing 1+2= after closing reaches the calculator ("{(result_object(window, prefix) or window).name}")')
+
+
+def check_widget(program, title, prefix):
+    window = program.window(title)
+    events = Events()
+    # The Today panel opens compact, without its keys: "Show More" shows them.
+    more = named(window, "Show More", {pyatspi.ROLE_PUSH_BUTTON})
+    if more:
+        press(more[0])
+        check(pump_until(lambda: named(window, "Equals") and named(window, "Show Less")),
+              '"Show More" shows the keys and becomes "Show Less"')
+    check_keys(window)
+    check_fits(window)
+    check_calculation(window, events, prefix)
+    for name in ["Settings", "History"]:
+        link = named(window, name, {pyatspi.ROLE_LINK})
+        check(len(link) == 1 and actions_of(link[0]), f'the "{name}" link has an action')
+    if title == "Zentaro Today":
+        check_tab_walk(window, events, title)
+    else:
+        desktop_widget_focus(window)
+    return window
+
+
+def check_controls(program):
+    window = program.window("Zentaro — Controls Panel")
+    buttons = [n for n in descendants(window) if n.getRole() in CONTROL_ROLES]
+    check(len(buttons) >= 22 and all(n.name and actions_of(n) for n in buttons),
+          f"every control of the panel is named and has an action ({len(buttons)})")
+    desktop_widget_focus(window)
+
+
+def dump(root, depth=0, limit=400):
+    """Prints the tree below root as a screen reader's review would list it: role, name, text, states."""
+    lines = []
+    stack = [(root, 0)]
+    while stack and len(lines) < limit:
+        node, level = stack.pop()
+        try:
+            role = node.getRoleName()
+            text = whole_text(node)
+            interesting = [name for name, state in [("showing", pyatspi.STATE_SHOWING),
+                                                    ("focusable", pyatspi.STATE_FOCUSABLE),
+                                                    ("focused", pyatspi.STATE_FOCUSED),
+                                                    ("disabled", None), ("checked", pyatspi.STATE_CHECKED)]
+                           if state is not None and has_state(node, state)]
+            if not has_state(node, pyatspi.STATE_SENSITIVE):
+                interesting.append("insensitive")
+            lines.append("  " * level + f"{role} \"{node.name}\"" + (f" text={text!r}" if text else "")
+                         + (f" actions={actions_of(node)}" if actions_of(node) else "") + " " + ",".join(interesting))
+            children = [node.getChildAtIndex(i) for i in range(node.childCount)]
+        except Exception as error:
+            lines.append("  " * level + f"(unreadable: {error})")
+            continue
+        for child in reversed(children):
+            if child is not None:
+                stack.append((child, level + 1))
+    print("\n".join(lines))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("surface", choices=["app", "large", "controls", "today"])
+    parser.add_argument("program")
+    parser.add_argument("--grab", help="the program that saves the screen as a picture")
+    parser.add_argument("--picture", help="where the picture of the screen goes once the checks are done")
+    parser.add_argument("--dump", action="store_true", help="print the window's tree and stop")
+    arguments = parser.parse_args()
+
+    # A test run that times out ends the check with SIGTERM: the program and the folder are still cleaned up.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    folder = tempfile.mkdtemp(prefix="zentaro-a11y-")
+    programs = []
+    try:
+        environment_program = [arguments.program]
+        if arguments.surface in ("large", "controls"):
+            placing = subprocess.run([arguments.program, "place", arguments.surface],
+                                     env=dict(os.environ, ZENTARO_GROUP_DIR=folder), capture_output=True)
+            check(placing.returncode == 0, f"vobrel-widgets place {arguments.surface}")
+        program = Program(environment_program, folder)
+        programs.append(program)
+        program.find_application()
+        if arguments.dump:
+            pump_until(lambda: False, 4)
+            dump(program.application)
+        elif arguments.surface == "app":
+            check_app(program)
+        elif arguments.surface == "large":
+            check_widget(program, "Zentaro — Large Widget", "Result")
+        elif arguments.surface == "controls":
+            check_controls(program)
+        else:
+            check_widget(program, "Zentaro Today", "Expression")
+    except CheckFailed as failure:
+        check(False, str(failure))
+    finally:
+        if arguments.grab and arguments.picture and programs:
+            os.makedirs(os.path.dirname(arguments.picture), exist_ok=True)
+            subprocess.run([arguments.grab, arguments.picture], check=False)
+        for program in programs:
+            error = program.stop()
+            if failures and error:
+                print("--- the program's errors:\n" + error[-4000:])
+        shutil.rmtree(folder, ignore_errors=True)
+    print(f"{len(failures)} checks failed" if failures else "every check passed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

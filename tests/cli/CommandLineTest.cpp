@@ -252,7 +252,7 @@ TEST(CommandLineTest, VersionAndTheHelpOfEachCommand) {
         {{"--version"}, "zentaro 0.1.0"},
         {{"eval", "--help"}, "Usage: zentaro eval [--error-format=words|code] [--] [TEXT | -]"},
         {{"eval", "1+", "-h"}, "Usage: zentaro eval [--error-format=words|code] [--] [TEXT | -]"},
-        {{"tree", "--help"}, "Usage: zentaro tree [--error-format=words|code] [--] TEXT"},
+        {{"tree", "--help"}, "Usage: zentaro tree [--calls] [--error-format=words|code] [--] TEXT"},
         {{"press", "--help"}, "Usage: zentaro press KEY..."},
         {{"press", "1", "=", "--help"}, "Usage: zentaro press KEY..."},
         {{"state", "--help"}, "Usage: zentaro state"},

@@ -87,30 +87,25 @@ TestCase {
         compare(testSupport.openedLinks.length, reviewsBefore)
 
         testSupport.setBoolean("isWidgetLoaded", true)  // the widget host served its snapshot
-        window = harness.start()
-        tryVerify(() => testSupport.openedLinks.length === reviewsBefore + 1, 5000, "the review page was opened")
-        compare(testSupport.integer("launchCount"), 2)
-        compare(testSupport.openedLinks.length, reviewsBefore + 1)
-        window.destroy()
-
-        window = harness.start()
-        compare(testSupport.integer("launchCount"), 3)
-        verify(!window.app.showingInstructions)
-        window.destroy()
-        compare(testSupport.openedLinks.length, reviewsBefore + 1)
-
-        window = harness.start()
-        tryVerify(() => testSupport.openedLinks.length === reviewsBefore + 2, 5000, "the review page was opened again")
-        compare(testSupport.integer("launchCount"), 4)
+        // The second and fourth counted launches ask for a review, which opens no page unasked on a desktop.
+        for (let launches = 2; launches <= 4; ++launches) {
+            window = harness.start()
+            tryVerify(() => window.app.launchCounted, 5000, "launch " + launches + " counted")
+            compare(testSupport.integer("launchCount"), launches)
+            verify(!window.app.showingInstructions)
+            window.destroy()
+        }
+        compare(testSupport.openedLinks.length, reviewsBefore)
     }
 
     function test_aPlacedWidgetLetsTheSecondLaunchCount() {
         testSupport.setInteger("launchCount", 1)
         testSupport.placeWidgets(true)
         const reviewsBefore = testSupport.openedLinks.length
-        harness.start()
+        const window = harness.start()
+        tryVerify(() => window.app.launchCounted, 5000, "the launch counted")
         compare(testSupport.integer("launchCount"), 2)
-        tryVerify(() => testSupport.openedLinks.length === reviewsBefore + 1, 5000, "the review page was opened")
+        compare(testSupport.openedLinks.length, reviewsBefore)
     }
 
     function test_theBarButtonsOpenTheirSheets() {

@@ -35,13 +35,13 @@ bool CalculatorModel::paste() {
     if (!text) return false;
     // Whether the text evaluates is found out on the press thread, in turn with the keys pressed before.
     core::Session& core = session().core();
-    session().keyPress().run(
-        QString(), true, [clipboardText = text->toStdString(), &core]() -> std::optional<core::PressOutcome> {
-            const std::optional<std::string> key = pastedKeyText(clipboardText, core.calculator());
-            if (!key) return std::nullopt;
-            // As a widget key: what the key-press intent does.
-            return intents::CAppIntent(*key, true).perform(core.keyHandler());
-        });
+    session().keyPress().run(QString(), true,
+                             [clipboardText = text->toStdString(), &core]() -> std::optional<core::PressOutcome> {
+                                 const std::optional<std::string> key = pastedKeyText(clipboardText, core.calculator());
+                                 if (!key) return std::nullopt;
+                                 // As a widget key: what the key-press intent does.
+                                 return intents::CAppIntent(*key, true).perform(core.keyHandler());
+                             });
     return true;
 }
 

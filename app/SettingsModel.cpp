@@ -126,8 +126,7 @@ void SettingsModel::setSaveHistory(bool saving) {
 
 void SettingsModel::write(std::function<void(core::UserDefaults&)> change) {
     session().keyPress().afterPresses(
-        [change = std::move(change), &defaults = session().core().userDefaults(),
-         &notice = session().storeNotice()] {
+        [change = std::move(change), &defaults = session().core().userDefaults(), &notice = session().storeNotice()] {
             const core::WriteOutcome outcome = core::outcomeOfWrite([&] { change(defaults); });
             if (!outcome.written()) {
                 notice.show(tr("The setting was not saved."), QString::fromStdString(outcome.reason));
@@ -152,14 +151,13 @@ void SettingsModel::setSystemName(const QString& name) {
 }
 
 void SettingsModel::deleteAllHistory() {
-    session().keyPress().afterPresses(
-        [&history = session().core().historyStore(), &notice = session().storeNotice()] {
-            const core::WriteOutcome outcome = core::outcomeOfWrite([&] { history.removeAll(); });
-            if (!outcome.written()) {
-                notice.show(tr("The history was not deleted."), QString::fromStdString(outcome.reason));
-            }
-            return false;
-        });
+    session().keyPress().afterPresses([&history = session().core().historyStore(), &notice = session().storeNotice()] {
+        const core::WriteOutcome outcome = core::outcomeOfWrite([&] { history.removeAll(); });
+        if (!outcome.written()) {
+            notice.show(tr("The history was not deleted."), QString::fromStdString(outcome.reason));
+        }
+        return false;
+    });
 }
 
 QString SettingsModel::feedbackMailLink() const {

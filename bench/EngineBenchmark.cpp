@@ -8,8 +8,8 @@
 #include "engine/TextEvaluation.h"
 
 #include <benchmark/benchmark.h>
-#include <fparser.hh>
 #include <muParser.h>
+#include <fparser.hh>
 
 #include <algorithm>
 #include <cmath>
@@ -331,7 +331,8 @@ void printSummary(const SummaryReporter& reporter) {
         }
         if (!best) continue;
         const double ratio = *ours / *best;
-        line += " best=" + bestName + " ours/best=" + ratioText(ratio) + " target<=1 " + (ratio <= 1 ? "met" : "MISSED");
+        line +=
+            " best=" + bestName + " ours/best=" + ratioText(ratio) + " target<=1 " + (ratio <= 1 ? "met" : "MISSED");
         std::printf("%s\n", line.c_str());
     }
     for (const CorpusText& text : evaluateManyCorpus()) {

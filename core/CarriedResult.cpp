@@ -27,8 +27,8 @@ bool CarriedResult::leads(std::string_view equation, std::string_view decimalSep
 std::string CarriedResult::exactDigits(std::string_view decimalSeparator) const {
     // Fixed notation, as a typed number is: the engine reads these digits back as exactly this double.
     std::array<char, 400> digits{};
-    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), std::fabs(value),
-                                            std::chars_format::fixed);
+    const auto [end, error] =
+        std::to_chars(digits.data(), digits.data() + digits.size(), std::fabs(value), std::chars_format::fixed);
     std::string exact(digits.data(), error == std::errc() ? end : digits.data());
     if (const std::size_t point = exact.find('.'); point != std::string::npos) {
         exact.replace(point, 1, decimalSeparator);

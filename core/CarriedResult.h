@@ -17,8 +17,7 @@ struct CarriedResult {
 
     // Whether the expression still begins with this number as "=" wrote it: the same characters, and no digit,
     // separator or exponent typed onto them.
-    bool leads(std::string_view equation, std::string_view decimalSeparator,
-               std::string_view groupingSeparator) const;
+    bool leads(std::string_view equation, std::string_view decimalSeparator, std::string_view groupingSeparator) const;
     // The digits the expression's leading number is evaluated as: the exact value without its sign, with the
     // decimal separator and no grouping.
     std::string exactDigits(std::string_view decimalSeparator) const;

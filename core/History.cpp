@@ -1,5 +1,7 @@
 #include "core/History.h"
 
+#include "core/NumberConversionStep.h"
+
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -42,14 +44,9 @@ StoreSchema historySchema(const StoredNumberText& numbers) {
                              "CREATE UNIQUE INDEX history_by_finish_mark ON history (finish_mark);"),
             // 3: the records' numbers in one format. Earlier programs wrote them with their own locale's
             // separators; the locale of the process that upgrades is the best guess of the writer's.
-            [numbers](SqliteDatabase& database) {
-                SqliteStatement& convert =
-                    database.statement("UPDATE history SET equation = " + StoredNumberText::storedFormSql("equation") +
-                                       ", result = " + StoredNumberText::storedFormSql("result"));
-                convert.bind(1, std::string_view(numbers.decimalSeparator()))
-                    .bind(2, std::string_view(numbers.groupingSeparator()))
-                    .run();
-            },
+            numberConversionStep(numbers,
+                                 "UPDATE history SET equation = " + StoredNumberText::storedFormSql("equation") +
+                                     ", result = " + StoredNumberText::storedFormSql("result")),
         },
     };
 }

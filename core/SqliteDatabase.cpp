@@ -124,8 +124,8 @@ void SqliteDatabase::refuseForeignFile(const StoreSchema& schema) {
     if (!foreign) {
         // Unmarked: a new file is empty, and a store from before stores were marked holds its own table.
         std::lock_guard lock(mutex_);
-        SqliteStatement& tables = statement(
-            "SELECT count(*), count(*) FILTER (WHERE name = ?1) FROM sqlite_master WHERE type = 'table'");
+        SqliteStatement& tables =
+            statement("SELECT count(*), count(*) FILTER (WHERE name = ?1) FROM sqlite_master WHERE type = 'table'");
         tables.bind(1, schema.markedBeforeTable);
         const bool read = tables.step();
         const bool empty = read && tables.integer(0) == 0;

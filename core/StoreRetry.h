@@ -4,8 +4,8 @@
 #include "core/WriteOutcome.h"
 
 #include <chrono>
-#include <utility>
 #include <thread>
+#include <utility>
 
 namespace zentaro::core {
 

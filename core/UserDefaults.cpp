@@ -1,5 +1,7 @@
 #include "core/UserDefaults.h"
 
+#include "core/NumberConversionStep.h"
+
 #include <cstdlib>
 
 namespace zentaro::core {
@@ -37,14 +39,9 @@ StoreSchema suiteSchema(const StoredNumberText& numbers) {
                 "INSERT INTO finish_mark (only, mark) VALUES (0, random())"),
             // 3: the calculation's numbers in one format. Earlier programs wrote them with their own locale's
             // separators; the locale of the process that upgrades is the best guess of the writer's.
-            [numbers](SqliteDatabase& database) {
-                SqliteStatement& convert = database.statement(
-                    "UPDATE defaults SET value = " + StoredNumberText::storedFormSql("value") +
-                    " WHERE type = 0 AND key IN ('equation', 'result', 'calculatedEquation')");
-                convert.bind(1, std::string_view(numbers.decimalSeparator()))
-                    .bind(2, std::string_view(numbers.groupingSeparator()))
-                    .run();
-            },
+            numberConversionStep(numbers,
+                                 "UPDATE defaults SET value = " + StoredNumberText::storedFormSql("value") +
+                                     " WHERE type = 0 AND key IN ('equation', 'result', 'calculatedEquation')"),
         },
     };
 }

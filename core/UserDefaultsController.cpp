@@ -127,8 +127,8 @@ PressOutcome UserDefaultsController::finishCalculation() {
     // evaluated; a key pressed meanwhile makes it start again from the new text.
     for (int attempt = 0; attempt < Calculator::maximumAttempts; ++attempt) {
         const std::string evaluated = equation();
-        const PreparedCalculation prepared = calculator_.prepare(evaluated, userDefaults_.integer(keys::decimals),
-                                                                 storedCarriedResult(userDefaults_));
+        const PreparedCalculation prepared =
+            calculator_.prepare(evaluated, userDefaults_.integer(keys::decimals), storedCarriedResult(userDefaults_));
         bool finished = false;
         WriteOutcome history;
         const WriteOutcome press = outcomeOfWrite([&] {

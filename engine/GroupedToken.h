@@ -29,7 +29,6 @@ struct GroupedToken {
     std::uint32_t childCount = 0;
     std::uint32_t compositeIndex = 0;  // functions and groups: their place among the tree's composite nodes
     Kind kind = Kind::number;
-
 };
 
 // The whole tree in one flat store, so that any depth of nesting is built and released without recursion.

@@ -83,7 +83,7 @@ private:
 #pragma GCC diagnostic error "-Wswitch"
 constexpr std::string_view kindName(MathParserError::Kind kind) {
     switch (kind) {
-#define ZENTARO_KIND_CASE(kind)           \
+#define ZENTARO_KIND_CASE(kind)       \
     case MathParserError::Kind::kind: \
         return #kind;
         ZENTARO_MATH_PARSER_ERROR_KINDS(ZENTARO_KIND_CASE)

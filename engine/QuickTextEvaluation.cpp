@@ -253,8 +253,7 @@ public:
     std::optional<MathParserError> pushOperator(const Token& token, std::uint32_t frameStart) {
         // A "," outside a call: a function the evaluator lacks.
         if (isComma(token)) return leftToFullPath();
-        if (token.op->isBinary() && token.op->precedence() &&
-            !applyWhatPrecedes(*token.op->precedence(), frameStart)) {
+        if (token.op->isBinary() && token.op->precedence() && !applyWhatPrecedes(*token.op->precedence(), frameStart)) {
             return leftToFullPath();
         }
         members_.push_back(engine::Member{token.op, 0});
@@ -271,7 +270,8 @@ public:
         return std::nullopt;
     }
     std::optional<MathParserError> closeArgument(std::uint32_t start, CharacterRange) {
-        if (members_.size() - start == 1) return members_[start].op ? leftToFullPath() : std::optional<MathParserError>();
+        if (members_.size() - start == 1)
+            return members_[start].op ? leftToFullPath() : std::optional<MathParserError>();
         const std::optional<engine::Member> argument = reduce(start);
         if (!argument || argument->op) return leftToFullPath();
         replace(start, *argument);

@@ -16,8 +16,7 @@
 namespace zentaro::keypad {
 
 KeyPress::KeyPress(core::Session& session)
-    : session_(session),
-      pressThread_(std::make_unique<WorkerThread>(QStringLiteral("key presses"))) {}
+    : session_(session), pressThread_(std::make_unique<WorkerThread>(QStringLiteral("key presses"))) {}
 
 KeyPress::~KeyPress() { finishPresses(); }
 
@@ -113,8 +112,8 @@ void KeyPress::announce(const QString& key, bool isWidget, const core::PressOutc
         return;
     }
     if (!outcome.press.written()) {
-        const QString what = key == QLatin1String("=") ? tr("The calculation was not finished.")
-                                                       : tr("The key was not saved.");
+        const QString what =
+            key == QLatin1String("=") ? tr("The calculation was not finished.") : tr("The key was not saved.");
         emit notSaved(key, isWidget, what, QString::fromStdString(outcome.press.reason));
     } else {
         emit notSaved(key, isWidget, tr("This calculation was not saved in the history."),

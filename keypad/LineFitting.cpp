@@ -64,8 +64,8 @@ QVariantList shownSegments(const QVariantList& segments, int cut) {
             left -= characters;
             continue;
         }
-        shown.append(QVariantMap{{textKey, text.mid(starts[static_cast<std::size_t>(left)])},
-                                 {colorKey, map.value(colorKey)}});
+        shown.append(
+            QVariantMap{{textKey, text.mid(starts[static_cast<std::size_t>(left)])}, {colorKey, map.value(colorKey)}});
         left = 0;
     }
     return shown;

@@ -23,7 +23,8 @@ StoreNotice* StoreNotice::create(QQmlEngine* engine, QJSEngine*) {
 
 void StoreNotice::show(const QString& what, const QString& reason) {
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, [this, what, reason] { show(what, reason); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, what, reason] { show(what, reason); }, Qt::QueuedConnection);
         return;
     }
     qWarning("%s %s", qUtf8Printable(what), qUtf8Printable(reason));

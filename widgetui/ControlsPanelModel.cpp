@@ -89,10 +89,9 @@ void ControlsPanelModel::touchDisplayControl(int index) {
     const auto displays = intents::standardDisplayControls();
     if (index < 0 || index >= static_cast<int>(displays.size())) return;
     const intents::CAppIntent action = displays[static_cast<std::size_t>(index)].action();
-    session().keyPress().run(QString::fromStdString(action.button), action.isWidget,
-                             [action, &keyHandler = session().core().keyHandler()] {
-                                 return std::optional(action.perform(keyHandler));
-                             });
+    session().keyPress().run(
+        QString::fromStdString(action.button), action.isWidget,
+        [action, &keyHandler = session().core().keyHandler()] { return std::optional(action.perform(keyHandler)); });
 }
 
 void ControlsPanelModel::refresh() {

@@ -46,7 +46,8 @@ QString AppTestControl::answer(const QString& line) {
                             : QStringLiteral("error: no frame showed the press");
     }
     if (verb == QLatin1String("notice")) {
-        const QQuickItem* notice = platform::findItem(qobject_cast<QQuickWindow*>(&window_), QStringLiteral("noticeText"));
+        const QQuickItem* notice =
+            platform::findItem(qobject_cast<QQuickWindow*>(&window_), QStringLiteral("noticeText"));
         return notice && notice->isVisible() ? notice->property("text").toString() : QString();
     }
     if (verb == QLatin1String("calculating")) {

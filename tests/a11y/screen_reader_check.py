@@ -356,7 +356,9 @@ def check_app(program):
     check_keys(window)
     check_fits(window)
     check_calculation(window, events, "Result")
+    # The result may be heard while "12 + 3" is still the expression; "=" moves it there once it is written.
     expression = result_object(window, "Expression")
+    pump_until(lambda: expression is not None and whole_text(expression) == "15")
     check(expression is not None and whole_text(expression) == "15",
           f"the expression holds its whole text (text: {whole_text(expression) if expression else None!r})")
     check_tab_walk(window, events, "app")

@@ -34,16 +34,15 @@ TEST_P(CharactersToCut, LeavesOutTheFewestHeadCharactersThatLetTheRestFit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, CharactersToCut,
-    ::testing::Values(
-        Fitting{"a line that fits is whole", {"12", "+", "3"}, 50, 10, 0},
-        Fitting{"a line exactly as wide is whole", {"12", "+", "3"}, 40, 10, 0},
-        Fitting{"a line of no width cuts nothing", {"123"}, 0, 10, 0},
-        // 40 pixels left beside the ellipsis: three characters and the segment's rounding pixel.
-        Fitting{"one segment", {"123456789"}, 50, 10, 6},
-        // "+345" would take 40 and two rounding pixels; "345" takes 30 and one.
-        Fitting{"a pixel for each segment still shown", {"12", "+", "345"}, 45, 5, 3},
-        Fitting{"characters are code points", {QString::fromUtf8("😀😀😀😀")}, 25, 5, 3},
-        Fitting{"an ellipsis wider than the line leaves one character", {"1234"}, 30, 40, 4}),
+    ::testing::Values(Fitting{"a line that fits is whole", {"12", "+", "3"}, 50, 10, 0},
+                      Fitting{"a line exactly as wide is whole", {"12", "+", "3"}, 40, 10, 0},
+                      Fitting{"a line of no width cuts nothing", {"123"}, 0, 10, 0},
+                      // 40 pixels left beside the ellipsis: three characters and the segment's rounding pixel.
+                      Fitting{"one segment", {"123456789"}, 50, 10, 6},
+                      // "+345" would take 40 and two rounding pixels; "345" takes 30 and one.
+                      Fitting{"a pixel for each segment still shown", {"12", "+", "345"}, 45, 5, 3},
+                      Fitting{"characters are code points", {QString::fromUtf8("😀😀😀😀")}, 25, 5, 3},
+                      Fitting{"an ellipsis wider than the line leaves one character", {"1234"}, 30, 40, 4}),
     [](const ::testing::TestParamInfo<Fitting>& row) { return "row" + std::to_string(row.index); });
 
 TEST(CharactersToCut, MeasuresALogarithmicNumberOfTimesHoweverLongTheLine) {
@@ -64,7 +63,8 @@ QVariantMap segment(const QString& text, const QString& color) {
 }
 
 TEST(ShownSegments, DropsTheCutCharactersAndKeepsEachSegmentsColour) {
-    const QVariantList segments{segment("12", "grey"), segment("+", "orange"), segment(QString::fromUtf8("😀5"), "grey")};
+    const QVariantList segments{segment("12", "grey"), segment("+", "orange"),
+                                segment(QString::fromUtf8("😀5"), "grey")};
     const std::vector<std::pair<int, QVariantList>> rows{
         {0, segments},
         {1, {segment("2", "grey"), segment("+", "orange"), segment(QString::fromUtf8("😀5"), "grey")}},

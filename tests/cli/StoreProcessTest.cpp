@@ -151,8 +151,8 @@ TEST(StoreProcessTest, WritersKilledAtAnyMomentLeaveWholeStores) {
         std::vector<std::string> keys{"press"};
         for (int i = 0; i < 5; ++i) keys.insert(keys.end(), {"AC", "9", "9", "9", "+", "1", "="});
         ASSERT_EQ(zentaro(timed, keys).exitCode, 0);
-        wholeRunUs = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
-                         .count();
+        wholeRunUs =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
     }
     std::uniform_int_distribution<long long> killAfterUs(0, std::max<long long>(20000, wholeRunUs * 3 / 2));
     std::set<std::string> wholeStates{"0"};

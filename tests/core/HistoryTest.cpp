@@ -54,8 +54,7 @@ TEST(HistoryTest, RecordsReadWithTheSeparatorsOfEachProcess) {
     HistoryStore english(folder / "history.sqlite");
     EXPECT_EQ(equations(english.fetchNewestFirst()), (std::vector<std::string>{"1,234.5\u00D72=2,469"}));
     HistoryStore french(folder / "history.sqlite", StoredNumberText(",", "\u202F"));
-    EXPECT_EQ(equations(french.fetchNewestFirst()),
-              (std::vector<std::string>{"1\u202F234,5\u00D72=2\u202F469"}));
+    EXPECT_EQ(equations(french.fetchNewestFirst()), (std::vector<std::string>{"1\u202F234,5\u00D72=2\u202F469"}));
 }
 
 // A date the clock cannot hold (a damaged or foreign row) is no record: it is left out, never shown as 1677.
@@ -66,8 +65,9 @@ TEST(HistoryTest, RowsWithDatesOutOfRangeAreNotRead) {
     store.save({&kept});
     {
         SqliteDatabase other(folder / "history.sqlite", SqliteDatabase::Durability::normal);
-        other.execute("INSERT INTO history (date, equation, result) VALUES (1e300, '2+2', '4'), (-1e19, '3+3', '6'),"
-                      " (9e18, '4+4', '8')");
+        other.execute(
+            "INSERT INTO history (date, equation, result) VALUES (1e300, '2+2', '4'), (-1e19, '3+3', '6'),"
+            " (9e18, '4+4', '8')");
     }
     EXPECT_EQ(equations(store.fetchNewestFirst()), (std::vector<std::string>{"1+1=2"}));
     EXPECT_EQ(equations(store.fetchPage(std::nullopt, 10)), (std::vector<std::string>{"1+1=2"}));

@@ -362,8 +362,8 @@ TEST(KeyHandlingTest, AnEditedResultIsComputedAsShown) {
     Surface surface;
     surface.pressAll({"1", "\u00F7", "3", "=", "\u232B", "3", "\u00D7", "3", "="});
     EXPECT_EQ(surface.result(), "0.9999999999");
-    surface.pressAll({"AC", "1", "\u00F7", "3", "=", "AC", "0", ".", "3", "3", "3", "3", "3", "3", "3", "3", "3", "3",
-                      "\u00D7", "3", "="});
+    surface.pressAll({"AC", "1", "\u00F7", "3", "=", "AC", "0", ".",      "3", "3", "3",
+                      "3",  "3", "3",      "3", "3", "3",  "3", "\u00D7", "3", "="});
     EXPECT_EQ(surface.result(), "0.9999999999");
     // Pasted over: the paste replaces it, and nothing of the old value is left.
     surface.defaults().set(keys::decimals, std::int64_t{0});

@@ -116,9 +116,10 @@ TEST(StoreSchemaTest, NumbersWrittenInALocaleAreConvertedToTheStoresFormat) {
                " ('calculatedEquation', 0, '1.234,5+0,25'), ('decimals', 2, 4);"
                "PRAGMA user_version = 2;");
     writeStore(folder / "history.sqlite",
-               unversionedHistory + "ALTER TABLE history ADD COLUMN finish_mark INTEGER;"
-                                    "INSERT INTO history (date, equation, result) VALUES (1765000200.0, '0,5×3', '1,5');"
-                                    "PRAGMA user_version = 2;");
+               unversionedHistory +
+                   "ALTER TABLE history ADD COLUMN finish_mark INTEGER;"
+                   "INSERT INTO history (date, equation, result) VALUES (1765000200.0, '0,5×3', '1,5');"
+                   "PRAGMA user_version = 2;");
     const StoredNumberText german(",", ".");
     const std::set<std::string, std::less<>> numberKeys{"equation", "result", "calculatedEquation"};
     {
@@ -179,8 +180,9 @@ TEST(StoreSchemaTest, AStoreWhoseWriterIsStuckStillOpensAndReads) {
     }
     sqlite3* stuck = nullptr;
     ASSERT_EQ(sqlite3_open((folder / "defaults.sqlite").c_str(), &stuck), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(stuck, "BEGIN IMMEDIATE; UPDATE defaults SET value = 'unfinished'", nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(stuck, "BEGIN IMMEDIATE; UPDATE defaults SET value = 'unfinished'", nullptr, nullptr, nullptr),
+        SQLITE_OK);
     const auto start = std::chrono::steady_clock::now();
     {
         UserDefaults reader(folder / "defaults.sqlite");

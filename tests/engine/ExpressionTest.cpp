@@ -95,8 +95,8 @@ TEST(ExpressionTest, DeepTreesParsePrintCompareAndReleaseWithoutRecursion) {
     };
     const DeepCase deepCases[] = {
         {std::string(terms, '(') + "2" + std::string(terms, ')'), 3, std::nullopt},  // "2.0"
-        {std::string(terms, '-') + "2", terms + 3, std::nullopt},                     // "--…-2.0"
-        {"2" + std::string(terms, '!'), terms + 3, std::nullopt},                     // "2.0!!…!"
+        {std::string(terms, '-') + "2", terms + 3, std::nullopt},                    // "--…-2.0"
+        {"2" + std::string(terms, '!'), terms + 3, std::nullopt},                    // "2.0!!…!"
         {"2" + std::string(terms / 2, '^'), std::nullopt, MathParserError::Kind::missingRightOperand},
     };
     for (const DeepCase& deepCase : deepCases) {

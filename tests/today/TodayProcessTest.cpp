@@ -113,7 +113,8 @@ TEST_F(TodayProcessTest, AKeyTheStoreDoesNotTakeIsShownAsNotSaved) {
     {
         zentaro::core::SqliteDatabase saboteur(folder_ / "defaults.sqlite",
                                                zentaro::core::SqliteDatabase::Durability::normal);
-        saboteur.execute("CREATE TRIGGER no_room BEFORE UPDATE ON defaults BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+        saboteur.execute(
+            "CREATE TRIGGER no_room BEFORE UPDATE ON defaults BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     }
     ASSERT_EQ(panel->ask("press 1"), "ok");
     EXPECT_EQ(panel->askUntil("notice", "The key was not saved."), "The key was not saved.");

@@ -89,7 +89,7 @@ Window {
             anchors { left: appIcon.right; leftMargin: 8; verticalCenter: parent.verticalCenter }
             text: "ZENTARO"
             Accessible.role: Accessible.Heading
-            Accessible.name: "Zentaro"
+            Accessible.name: qsTr("Zentaro")
             color: TodayAppearance.secondaryLabelColor
             font.pixelSize: 13
             font.weight: Font.DemiBold

@@ -17,7 +17,7 @@ Item {
     Sheet {
         id: settingsSheet
         objectName: "settingsSheet"
-        title: "Settings"
+        title: qsTr("Settings")
         shown: sheets.bar.app.showingSettings
         isTablet: sheets.bar.app.tabletForm
         pageSized: settingsContent.item ? (settingsContent.item as SettingsView).presentationSizing.pageSized : true
@@ -41,7 +41,7 @@ Item {
     Sheet {
         id: instructionsSheet
         objectName: "instructionsSheet"
-        title: "Install Widgets"
+        title: qsTr("Install Widgets")
         shown: sheets.bar.app.showingInstructions
         isTablet: sheets.bar.app.tabletForm
         onDismissed: sheets.bar.app.showingInstructions = false

@@ -1,19 +1,23 @@
 import QtQuick
 import Zentaro.Keypad
 
-// What the last key, "=" or setting could not save, over the bottom of a calculator window. A click
-// dismisses it; it also goes once a write succeeds.
+// What the last key, "=" or setting could not save, at the top of a calculator window, over the display and
+// clear of the keys, which stay usable while it shows. A click dismisses it; it also goes once a write
+// succeeds.
 Rectangle {
     id: banner
 
     readonly property bool shown: StoreNotice.text.length > 0
+    // Room left free above it, for a window's bar of buttons.
+    property real topInset: 0
 
     visible: shown
     z: 100
     anchors.left: parent.left
     anchors.right: parent.right
-    anchors.bottom: parent.bottom
+    anchors.top: parent.top
     anchors.margins: 6
+    anchors.topMargin: topInset + 6
     height: column.implicitHeight + 12
     radius: 8
     color: "#b3261e"

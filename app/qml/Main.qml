@@ -155,6 +155,6 @@ Window {
     }
     // qmllint enable unqualified
 
-    // What a key, "=" or setting of this window could not save.
-    NoticeBanner {}
+    // What a key, "=" or setting of this window could not save, below the bar of buttons.
+    NoticeBanner { topInset: 44 }
 }

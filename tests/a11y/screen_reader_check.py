@@ -9,6 +9,7 @@ looks into the help's pictures. Exits 1 naming every check that failed.
 """
 
 import argparse
+import ctypes
 import os
 import re
 import shutil
@@ -116,11 +117,12 @@ def whole_text(accessible):
 
 
 def press(accessible):
-    """Runs the object's first action, as a screen reader's activate command does."""
+    """Runs the object's press action (or its first), as a screen reader's activate command does."""
     action = accessible.queryAction()
     if action.nActions < 1:
         raise CheckFailed(f'"{accessible.name}" has no action')
-    action.doAction(0)
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index("Press") if "Press" in names else 0)
 
 
 def actions_of(accessible):
@@ -164,7 +166,7 @@ def kind_of(event):
     return "focus" if str(event.type).startswith("object:state-changed:focused") else "other"
 
 
-KEYSYMS = {"Tab": 0xff09, "Escape": 0xff1b, "Return": 0xff0d, "space": 0x20, "Menu": 0xff67,
+KEYSYMS = {"Tab": 0xff09, "Escape": 0xff1b, "Return": 0xff0d, "space": 0x20, "Menu": 0xff67, "F10": 0xffc7,
            "Right": 0xff53, "Left": 0xff51, "Down": 0xff54, "Up": 0xff52,
            "1": 0x31, "2": 0x32, "3": 0x33, "KP_Add": 0xffab, "equal": 0x3d}
 # The X server's keycode of the left Shift key in its default keymap.
@@ -337,6 +339,58 @@ def check_tab_walk(window, events, what):
     return order
 
 
+def give_x_focus(title):
+    """Gives the X window titled title the keyboard's focus, as a click does under a desktop that lets widgets
+    take the keyboard (this test's window manager leaves a clicked widget inactive)."""
+    # The X title may carry the application's name after the window's own.
+    tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout
+    found = re.search(r"(0x[0-9a-f]+) \"" + re.escape(title), tree)
+    if not found:
+        raise CheckFailed(f"no X window is titled \"{title}\" in:\n{tree}")
+    xlib = ctypes.CDLL("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = xlib.XOpenDisplay(None)
+    revert_to_parent, current_time = 2, 0
+    xlib.XSetInputFocus(display, int(found.group(1), 16), revert_to_parent, current_time)
+    xlib.XCloseDisplay(display)
+
+
+def check_widget_menu(program, window, events, title):
+    """Typing reaches a focused widget; its menu opens with Shift+F10 and closes with Escape or an entry, and
+    the widget takes typed keys again once it has the focus back. (This window manager gives the focus back to
+    no widget by itself, so the test gives it back as a click would on a desktop that lets widgets take it.)"""
+    def focus_widget():
+        give_x_focus(title)
+        return pump_until(lambda: has_state(window, pyatspi.STATE_ACTIVE), 5)
+
+    check(focus_widget(), "the widget takes the keyboard's focus")
+    check_typing(window, events, "Result", "the widget took the focus")
+
+    def menu_window():
+        for i in range(program.application.childCount):
+            child = program.application.getChildAtIndex(i)
+            if child is not None and child.name == "Widget Menu" and has_state(child, pyatspi.STATE_SHOWING):
+                return child
+        return None
+
+    for how in ["Escape", "Full Color"]:
+        press_keysym("F10", shift=True)
+        menu = pump_until(menu_window)
+        check(menu is not None, "Shift+F10 opens the widget's menu")
+        if not menu:
+            continue
+        if how == "Escape":
+            press_keysym("Escape")
+        else:
+            press(one_named(menu, how))
+        check(pump_until(lambda: menu_window() is None), f"{how} closes the widget's menu")
+        check(focus_widget(), f"the widget takes the focus again after its menu closed by {how}")
+        check_typing(window, events, "Result", f"the widget's menu closed by {how}")
+
+
 def desktop_widget_focus(window):
     """A widget on the desktop never takes the keyboard focus by itself. (That a click gives it the focus, and
     Tab then walks its keys, is not checked here yet: under this window manager the click leaves it inactive.)"""
@@ -411,16 +465,120 @@ def check_app(program):
     press_keysym("Escape")
     check(pump_until(lambda: named(window, "Equals")), "Escape closes the help")
     check_typing(window, events, "Result")
+    check_closing_each(window, events)
 
 
-def check_typing(window, events, prefix):
+MENU_ROLES = {pyatspi.ROLE_POPUP_MENU, pyatspi.ROLE_MENU}
+
+
+def shown_menu(window):
+    menus = [node for node in descendants(window) if node.getRole() in MENU_ROLES]
+    return menus[0] if menus else None
+
+
+def open_menu_of(window, target, what):
+    """Gives target the focus as a screen reader's focus command does and opens its menu with Shift+F10."""
+    target.queryComponent().grabFocus()
+    check(pump_until(lambda: has_state(target, pyatspi.STATE_FOCUSED), 5), f"{what} takes the focus")
+    press_keysym("F10", shift=True)
+    menu = pump_until(lambda: shown_menu(window))
+    check(menu is not None, f"Shift+F10 opens the menu of {what}")
+    return menu
+
+
+def click_at(x, y):
+    """Clicks at a point given as the program's extents give it: in its own pixels, the display's divided by
+    Qt's scale."""
+    scale = float(os.environ.get("QT_SCALE_FACTOR", "1"))
+    pyatspi.Registry.generateMouseEvent(int(x * scale), int(y * scale), "b1c")
+
+
+def check_closing_each(window, events):
+    """Every menu, alert and popup of the app closed in each way a user closes it: the keyboard reaches the
+    calculator again each time."""
+    def result_line():
+        return result_object(window, "Result")
+
+    def gone():
+        return lambda: not shown_menu(window)
+
+    # The display's menu: closed by Escape, by one of its entries and by a click outside it.
+    open_menu_of(window, result_line(), "the result")
+    press_keysym("Escape")
+    check(pump_until(gone()), "Escape closes the display's menu")
+    check_typing(window, events, "Result", "the display's menu closed with Escape")
+
+    menu = open_menu_of(window, result_line(), "the result")
+    if menu:
+        press(one_named(menu, "Copy Result"))
+    check(pump_until(gone()), "\"Copy Result\" closes the display's menu")
+    check_typing(window, events, "Result", "the display's menu closed by \"Copy Result\"")
+
+    menu = open_menu_of(window, result_line(), "the result")
+    if menu:
+        x, y, width, height = extents(window)
+        # The top left corner of the window, under the dimmed backdrop and away from the menu.
+        click_at(x + 12, y + 12)
+    check(pump_until(gone()), "a click outside closes the display's menu")
+    check_typing(window, events, "Result", "the display's menu closed by a click outside")
+
+    # Opened by a click, as most users open it: nothing in the calculator had the focus before.
+    x, y, width, height = extents(result_line())
+    click_at(x + width // 2, y + height // 2)
+    check(pump_until(lambda: shown_menu(window) is not None), "a click on the result opens the display's menu")
+    press_keysym("Escape")
+    check(pump_until(gone()), "Escape closes the display's menu opened by a click")
+    check_typing(window, events, "Result", "the display's menu opened by a click closed with Escape")
+
+    # A record's menu in the history: closed by Escape and by "Insert Result".
+    press(one_named(window, "History", {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON}))
+    records = []
+    pump_until(lambda: records.extend(node for node in descendants(window)
+                                      if (node.name or "").startswith("Result ")
+                                      and node is not None and node != result_line()) or records)
+    check(bool(records), f"the history shows its records ({len(records)})")
+    if records:
+        record = records[0]
+        open_menu_of(window, record, "a history record")
+        press_keysym("Escape")
+        check(pump_until(gone()), "Escape closes a history record's menu")
+        check_typing(window, events, "Result", "a history record's menu closed with Escape")
+        menu = open_menu_of(window, records[0], "a history record")
+        if menu:
+            press(one_named(menu, "Insert Result"))
+        check(pump_until(gone()), "\"Insert Result\" closes a history record's menu")
+        check_typing(window, events, "Result", "a history record's menu closed by \"Insert Result\"")
+    press(one_named(window, "History", {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON}))
+
+    # The settings' picker and alert, then the settings themselves.
+    press(one_named(window, "Settings", {pyatspi.ROLE_PUSH_BUTTON}))
+    dialog = one_named(window, "Settings", {pyatspi.ROLE_DIALOG})
+    pickers = [node for node in descendants(dialog) if (node.name or "").startswith("Sounds: ")]
+    check(bool(pickers), "the settings hold the Sounds picker")
+    if pickers:
+        press(pickers[0])
+        check(pump_until(lambda: shown_menu(window) is not None), f'the picker "{pickers[0].name}" opens its list')
+        press_keysym("Escape")
+        check(pump_until(lambda: shown_menu(window) is None and named(window, "Settings", {pyatspi.ROLE_DIALOG})),
+              "Escape closes the picker's list and leaves the settings open")
+    press(one_named(dialog, "Delete All History"))
+    alert = one_named(window, "Are you sure?", {pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT})
+    press(one_named(alert, "Cancel"))
+    check(pump_until(lambda: not named(window, "Are you sure?", {pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT})),
+          '"Cancel" closes the alert')
+    press_keysym("Escape")
+    check(pump_until(lambda: named(window, "Equals")), "Escape closes the settings after the alert")
+    check_typing(window, events, "Result", "the settings' picker and alert closed, then the settings")
+
+
+def check_typing(window, events, prefix, after="closing"):
     """Types Escape (all clear) 1+2= on the keyboard: the calculator still takes the keys once a sheet or menu
     is gone."""
     events.clear()
     for name in ["Escape", "1", "KP_Add", "2", "equal"]:
         press_keysym(name)
     check(pump_until(lambda: (result_object(window, prefix) or window).name == f"{prefix} 3"),
-          f'typing 1+2= after closing reaches the calculator ("{(result_object(window, prefix) or window).name}")')
+          f'typing 1+2= after {after} reaches the calculator ("{(result_object(window, prefix) or window).name}")')
 
 
 def check_widget(program, title, prefix):
@@ -442,6 +600,7 @@ def check_widget(program, title, prefix):
         check_tab_walk(window, events, title)
     else:
         desktop_widget_focus(window)
+        check_widget_menu(program, window, events, title)
     return window
 
 

@@ -128,6 +128,9 @@ TEST_F(AppProcessTest, ARecordTheHistoryDoesNotTakeIsShownAsNotSaved) {
     EXPECT_EQ(app.askUntil("display", "42\t42"), "42\t42");
     EXPECT_EQ(app.askUntil("notice", "This calculation was not saved in the history."),
               "This calculation was not saved in the history.");
+    // The notice leaves every key free: a click on the bottom row reaches its key while the notice is shown.
+    const std::string clicked = app.ask("press-to-frame 0");
+    EXPECT_EQ(clicked.rfind("error", 0), std::string::npos) << clicked;
     // The keyboard still reaches the calculator, and a key that is saved takes the notice away.
     ASSERT_EQ(app.ask("type +1"), "ok");
     EXPECT_EQ(app.askUntil("notice", ""), "");

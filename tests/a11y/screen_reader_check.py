@@ -382,6 +382,8 @@ def check_widget_menu(program, window, events, title):
         check(menu is not None, "Shift+F10 opens the widget's menu")
         if not menu:
             continue
+        # Keys go to the menu once the window manager has given it the focus.
+        check(pump_until(lambda: has_state(menu, pyatspi.STATE_ACTIVE), 5), "the widget's menu takes the focus")
         if how == "Escape":
             press_keysym("Escape")
         else:

@@ -43,12 +43,25 @@ void setX11States(QWindow& window, xcb_connection_t* connection) {
     xcb_flush(connection);
 }
 
+void setX11Focus(QWindow& window) {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection() || !window.isVisible()) return;
+    xcb_set_input_focus(x11->connection(), XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(window.winId()),
+                        XCB_CURRENT_TIME);
+    xcb_flush(x11->connection());
+}
+
 }  // namespace
 
 void keepOnDesktop(QWindow& window) {
     window.setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint | Qt::WindowDoesNotAcceptFocus);
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (x11 && x11->connection()) setX11States(window, x11->connection());
+}
+
+void takeKeyboardFocus(QWindow& window) {
+    window.requestActivate();
+    setX11Focus(window);
 }
 
 std::optional<std::string> desktopWidgetPlatform(const std::function<std::string(const char*)>& environment) {

@@ -91,6 +91,10 @@ void WidgetHost::chooseRenderingMode(const QString& mode) {
     }
 }
 
+void WidgetHost::takeFocus(QWindow* window) {
+    if (window) takeKeyboardFocus(*window);
+}
+
 void WidgetHost::removePlacement(int index) {
     if (index < 0 || index >= static_cast<int>(shown_.size())) return;
     const auto at = static_cast<std::size_t>(index);

@@ -59,6 +59,9 @@ public:
     // Removes the placement window `index` shows (from its own menu).
     Q_INVOKABLE void removePlacement(int index);
 
+    // Gives `window`, one of the host's, the keyboard's focus (a click into it, or its menu closing).
+    Q_INVOKABLE void takeFocus(QWindow* window);
+
     // The screens as the desktop lays them out now, the primary one first.
     static std::vector<widgetui::ScreenArea> screenAreas();
     // The rendering mode chosen in a menu and stored in the shared folder, or empty.

@@ -9,7 +9,6 @@ looks into the help's pictures. Exits 1 naming every check that failed.
 """
 
 import argparse
-import ctypes
 import os
 import re
 import shutil
@@ -339,34 +338,26 @@ def check_tab_walk(window, events, what):
     return order
 
 
-def give_x_focus(title):
-    """Gives the X window titled title the keyboard's focus, as a click does under a desktop that lets widgets
-    take the keyboard (this test's window manager leaves a clicked widget inactive)."""
-    # The X title may carry the application's name after the window's own.
+def on_screen(window, title, node):
+    """Where node lies on the screen, in the program's own pixels. The window's place comes from the X server:
+    the program's own idea of it lags behind after the window manager moves a frameless window."""
     tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout
-    found = re.search(r"(0x[0-9a-f]+) \"" + re.escape(title), tree)
+    found = re.search(r'"' + re.escape(title) + r'[^"]*":.*\+(-?\d+)\+(-?\d+)\s*$', tree, re.M)
+    x, y, width, height = extents(node)
     if not found:
-        raise CheckFailed(f"no X window is titled \"{title}\" in:\n{tree}")
-    xlib = ctypes.CDLL("libX11.so.6")
-    xlib.XOpenDisplay.restype = ctypes.c_void_p
-    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    xlib.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
-    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    display = xlib.XOpenDisplay(None)
-    revert_to_parent, current_time = 2, 0
-    xlib.XSetInputFocus(display, int(found.group(1), 16), revert_to_parent, current_time)
-    xlib.XCloseDisplay(display)
+        return x, y, width, height
+    scale = float(os.environ.get("QT_SCALE_FACTOR", "1"))
+    left, top = extents(window)[:2]
+    return (int(found.group(1)) / scale + x - left, int(found.group(2)) / scale + y - top, width, height)
 
 
 def check_widget_menu(program, window, events, title):
-    """Typing reaches a focused widget; its menu opens with Shift+F10 and closes with Escape or an entry, and
-    the widget takes typed keys again once it has the focus back. (This window manager gives the focus back to
-    no widget by itself, so the test gives it back as a click would on a desktop that lets widgets take it.)"""
-    def focus_widget():
-        give_x_focus(title)
-        return pump_until(lambda: has_state(window, pyatspi.STATE_ACTIVE), 5)
-
-    check(focus_widget(), "the widget takes the keyboard's focus")
+    """A click into a widget gives it the keyboard: typing reaches it; its menu opens with Shift+F10 and
+    closes with Escape or an entry, and the widget has the keyboard back."""
+    # The widget's frame, just left of its "7" key.
+    x, y, width, height = on_screen(window, title, one_named(window, "7"))
+    click_at(x - 5, y + height // 2)
+    check(pump_until(lambda: has_state(window, pyatspi.STATE_ACTIVE), 5), "a click gives the widget the keyboard")
     check_typing(window, events, "Result", "the widget took the focus")
 
     def menu_window():
@@ -389,13 +380,13 @@ def check_widget_menu(program, window, events, title):
         else:
             press(one_named(menu, how))
         check(pump_until(lambda: menu_window() is None), f"{how} closes the widget's menu")
-        check(focus_widget(), f"the widget takes the focus again after its menu closed by {how}")
+        check(pump_until(lambda: has_state(window, pyatspi.STATE_ACTIVE), 5),
+              f"the widget has the keyboard back after its menu closed by {how}")
         check_typing(window, events, "Result", f"the widget's menu closed by {how}")
 
 
 def desktop_widget_focus(window):
-    """A widget on the desktop never takes the keyboard focus by itself. (That a click gives it the focus, and
-    Tab then walks its keys, is not checked here yet: under this window manager the click leaves it inactive.)"""
+    """A widget on the desktop never takes the keyboard focus by itself; a click gives it (checked after)."""
     check(not has_state(window, pyatspi.STATE_ACTIVE), "the widget does not take the focus by itself")
 
 
@@ -603,6 +594,7 @@ def check_widget(program, title, prefix):
     else:
         desktop_widget_focus(window)
         check_widget_menu(program, window, events, title)
+        check_tab_walk(window, events, title)
     return window
 
 
@@ -612,6 +604,11 @@ def check_controls(program):
     check(len(buttons) >= 22 and all(n.name and actions_of(n) for n in buttons),
           f"every control of the panel is named and has an action ({len(buttons)})")
     desktop_widget_focus(window)
+    # A click on the panel's frame, left of its first control, gives it the keyboard.
+    x, y, width, height = on_screen(window, "Zentaro — Controls Panel", buttons[0])
+    click_at(x - 4, y + height // 2)
+    check(pump_until(lambda: has_state(window, pyatspi.STATE_ACTIVE), 5), "a click gives the panel the keyboard")
+    check_tab_walk(window, Events(), "controls panel")
 
 
 def dump(root, depth=0, limit=400):

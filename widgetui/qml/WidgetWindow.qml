@@ -37,11 +37,16 @@ Window {
             window.refusesFocus = true
             window.flags = window.flags & ~Qt.WindowDoesNotAcceptFocus
         }
-        window.requestActivate()
+        if (window.host)
+            window.host.takeFocus(window)
+        else
+            window.requestActivate()
     }
     property bool refusesFocus: false
+    // While its own menu has the focus the widget still takes it, so that the focus can come back to it.
+    property bool menuOpen: false
     onActiveChanged: {
-        if (!active && refusesFocus)
+        if (!active && refusesFocus && !menuOpen)
             flags = flags | Qt.WindowDoesNotAcceptFocus
     }
 
@@ -110,7 +115,8 @@ Window {
     }
 
     function openMenu(scenePosition) {
-        const menu = menuComponent.createObject(null, { renderingMode: window.renderingMode })
+        // The menu belongs to the widget: the desktop gives the focus back to the widget when it closes.
+        const menu = menuComponent.createObject(null, { renderingMode: window.renderingMode, transientParent: window })
         menu.removeChosen.connect(function() { if (window.host) window.host.removePlacement(window.placementIndex) })
         menu.renderingChosen.connect(function(mode) {
             if (window.host)
@@ -118,15 +124,17 @@ Window {
             else
                 window.renderingMode = mode
         })
-        menu.closing.connect(function() { menu.destroy() })
-        // The keyboard comes back to the widget when the menu closes, if the widget had it.
+        // The keyboard comes back to the widget when the menu closes, if the widget had it. The menu goes
+        // only after that: destroying it first would drop this handler before it runs.
         const hadFocus = window.active
+        window.menuOpen = hadFocus
         menu.visibleChanged.connect(function() {
             if (menu.visible)
                 return
-            menu.destroy()
+            window.menuOpen = false
             if (hadFocus)
                 window.takeFocus()
+            menu.destroy()
         })
         menu.openAt(window.x + scenePosition.x, window.y + scenePosition.y)
         return menu
@@ -194,12 +202,18 @@ Window {
         function onChanged() { window.tintAgain() }
     }
 
-    // A pressed key looks pressed in the copy too; a press gives the widget the keyboard focus.
-    PointHandler {
-        onActiveChanged: {
-            window.tintAgain()
-            if (active)
-                window.takeFocus()
+    // A pressed key looks pressed in the copy too; a press gives the widget the keyboard focus. Over all the
+    // rest, since a handler sees only the presses that no item above it took; its grab is passive, so the key
+    // or the frame under the press still gets it.
+    Item {
+        anchors.fill: parent
+        z: 1000
+        PointHandler {
+            onActiveChanged: {
+                window.tintAgain()
+                if (active)
+                    window.takeFocus()
+            }
         }
     }
 

@@ -452,8 +452,8 @@ def check_app(program):
     for picture in pictures:
         inside = descendants(picture, showing_only=False)
         actionable = [node.name for node in inside if actions_of(node)]
-        check(not actionable and picture.description,
-              f'the picture "{picture.name}" is one described image with nothing pressable inside '
+        check(not actionable and (picture.name or "").startswith("Picture"),
+              f'the picture "{picture.name}" is one image named in words with nothing pressable inside '
               f"({len(inside)} objects inside, actionable: {actionable[:5]})")
     press_keysym("Escape")
     check(pump_until(lambda: named(window, "Equals")), "Escape closes the help")

@@ -54,9 +54,9 @@ Item {
     enabled: false
     // One image to assistive technology, described in a few words; the live views drawn inside it are left
     // out of the tree, so none of their keys can be read or pressed.
+    // Its name is what a screen reader reads: the words, never the asset's name.
     Accessible.role: Accessible.Graphic
-    Accessible.name: name
-    Accessible.description: {
+    Accessible.name: {
         const where = picture.tablet ? qsTr("a tablet") : qsTr("a phone")
         switch (picture.scene?.scene) {
         case "home": return qsTr("Picture: the home screen of %1 being edited").arg(where)

@@ -486,6 +486,26 @@ def click_at(x, y):
     pyatspi.Registry.generateMouseEvent(int(x * scale), int(y * scale), "b1c")
 
 
+def check_history_arrows(events, record):
+    """Up and Down move the focus from a history record to the one above or below it, and back."""
+    record.queryComponent().grabFocus()
+    check(pump_until(lambda: has_state(record, pyatspi.STATE_FOCUSED), 5), "a history record takes the focus")
+    # The record may be the topmost or the lowest: one of the two keys moves.
+    for key, back in [("Up", "Down"), ("Down", "Up")]:
+        events.clear()
+        press_keysym(key)
+        if not pump_until(lambda: events.focused(), 2):
+            continue
+        reached = events.focused()[-1]
+        check(reached != record and (reached.name or "").startswith("Result "),
+              f'{key} moves the focus to the next record ("{reached.name}")')
+        events.clear()
+        press_keysym(back)
+        check(pump_until(lambda: record in events.focused(), 5), f"{back} brings it back to the first record")
+        return
+    check(False, "Up or Down moves the focus between the history's records")
+
+
 def check_closing_each(window, events):
     """Every menu, alert and popup of the app closed in each way a user closes it: the keyboard reaches the
     calculator again each time."""
@@ -532,6 +552,7 @@ def check_closing_each(window, events):
     check(bool(records), f"the history shows its records ({len(records)})")
     if records:
         record = records[0]
+        check_history_arrows(events, record)
         open_menu_of(window, record, "a history record")
         press_keysym("Escape")
         check(pump_until(gone()), "Escape closes a history record's menu")

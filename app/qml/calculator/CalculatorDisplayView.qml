@@ -22,6 +22,8 @@ Item {
     function wholeExpressionText() { return equationLine.wholePlainText() }
     // The menu's delete entry was chosen (history rows only).
     signal deleteChosen()
+    // Up (-1) or Down (+1) was typed on a history row: the row above or below it takes the focus.
+    signal stepRequested(int direction)
 
     implicitHeight: lines.implicitHeight
 
@@ -57,6 +59,10 @@ Item {
             Keys.onPressed: (event) => {
                 if (event.key === Qt.Key_F10 && event.modifiers === Qt.ShiftModifier) {
                     display.openMenu(0, height)
+                    event.accepted = true
+                } else if (display.isHistory && event.modifiers === Qt.NoModifier
+                           && (event.key === Qt.Key_Up || event.key === Qt.Key_Down)) {
+                    display.stepRequested(event.key === Qt.Key_Up ? -1 : 1)
                     event.accepted = true
                 }
             }

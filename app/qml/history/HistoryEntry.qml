@@ -26,6 +26,8 @@ Column {
     readonly property alias separator: separatorLine
 
     signal deleteRequested(var recordId)
+    // Up (-1) or Down (+1) was typed on this record.
+    signal stepRequested(int direction)
 
     objectName: "historyEntry " + recordId
 
@@ -149,6 +151,7 @@ Column {
                 spacing: 15
                 isHistory: true
                 onDeleteChosen: entry.deleteRequested(entry.recordId)
+                onStepRequested: (direction) => entry.stepRequested(direction)
             }
             TapHandler {
                 enabled: row.offset > 0

@@ -46,11 +46,24 @@ Item {
         model: records
 
         delegate: HistoryEntry {
+            required property int index
             width: ListView.view.width
             rowPadding: view.rowPadding
             sectionTopPadding: view.sectionTopPadding
             sectionBottomPadding: view.sectionBottomPadding
             onDeleteRequested: (recordId) => records.remove(recordId)
+            // The list runs from the bottom up: the row above is the next older record.
+            onStepRequested: (direction) => list.focusRecord(index - direction)
+        }
+
+        // Gives the record at `index` the focus, scrolled into view; nothing past either end.
+        function focusRecord(index) {
+            if (index < 0 || index >= count)
+                return
+            positionViewAtIndex(index, ListView.Contain)
+            const entry = itemAtIndex(index) as HistoryEntry
+            if (entry)
+                entry.display.resultItem.forceActiveFocus(Qt.TabFocusReason)
         }
 
         // The next page is read while some rows are still left above the topmost one shown.

@@ -550,6 +550,9 @@ def check_closing_each(window, events):
                                       if (node.name or "").startswith("Result ")
                                       and node is not None and node != result_line()) or records)
     check(bool(records), f"the history shows its records ({len(records)})")
+    # A screen reader's review reads the records top to bottom, as they are drawn.
+    tops = [extents(node)[1] for node in records]
+    check(tops == sorted(tops), f"the history reads in the order it is drawn, top to bottom ({tops})")
     if records:
         record = records[0]
         check_history_arrows(events, record)

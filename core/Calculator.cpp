@@ -161,19 +161,6 @@ Calculation Calculator::calculateWhileUnchanged(std::string stored, std::int64_t
                        prepared.error};
 }
 
-std::string Calculator::evaluateExpression(std::string_view plainExpression) {
-    const Evaluation evaluation = evaluate(plainExpression);
-    std::optional<std::string> resultText;
-    if (evaluation.value) resultText = formatResult(*evaluation.value);
-
-    return retryingWhenBusy([&] {
-        auto transaction = defaults_.transaction();
-        std::string result = recordEvaluation(resultText);
-        transaction.commit();
-        return result;
-    });
-}
-
 std::string Calculator::prepareForEngine(std::string_view text) const { return engineSyntax(text, decimalSeparator_); }
 
 std::string Calculator::formatResult(double value) {
@@ -181,19 +168,9 @@ std::string Calculator::formatResult(double value) {
     return formatResultLocked(value);
 }
 
-NumberFormatter::Style Calculator::numberStyle() const {
-    std::lock_guard lock(formatterMutex_);
-    return numberFormatter_.style();
-}
-
 int Calculator::maximumFractionDigits() const {
     std::lock_guard lock(formatterMutex_);
     return numberFormatter_.maximumFractionDigits();
-}
-
-bool Calculator::usesGroupingSeparator() const {
-    std::lock_guard lock(formatterMutex_);
-    return numberFormatter_.usesGroupingSeparator();
 }
 
 Calculator::Evaluation Calculator::evaluate(std::string_view plainExpression) const {

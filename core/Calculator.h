@@ -67,10 +67,6 @@ public:
     // How many times a calculation starts again when the expression keeps changing under it.
     static constexpr int maximumAttempts = 5;
 
-    // Evaluates an expression without grouping separators; stores and returns its result as calculate does,
-    // or returns the stored result when the evaluation fails.
-    std::string evaluateExpression(std::string_view plainExpression);
-
     // The display text in the engine's syntax: decimal point, percent rules, "*" before a parenthesis.
     std::string prepareForEngine(std::string_view text) const;
 
@@ -78,10 +74,8 @@ public:
     // number of decimals the last calculate was given.
     std::string formatResult(double value);
 
-    // The formatter's current settings.
-    NumberFormatter::Style numberStyle() const;
+    // The number of decimals the formatter shows now.
     int maximumFractionDigits() const;
-    bool usesGroupingSeparator() const;
 
 private:
     struct Evaluation {

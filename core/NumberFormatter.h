@@ -34,7 +34,6 @@ public:
     // D and G: the separators every calculation text is written with. They never change.
     const std::string& decimalSeparator() const { return decimalSeparator_; }
     const std::string& groupingSeparator() const { return groupingSeparator_; }
-    bool usesGroupingSeparator() const { return true; }
 
     Style style() const { return style_; }
     void setStyle(Style style);

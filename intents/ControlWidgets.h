@@ -52,13 +52,6 @@ std::vector<CControlWidget> standardKeyControls(const std::string& decimalSepara
 // The result control, then the expression control.
 std::vector<CControlWidgetDisplay> standardDisplayControls();
 
-// The value provider of every control: it has no state to give.
-struct CounterControlProvider {
-    struct CounterControlValue {};
-    CounterControlValue previewValue() const { return {}; }
-    CounterControlValue currentValue() const { return {}; }
-};
-
 // The controls' configuration: nothing to configure.
 struct CounterControlConfiguration {
     static constexpr IntentTraits traits{"Configuration", false, false};

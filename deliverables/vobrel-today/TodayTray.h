@@ -31,7 +31,6 @@ public:
 
     void showPanel();
     void togglePanel();
-    bool iconVisible() const { return icon_.isVisible(); }
 
 private:
     void placePanel();

@@ -179,18 +179,6 @@ TEST(Calculator, FailedEvaluationKeepsResultAndCalculatedEquation) {
     }
 }
 
-TEST(Calculator, EvaluateExpressionStoresBesideTheStoredEquation) {
-    CalculatorSetup setup("en_US");
-    setup.defaults().set("equation", std::string("1,000+1"));
-    EXPECT_EQ(setup.calculator().evaluateExpression("1000+1"), "1,001");
-    EXPECT_EQ(setup.stored("result"), "1,001");
-    EXPECT_EQ(setup.stored("calculatedEquation"), "1,000+1");
-
-    setup.defaults().set("equation", std::string("1+"));
-    EXPECT_EQ(setup.calculator().evaluateExpression("1+"), "1,001");
-    EXPECT_EQ(setup.stored("calculatedEquation"), "1,000+1");
-}
-
 TEST(Calculator, PrepareForEngineUsesTheLocalesDecimalSeparator) {
     CalculatorSetup german("de_DE");
     EXPECT_EQ(german.calculator().prepareForEngine("1,5+10%"), "1.5*(1.1)");
@@ -237,13 +225,12 @@ TEST(Calculator, NotANumberIsShownWithoutSign) {
 
 TEST(Calculator, FreshInstanceFormatsInDecimalStyleWithGrouping) {
     CalculatorSetup setup("de_DE");
-    EXPECT_EQ(setup.calculator().numberStyle(), NumberFormatter::Style::decimal);
-    EXPECT_TRUE(setup.calculator().usesGroupingSeparator());
     EXPECT_EQ(setup.calculator().localeName(), "de_DE");
-    setup.calculator().formatResult(1e13);
-    EXPECT_EQ(setup.calculator().numberStyle(), NumberFormatter::Style::scientific);
+    EXPECT_EQ(setup.calculator().formatResult(1234.5), "1.234,5");
+    EXPECT_EQ(setup.calculator().formatResult(1e13), "1E13");
+    // A scientific result leaves the next one in decimal style again.
     setup.calculator().calculate("1", 4);
-    EXPECT_EQ(setup.calculator().numberStyle(), NumberFormatter::Style::decimal);
+    EXPECT_EQ(setup.calculator().formatResult(1234.56789), "1.234,5679");
     EXPECT_EQ(setup.calculator().maximumFractionDigits(), 4);
 }
 

@@ -2,6 +2,10 @@
 
 #include "app/DeviceForm.h"
 
+#include <QInputDevice>
+
+#include <algorithm>
+
 namespace zentaro::app {
 
 KeySizes CalculatorSizes::sizes() const {
@@ -20,6 +24,13 @@ bool CalculatorSizes::isTabletForm(qreal width, qreal height, const QString& idi
 
 bool CalculatorSizes::isSideBySide(qreal width, qreal height) {
     return tabletLayout(width, height) == TabletLayout::landscapeSideBySide;
+}
+
+bool CalculatorSizes::hasTouchScreen() {
+    const QList<const QInputDevice*> devices = QInputDevice::devices();
+    return std::any_of(devices.cbegin(), devices.cend(), [](const QInputDevice* device) {
+        return device->type() == QInputDevice::DeviceType::TouchScreen;
+    });
 }
 
 }  // namespace zentaro::app

@@ -37,6 +37,8 @@ public:
     Q_INVOKABLE static bool isTabletForm(qreal width, qreal height, const QString& idiom);
     // The tablet's side-by-side layout (see tabletLayout).
     Q_INVOKABLE static bool isSideBySide(qreal width, qreal height);
+    // Whether the machine has a touch screen: one without is a desktop, whatever form its window takes.
+    Q_INVOKABLE static bool hasTouchScreen();
 
 signals:
     void inputChanged();

@@ -161,10 +161,13 @@ void SettingsModel::deleteAllHistory() {
 }
 
 QString SettingsModel::feedbackMailLink() const {
-    const std::string system = systemVersionText(platform::SystemInfo::majorVersion(), systemName_.toStdString());
-    const auto link =
-        app::feedbackMailLink(buildSettings::supportAddress, feedbackMailBody(buildSettings::appVersion, system));
+    const auto link = app::feedbackMailLink(buildSettings::supportAddress, feedbackMailText().toStdString());
     return link ? QString::fromStdString(*link) : QString();
+}
+
+QString SettingsModel::feedbackMailText() const {
+    const std::string system = systemVersionText(platform::SystemInfo::majorVersion(), systemName_.toStdString());
+    return QString::fromStdString(feedbackMailBody(buildSettings::appVersion, system));
 }
 
 bool SettingsModel::reportBug() {

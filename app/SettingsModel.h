@@ -78,6 +78,8 @@ public:
     Q_INVOKABLE bool reportBug();
     // The link reportBug opens.
     Q_INVOKABLE QString feedbackMailLink() const;
+    // The text of that mail, to copy when no mail program takes the link.
+    Q_INVOKABLE QString feedbackMailText() const;
     Q_INVOKABLE bool openReviewPage();
     Q_INVOKABLE bool openPublisherPage();
 

@@ -59,6 +59,12 @@ void VobrelApp::setIsTablet(bool tablet) {
     emit isTabletChanged();
 }
 
+void VobrelApp::setDesktop(bool desktop) {
+    if (desktop == desktop_) return;
+    desktop_ = desktop;
+    emit desktopChanged();
+}
+
 void VobrelApp::setTabletForm(bool tablet) {
     if (tablet == tabletForm_) return;
     tabletForm_ = tablet;

@@ -33,6 +33,8 @@ class VobrelApp : public QObject, public keypad::SessionBound {
     // The device (from the screen) and the layout form of the window, which may differ on a desktop.
     Q_PROPERTY(bool isTablet READ isTablet WRITE setIsTablet NOTIFY isTabletChanged)
     Q_PROPERTY(bool tabletForm READ tabletForm WRITE setTabletForm NOTIFY tabletFormChanged)
+    // A desktop (no touch screen): its settings offer what a phone's would, whatever the window's form.
+    Q_PROPERTY(bool desktop READ desktop WRITE setDesktop NOTIFY desktopChanged)
     Q_PROPERTY(
         int systemMajorVersion READ systemMajorVersion WRITE setSystemMajorVersion NOTIFY systemMajorVersionChanged)
     Q_PROPERTY(bool saveHistory READ saveHistory NOTIFY saveHistoryChanged)
@@ -58,6 +60,8 @@ public:
     bool isTablet() const { return isTablet_; }
     void setIsTablet(bool tablet);
     bool tabletForm() const { return tabletForm_; }
+    bool desktop() const { return desktop_; }
+    void setDesktop(bool desktop);
     void setTabletForm(bool tablet);
     int systemMajorVersion() const { return systemMajorVersion_; }
     void setSystemMajorVersion(int version);
@@ -79,6 +83,7 @@ signals:
     void showingSettingsChanged();
     void showingInstructionsChanged();
     void showingAlertChanged();
+    void desktopChanged();
     void openFromWidgetChanged();
     void isTabletChanged();
     void tabletFormChanged();
@@ -102,6 +107,7 @@ private:
     bool showingSettings_ = false;
     bool showingInstructions_ = false;
     bool showingAlert_ = false;
+    bool desktop_ = false;
     bool openFromWidget_ = false;
     bool isTablet_ = false;
     bool tabletForm_ = false;

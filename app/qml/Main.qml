@@ -16,6 +16,8 @@ Window {
     readonly property bool isTablet: Screen.width > 0 ? sizing.isTabletDevice(Screen.width, Screen.height, idiom)
                                                       : sizing.isTabletForm(width, height, idiom)
     readonly property bool isTabletForm: sizing.isTabletForm(width, height, idiom)
+    // A machine without a touch screen is a desktop, whatever the form of its window.
+    property bool isDesktop: !sizing.hasTouchScreen()
     // Whether the app shares the screen and the screen is wider than tall: read from the window and its
     // screen (no size while it has none), unless given when the window is made.
     property bool sharesScreen: visibility !== Window.Maximized && visibility !== Window.FullScreen
@@ -53,6 +55,7 @@ Window {
         id: vobrelApp
         isTablet: window.isTablet
         tabletForm: window.isTabletForm
+        desktop: window.isDesktop
     }
 
     CalculatorModel { id: calculatorModel }

@@ -38,6 +38,8 @@ public:
     QString screenshotDirectory() const;
     QStringList openedLinks() const { return sessions_.links().opened; }
     Q_INVOKABLE void clearLinks() { sessions_.links().opened.clear(); }
+    // Makes the links refused from now on, as on a desktop with no program for them.
+    Q_INVOKABLE void refuseLinks(bool refused) { sessions_.links().refuses = refused; }
 
     Q_INVOKABLE QString string(const QString& key) const;
     // Writes a stored text as another program would.

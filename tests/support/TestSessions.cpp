@@ -7,6 +7,7 @@
 namespace zentaro::testing {
 
 bool RecordingLinkOpener::open(const QUrl& link) {
+    if (refuses) return false;
     opened.append(link.toString(QUrl::FullyEncoded));
     return true;
 }

@@ -20,6 +20,8 @@ class RecordingLinkOpener final : public platform::LinkOpener {
 public:
     bool open(const QUrl& link) override;
     QStringList opened;
+    // Stands for a desktop with no handler for the links: nothing is opened or kept.
+    bool refuses = false;
 };
 
 class TestSessions {

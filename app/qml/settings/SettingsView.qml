@@ -11,6 +11,7 @@ ColumnLayout {
     property VobrelApp app
     property bool isiPad: app ? app.isTablet : false
     property bool isPresentingHelp: false
+    property bool isShowingNoMail: false
     // No mail composer runs inside the app here, so feedback always goes out as a mailto: link.
     readonly property bool isShowingMailView: false
     readonly property alias model: settingsModel
@@ -65,7 +66,8 @@ ColumnLayout {
             HistorySection {
                 id: historySection
                 settings: settingsModel
-                hideSaveHistory: settings.isiPad
+                // A desktop keeps the switch in every form: its history can be turned off too.
+                hideSaveHistory: settings.isiPad && !(settings.app && settings.app.desktop)
             }
             BlockSpacer {}
 
@@ -83,7 +85,24 @@ ColumnLayout {
                     objectName: "reportBugButton"
                     imageName: "paperplane"
                     buttonText: "Report a Bug"
-                    onClicked: settingsModel.reportBug()
+                    // Without a mail program to take the report, the address is offered instead.
+                    onClicked: if (!settingsModel.reportBug()) settings.isShowingNoMail = true
+                }
+                AppAlert {
+                    objectName: "noMailAlert"
+                    visible: settings.isShowingNoMail
+                    onClosed: settings.isShowingNoMail = false
+                    title: qsTr("No Mail Program")
+                    // Written as it opens, over a window that has its size by then.
+                    onAboutToShow: message = qsTr("No mail program is set up to send the report. Please write to %1 with this text:")
+                        .arg(settingsModel.supportAddress) + "\n\n" + settingsModel.feedbackMailText()
+                    // The address and the text together, ready to paste into any mail.
+                    buttons: [{ text: qsTr("Copy"), role: "default", name: "copyMailButton" },
+                              { text: qsTr("OK"), role: "cancel", name: "okButton" }]
+                    onChosen: (index) => {
+                        if (index === 0)
+                            Pasteboard.copy(settingsModel.supportAddress + "\n\n" + settingsModel.feedbackMailText())
+                    }
                 }
                 SettingsDivider { visible: settingsModel.offersReview }
                 SettingsButton {

@@ -193,7 +193,8 @@ TestCase {
     }
 
     function test_tabletFormLeavesOutTheHapticsAndSaveHistory() {
-        const settings = openSettings({ idiom: "tablet", width: 1024, height: 1366, sharesScreen: false })
+        const settings = openSettings({ idiom: "tablet", width: 1024, height: 1366, sharesScreen: false,
+                                        isDesktop: false })
         verify(!row(settings, "hapticsPicker").visible)
         verify(!row(settings, "saveHistoryToggle").visible)
         verify(row(settings, "soundsPicker").visible)
@@ -201,6 +202,14 @@ TestCase {
         const phone = openSettings()
         verify(row(phone, "hapticsPicker").visible)
         verify(row(phone, "saveHistoryToggle").visible)
+    }
+
+    // A desktop shows the tablet form on a large screen, but its history can be turned off all the same.
+    function test_aDesktopKeepsTheSaveHistorySwitchInTheTabletForm() {
+        const settings = openSettings({ idiom: "tablet", width: 1024, height: 1366, sharesScreen: false,
+                                        isDesktop: true })
+        verify(row(settings, "saveHistoryToggle").visible)
+        verify(row(settings, "deleteAllHistoryButton").visible)
     }
 
     function test_tabletSheetIsPageSizedFromVersion18() {
@@ -225,6 +234,25 @@ TestCase {
                 "-----%20Your%20Message%20-----%0A%0A%0A%0A%20%2A%2A%2A%2A%20App%20Informations%20%2A%2A%2A%2A%20%0A" +
                 "App%20%3A%20Zentaro%0AVersion%20%3A%20" + model.appVersion +
                 "%0AIOS%20%3A%2018%20%28Zentaro%20OS%20%26%20Co%3F%20%C3%89dition%2012%29")
+    }
+
+    // With no mail program to take the link, the address and the mail's text are shown and can be copied.
+    function test_reportABugWithoutAMailProgramOffersTheAddressAndText() {
+        const settings = openSettings()
+        testSupport.refuseLinks(true)
+        mouseClick(row(settings, "reportBugButton"))
+        testSupport.refuseLinks(false)
+        const alert = findChild(settings.view, "noMailAlert")
+        tryVerify(() => alert.opened)
+        const text = settings.view.model.feedbackMailText()
+        verify(text.indexOf("App : Zentaro") >= 0, text)
+        verify(alert.message.indexOf(settings.view.model.supportAddress) >= 0, alert.message)
+        verify(alert.message.endsWith(text), alert.message)
+        Pasteboard.copy("")
+        mouseClick(findChild(alert.footer, "copyMailButton"))
+        tryVerify(() => !alert.visible)
+        compare(Pasteboard.text(), settings.view.model.supportAddress + "\n\n" + text)
+        verify(!settings.view.isShowingNoMail)
     }
 
     function test_storeRowsOpenTheStorePages() {

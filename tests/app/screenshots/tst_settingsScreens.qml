@@ -57,6 +57,16 @@ TestCase {
         tryVerify(() => phone.view.historySection.confirmation.opened)
         verify(testSupport.waitUntilStill(phone.window), "the window came to rest")
         save(phone.window, "settings-alert")
+        findChild(phone.view.historySection.confirmation.footer, "cancelDeleteButton").clicked()
+        tryVerify(() => !phone.view.historySection.confirmation.visible)
+        // "Report a Bug" where no mail program takes the report.
+        testSupport.refuseLinks(true)
+        mouseClick(row(phone, "reportBugButton"))
+        testSupport.refuseLinks(false)
+        const noMail = findChild(phone.view, "noMailAlert")
+        tryVerify(() => noMail.opened)
+        verify(testSupport.waitUntilStill(phone.window), "the window came to rest")
+        save(phone.window, "settings-no-mail")
         phone.window.close()
 
         const tablet = openSettings({ idiom: "tablet", width: 1024, height: 1366, sharesScreen: false })

@@ -4,12 +4,14 @@
 #include "intents/CalculatorTimeline.h"
 #include "keypad/KeyPress.h"
 #include "keypad/SurfaceSession.h"
+#include "platform/AutostartEntry.h"
 #include "platform/SystemInfo.h"
 #include "platform/WidgetCenter.h"
 #include "widgetui/HostAutostart.h"
 #include "widgetui/Placements.h"
 
 #include <QtQml/qqmlextensionplugin.h>
+#include <QProcess>
 
 #include <exception>
 #include <memory>
@@ -36,6 +38,16 @@ QString placedText(widgetui::Placeable placeable) {
         return QStringLiteral("Controls panel placed.");
     }
     return {};
+}
+
+// A placed widget shows at once: the host starts when it is not running, and a start while it runs hands
+// over to the running one. $ZENTARO_WIDGETS_PROGRAM, when set, names the program to start (empty: none).
+void startWidgetHost() {
+    QString program = QString::fromStdString(platform::programBesideThisOne("vobrel-widgets").string());
+    if (qEnvironmentVariableIsSet("ZENTARO_WIDGETS_PROGRAM")) program = qEnvironmentVariable("ZENTARO_WIDGETS_PROGRAM");
+    if (program.isEmpty()) return;
+    if (!QProcess::startDetached(program, {}))
+        qWarning("the widget host %s could not be started", qUtf8Printable(program));
 }
 
 // Whether the widget was placed, and the message that says so or why not.
@@ -108,7 +120,11 @@ bool HelpWidgetPlacer::place(const QString& kind) {
             *told = placeNow(session, placeable, tablet, version);
             return true;
         },
-        this, [this, told] { tell(told->first, told->second); });
+        this,
+        [this, told] {
+            if (told->first) startWidgetHost();
+            tell(told->first, told->second);
+        });
     return true;
 }
 

@@ -10,7 +10,7 @@
 namespace zentaro::app {
 
 // Places a widget or the controls panel from the help pages, through the same placement code as the
-// widget host's `place` command: the placement lands in the shared folder, where a running host shows it.
+// widget host's `place` command: the placement lands in the shared folder, and the host is started to show it.
 class HelpWidgetPlacer : public QObject, public keypad::SessionBound {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)

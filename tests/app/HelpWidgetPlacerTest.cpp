@@ -4,12 +4,14 @@
 #include "tests/support/ProcessRunner.h"
 #include "tests/support/TestSessions.h"
 
+#include <QFileSystemWatcher>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -63,6 +65,23 @@ TEST_F(HelpWidgetPlacerTest, PlacesWhatTheHostListsAndMarksTheWidgetLoaded) {
     EXPECT_TRUE(place(placer, QStringLiteral("large")));
     EXPECT_EQ(hostList(), "small\nlarge\ncontrols\n");
     EXPECT_EQ(placer.placements(), (QStringList{"small", "large", "controls"}));
+}
+
+// A placed widget shows at once: the pages start the widget host, here a stand-in that says it was started.
+TEST_F(HelpWidgetPlacerTest, PlacingStartsTheWidgetHost) {
+    const std::filesystem::path folder = platform::groupContainerPath();
+    const std::filesystem::path started = folder / "host-started";
+    const std::filesystem::path host = folder / "host";
+    { std::ofstream(host) << "#!/bin/sh\n: > '" << started.string() << "'\n"; }
+    std::filesystem::permissions(host, std::filesystem::perms::owner_all);
+    qputenv("ZENTARO_WIDGETS_PROGRAM", QByteArray::fromStdString(host.string()));
+    QFileSystemWatcher watcher({QString::fromStdString(folder.string())});
+    QSignalSpy changed(&watcher, &QFileSystemWatcher::directoryChanged);
+
+    HelpWidgetPlacer placer(sessions.surfaces());
+    ASSERT_TRUE(place(placer, QStringLiteral("large")));
+    while (!std::filesystem::exists(started) && changed.wait(10000)) {}
+    EXPECT_TRUE(std::filesystem::exists(started));
 }
 
 // The running widget host over the same shared folder, driven through its test control.

@@ -105,6 +105,16 @@ Placements::Removal Placements::remove(Placeable placeable) {
     return removeAt(static_cast<std::size_t>(std::distance(latest, before->rend()) - 1), placeable);
 }
 
+Placements::Removal Placements::removeNumbered(Placeable placeable, std::size_t number) {
+    const auto before = list();
+    if (!before) return Removal::failed;
+    std::size_t seen = 0;
+    for (std::size_t index = 0; index < before->size(); ++index) {
+        if ((*before)[index] == placeable && ++seen == number) return removeAt(index, placeable);
+    }
+    return Removal::notPlaced;
+}
+
 Placements::Removal Placements::removeAt(std::size_t index, Placeable placeable) {
     const auto before = list();
     if (!before) return Removal::failed;

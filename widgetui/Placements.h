@@ -38,6 +38,8 @@ public:
     enum class Removal { removed, notPlaced, failed };
     // Removes the latest placed of this kind, and its stored position.
     Removal remove(Placeable placeable);
+    // Removes the number-th placed of this kind (from 1, in list() order), as `list` numbers them.
+    Removal removeNumbered(Placeable placeable, std::size_t number);
     // Removes the placement at `index` of list() when it is still of this kind (a widget's own menu removes
     // that one); the placements after it keep their positions.
     Removal removeAt(std::size_t index, Placeable placeable);

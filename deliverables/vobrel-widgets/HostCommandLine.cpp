@@ -1,12 +1,28 @@
 #include "deliverables/vobrel-widgets/HostCommandLine.h"
 
+#include <algorithm>
+
 namespace zentaro::widgethost {
+namespace {
+
+// Digits only, from 1, small enough to be an index.
+std::optional<std::size_t> positiveNumber(const std::string& text) {
+    if (text.empty() || text.size() > 6 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    const auto number = static_cast<std::size_t>(std::stoul(text));
+    if (number == 0) return std::nullopt;
+    return number;
+}
+
+}  // namespace
 
 const char* const hostUsage =
     "usage: vobrel-widgets [--idiom phone|tablet] [--rendering fullColor|accented|vibrant] [--no-background]\n"
     "                      [--graphics auto|cpu|gpu]\n"
     "       vobrel-widgets place small|large|controls [--idiom phone|tablet]\n"
-    "       vobrel-widgets remove small|large|controls\n"
+    "       vobrel-widgets remove small|large|controls [NUMBER]\n"
     "       vobrel-widgets list\n"
     "       vobrel-widgets reload\n"
     "       vobrel-widgets autostart on|off|status\n";
@@ -55,9 +71,16 @@ std::variant<HostCommandLine, CommandLineError> parseHostCommandLine(const std::
     if (words.empty()) return command;
     const std::string& verb = words.front();
     if (verb == "place" || verb == "remove") {
-        if (words.size() != 2) return CommandLineError{verb + " takes one of small, large, controls"};
+        const std::size_t most = verb == "remove" ? 3 : 2;
+        if (words.size() < 2 || words.size() > most) {
+            return CommandLineError{verb + " takes one of small, large, controls"};
+        }
         command.placeable = widgetui::placeableNamed(words[1]);
         if (!command.placeable) return CommandLineError{verb + " takes small, large or controls, not " + words[1]};
+        if (words.size() == 3) {
+            command.number = positiveNumber(words[2]);
+            if (!command.number) return CommandLineError{"remove takes a number from 1, not " + words[2]};
+        }
         command.action = verb == "place" ? HostCommandLine::Action::place : HostCommandLine::Action::remove;
         return command;
     }

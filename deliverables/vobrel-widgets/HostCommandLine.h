@@ -14,6 +14,7 @@ struct HostCommandLine {
     enum class Action { show, place, remove, list, reload, autostart, help };
     Action action = Action::show;
     std::optional<widgetui::Placeable> placeable;  // for place and remove
+    std::optional<std::size_t> number;             // for remove: which of that kind, from 1, as list numbers them
     std::string autostart;                         // for autostart: "on", "off" or "status"
     std::string idiom;                             // "", "phone" or "tablet"
     std::string renderingMode = "fullColor";

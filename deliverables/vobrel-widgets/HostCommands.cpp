@@ -2,6 +2,9 @@
 
 #include "widgetui/WidgetPositions.h"
 
+#include <algorithm>
+#include <map>
+
 namespace zentaro::widgethost {
 
 int placeWidget(widgetui::Placements& placements, widgetui::Placeable placeable, const DeviceFacts& device,
@@ -23,10 +26,11 @@ int placeWidget(widgetui::Placements& placements, widgetui::Placeable placeable,
     return 1;
 }
 
-int removeWidget(widgetui::Placements& placements, widgetui::Placeable placeable, std::ostream& out,
-                 std::ostream& err) {
-    const char* name = widgetui::placeableName(placeable);
-    switch (placements.remove(placeable)) {
+int removeWidget(widgetui::Placements& placements, widgetui::Placeable placeable, std::optional<std::size_t> number,
+                 std::ostream& out, std::ostream& err) {
+    const std::string name =
+        widgetui::placeableName(placeable) + (number ? " " + std::to_string(*number) : std::string());
+    switch (number ? placements.removeNumbered(placeable, *number) : placements.remove(placeable)) {
     case widgetui::Placements::Removal::removed:
         out << "removed " << name << "\n";
         return 0;
@@ -48,8 +52,12 @@ int listWidgets(const widgetui::Placements& placements, std::ostream& out, std::
     }
     const std::vector<std::string> keys = widgetui::placementKeys(*placed);
     const auto positions = placements.positions().read();
+    std::map<widgetui::Placeable, std::size_t> seen;
     for (std::size_t i = 0; i < placed->size(); ++i) {
-        out << widgetui::placeableName((*placed)[i]);
+        const widgetui::Placeable kind = (*placed)[i];
+        out << widgetui::placeableName(kind);
+        // Widgets of one kind are told apart by their number, which `remove` takes.
+        if (std::count(placed->begin(), placed->end(), kind) > 1) out << " " << ++seen[kind];
         if (const auto found = positions.find(keys[i]); found != positions.end()) {
             out << "\t" << found->second.x << "," << found->second.y;
             if (!found->second.screen.empty()) out << " on " << found->second.screen;

@@ -65,7 +65,7 @@ int place(const HostCommandLine& command, widgetui::Placements& placements, int&
 }
 
 int remove(const HostCommandLine& command, widgetui::Placements& placements) {
-    const int status = removeWidget(placements, *command.placeable, std::cout, std::cerr);
+    const int status = removeWidget(placements, *command.placeable, command.number, std::cout, std::cerr);
     platform::AutostartEntry autostart = widgetui::hostAutostartEntry();
     widgetui::autostartFollows(autostart, placements, std::cerr);
     return status;

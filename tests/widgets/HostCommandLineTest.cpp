@@ -29,6 +29,10 @@ TEST(HostCommandLine, ReadsEachCommand) {
     const HostCommandLine remove = parsed({"remove", "controls"});
     EXPECT_EQ(remove.action, Action::remove);
     EXPECT_EQ(remove.placeable, widgetui::Placeable::controls);
+    EXPECT_EQ(remove.number, std::nullopt);
+    const HostCommandLine second = parsed({"remove", "large", "2"});
+    EXPECT_EQ(second.placeable, widgetui::Placeable::large);
+    EXPECT_EQ(second.number, 2u);
     for (const char* choice : {"on", "off", "status"}) {
         const HostCommandLine autostart = parsed({"autostart", choice});
         EXPECT_EQ(autostart.action, Action::autostart);
@@ -69,7 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
     Errors, BadHostCommandLine,
     ::testing::Values(BadRow{{"place"}, "place takes one of small, large, controls"},
                       BadRow{{"place", "medium"}, "place takes small, large or controls, not medium"},
-                      BadRow{{"remove", "small", "large"}, "remove takes one of small, large, controls"},
+                      BadRow{{"remove", "small", "large"}, "remove takes a number from 1, not large"},
+                      BadRow{{"remove", "large", "0"}, "remove takes a number from 1, not 0"},
+                      BadRow{{"remove", "large", "-1"}, "unknown option -1"},
+                      BadRow{{"remove", "large", "99999999999"}, "remove takes a number from 1, not 99999999999"},
+                      BadRow{{"remove", "large", "2", "3"}, "remove takes one of small, large, controls"},
+                      BadRow{{"place", "large", "2"}, "place takes one of small, large, controls"},
                       BadRow{{"list", "all"}, "list takes no argument"},
                       BadRow{{"autostart"}, "autostart takes on, off or status"},
                       BadRow{{"autostart", "yes"}, "autostart takes on, off or status"},

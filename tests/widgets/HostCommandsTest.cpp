@@ -82,9 +82,9 @@ TEST_F(HostCommandsTest, ListsAndRemovesPlacements) {
     EXPECT_EQ(listWidgets(placements_, out_, err_), 0);
     EXPECT_EQ(out_.str(), "large\ncontrols\n");
     out_.str("");
-    EXPECT_EQ(removeWidget(placements_, Placeable::large, out_, err_), 0);
+    EXPECT_EQ(removeWidget(placements_, Placeable::large, std::nullopt, out_, err_), 0);
     EXPECT_EQ(out_.str(), "removed large\n");
-    EXPECT_EQ(removeWidget(placements_, Placeable::small, out_, err_), 1);
+    EXPECT_EQ(removeWidget(placements_, Placeable::small, std::nullopt, out_, err_), 1);
     EXPECT_EQ(err_.str(), "vobrel-widgets: no small is placed\n");
 }
 
@@ -96,7 +96,7 @@ TEST_F(HostCommandsTest, ListsWhereEachPlacementSitsOnceShown) {
     ASSERT_TRUE(placements_.positions().store("controls 1", {"", 24, 24}));
     out_.str("");
     EXPECT_EQ(listWidgets(placements_, out_, err_), 0);
-    EXPECT_EQ(out_.str(), "large\nlarge\t1200,-40 on HDMI-1\ncontrols\t24,24\n");
+    EXPECT_EQ(out_.str(), "large 1\nlarge 2\t1200,-40 on HDMI-1\ncontrols\t24,24\n");
 }
 
 TEST_F(HostCommandsTest, StartingAtLoginFollowsThePlacementsUntilChosen) {
@@ -111,7 +111,7 @@ TEST_F(HostCommandsTest, StartingAtLoginFollowsThePlacementsUntilChosen) {
     ASSERT_EQ(place(Placeable::controls), 0);
     widgetui::autostartFollows(entry, placements_, err_);
     EXPECT_EQ(status(), "on (while widgets are placed)\n");
-    ASSERT_EQ(removeWidget(placements_, Placeable::controls, out_, err_), 0);
+    ASSERT_EQ(removeWidget(placements_, Placeable::controls, std::nullopt, out_, err_), 0);
     widgetui::autostartFollows(entry, placements_, err_);
     EXPECT_EQ(status(), "off (until a widget is placed)\n");
 
@@ -122,7 +122,7 @@ TEST_F(HostCommandsTest, StartingAtLoginFollowsThePlacementsUntilChosen) {
     widgetui::autostartFollows(entry, placements_, err_);
     EXPECT_EQ(status(), "off (chosen)\n");
     EXPECT_EQ(autostartCommand(entry, "on", out_, err_), 0);
-    ASSERT_EQ(removeWidget(placements_, Placeable::large, out_, err_), 0);
+    ASSERT_EQ(removeWidget(placements_, Placeable::large, std::nullopt, out_, err_), 0);
     widgetui::autostartFollows(entry, placements_, err_);
     EXPECT_EQ(status(), "on (chosen)\n");
     EXPECT_EQ(err_.str(), "");

@@ -94,6 +94,22 @@ TEST_F(HostProcessTest, AKeyPressedInAWidgetChangesTheSharedCalculation) {
     EXPECT_EQ(state.out, "equation=7+8\nresult=15\ncalculatedEquation=7+8\n");
 }
 
+// Widgets of one kind are told apart: `list` numbers them and `remove` takes the number.
+TEST_F(HostProcessTest, WidgetsOfOneKindAreNumberedAndRemovedByNumber) {
+    for (const char* kind : {"large", "small", "large"}) {
+        ASSERT_EQ(widgets({"place", kind, "--idiom", "phone"}).exitCode, 0) << kind;
+    }
+    EXPECT_EQ(widgets({"list"}).out, "large 1\nsmall\nlarge 2\n");
+    const ProcessResult removed = widgets({"remove", "large", "1"});
+    EXPECT_EQ(removed.exitCode, 0) << removed.err;
+    EXPECT_EQ(removed.out, "removed large 1\n");
+    EXPECT_EQ(widgets({"list"}).out, "small\nlarge\n");
+    const ProcessResult missing = widgets({"remove", "large", "2"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err, "vobrel-widgets: no large 2 is placed\n");
+    EXPECT_EQ(widgets({"list"}).out, "small\nlarge\n");
+}
+
 // Every surface shows the one stored calculation: a key pressed by another program shows in the running
 // host's widgets and display controls without any reload request.
 TEST_F(HostProcessTest, AKeyTypedElsewhereShowsAtOnce) {

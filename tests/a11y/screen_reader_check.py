@@ -546,9 +546,10 @@ def check_closing_each(window, events):
     # A record's menu in the history: closed by Escape and by "Insert Result".
     press(one_named(window, "History", {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON}))
     records = []
+    # What takes no room on screen (a row the list keeps aside for reuse) is no record a reader meets.
     pump_until(lambda: records.extend(node for node in descendants(window)
-                                      if (node.name or "").startswith("Result ")
-                                      and node is not None and node != result_line()) or records)
+                                      if (node.name or "").startswith("Result ") and node != result_line()
+                                      and extents(node)[2] > 0 and extents(node)[3] > 0) or records)
     check(bool(records), f"the history shows its records ({len(records)})")
     # A screen reader's review reads the records top to bottom, as they are drawn.
     tops = [extents(node)[1] for node in records]

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <set>
@@ -136,9 +137,16 @@ TEST(StoreProcessTest, HistoryPrintsOneRecordALineWhateverItHolds) {
 // Writers are killed at random moments during presses and "=", over and over. Afterwards both stores open
 // and are whole, no finished calculation is recorded twice, and the calculation is one that whole presses
 // give. Every writer types "AC", a three-digit number n, "+", "1", "=" for numbers of its own.
+// A failure names its seed; ZENTARO_KILL_SEED=<seed> gives it back to kill at the same moments again.
+unsigned killSeed() {
+    if (const char* given = std::getenv("ZENTARO_KILL_SEED"))
+        return static_cast<unsigned>(std::strtoul(given, nullptr, 10));
+    return std::random_device()();
+}
+
 TEST(StoreProcessTest, WritersKilledAtAnyMomentLeaveWholeStores) {
     TemporaryFolder folder;
-    const unsigned seed = std::random_device()();
+    const unsigned seed = killSeed();
     std::mt19937 random(seed);
     // A writer of 35 presses runs for a few milliseconds on an idle machine and far longer on a busy one:
     // kills are spread over a little more than one whole writer's run, timed here, so that most land while

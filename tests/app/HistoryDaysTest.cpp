@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 namespace zentaro::app {
@@ -16,12 +17,22 @@ TimePoint utc(year_month_day day, hours hour = 0h, minutes minute = 0min, second
     return TimePoint(sys_days(day)) + hour + minute + second;
 }
 
-// A calendar day of `zone` counted from today there; tests that depend on the present moment compare the
-// day before and after, so that one running across midnight asks again instead of failing.
+// Noon of a calendar day of `zone` counted from today there.
 TimePoint noonDaysAgo(HistoryDays& days, int daysAgo) {
     TimePoint day = days.startOfDay(system_clock::now());
     for (int i = 0; i < daysAgo; ++i) day = days.startOfDay(day - 1h);
     return days.startOfDay(day + 12h) + 12h;
+}
+
+// The label of the day `daysAgo` before today, made again when midnight passes meanwhile; none when the day
+// kept changing.
+std::optional<std::string> labelDaysAgo(HistoryDays& days, int daysAgo) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const TimePoint today = days.startOfDay(system_clock::now());
+        std::string label = days.label(days.startOfDay(noonDaysAgo(days, daysAgo)));
+        if (days.startOfDay(system_clock::now()) == today) return label;
+    }
+    return std::nullopt;
 }
 
 struct RelativeLabelCase {
@@ -36,14 +47,7 @@ class RelativeLabels : public ::testing::TestWithParam<RelativeLabelCase> {};
 TEST_P(RelativeLabels, NameTheNearDaysInTheLocalesWordsCapitalized) {
     const RelativeLabelCase& row = GetParam();
     HistoryDays days(row.locale, row.zone);
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const TimePoint today = days.startOfDay(system_clock::now());
-        const std::string label = days.label(days.startOfDay(noonDaysAgo(days, row.daysAgo)));
-        if (days.startOfDay(system_clock::now()) != today) continue;  // midnight passed meanwhile
-        EXPECT_EQ(label, row.label);
-        return;
-    }
-    FAIL() << "the day kept changing";
+    EXPECT_EQ(labelDaysAgo(days, row.daysAgo), row.label);
 }
 
 INSTANTIATE_TEST_SUITE_P(HistoryDays, RelativeLabels,
@@ -59,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(HistoryDays, RelativeLabels,
 
 TEST(HistoryDays, TwoDaysAgoHasNoWordInEnglishAndShowsItsDate) {
     HistoryDays days("en_US", "UTC");
-    const std::string label = days.label(days.startOfDay(noonDaysAgo(days, 2)));
+    const std::string label = labelDaysAgo(days, 2).value_or("");
     EXPECT_NE(label, "Today");
     EXPECT_NE(label, "Yesterday");
     EXPECT_FALSE(label.empty());

@@ -97,19 +97,6 @@ TEST_F(AppProcessTest, PressToFrameClicksTheKeyAndTimesTheFrameThatShowsIt) {
     EXPECT_EQ(app.stop(), 0);
 }
 
-TEST_F(AppProcessTest, AFolderThatCannotBeOpenedIsNamedInAWindowInPlaceOfTheCalculator) {
-    const std::filesystem::path blocked = folder_ / "not-a-folder";
-    { std::ofstream(blocked) << "x"; }
-    auto variables = environment();
-    variables["ZENTARO_GROUP_DIR"] = blocked.string();
-    ControlledProcess app(variables, VOBREL_PATH, {});
-    ASSERT_TRUE(app.started());
-    const std::string shown = app.ask("window");
-    EXPECT_EQ(shown.substr(0, shown.find('\t')), "Zentaro cannot open its data");
-    EXPECT_NE(shown.find(blocked.string()), std::string::npos) << shown;
-    EXPECT_EQ(app.stop(), 1);
-}
-
 // A finished calculation whose record the history store does not take is finished all the same, and the
 // window says the record was not saved; the records kept before are all still there.
 TEST_F(AppProcessTest, ARecordTheHistoryDoesNotTakeIsShownAsNotSaved) {

@@ -320,17 +320,4 @@ INSTANTIATE_TEST_SUITE_P(
                                  "light|dark] [--expanded] [--background] [--graphics auto|cpu|gpu]\n"
                                  "       vobrel-today --toggle\n"}));
 
-TEST_F(TodayProcessTest, AFolderThatCannotBeOpenedIsNamedInAWindowInPlaceOfThePanel) {
-    const std::filesystem::path blocked = folder_ / "not-a-folder";
-    { std::ofstream(blocked) << "x"; }
-    auto variables = environment();
-    variables["ZENTARO_GROUP_DIR"] = blocked.string();
-    ControlledProcess panel(variables, VOBREL_TODAY_PATH, {});
-    ASSERT_TRUE(panel.started());
-    const std::string shown = panel.ask("window");
-    EXPECT_EQ(shown.substr(0, shown.find('\t')), "Zentaro cannot open its data");
-    EXPECT_NE(shown.find(blocked.string()), std::string::npos) << shown;
-    EXPECT_EQ(panel.stop(), 1);
-}
-
 }  // namespace

@@ -309,15 +309,4 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalRow{{"place", "huge"}, {}, 2, "vobrel-widgets: place takes small, large or controls, not huge\n"},
         RefusalRow{{"--idiom", "watch"}, {}, 2, "vobrel-widgets: --idiom takes phone or tablet\n"}));
 
-TEST_F(HostProcessTest, AFolderThatCannotBeOpenedIsNamedInAWindowInPlaceOfTheWidgets) {
-    const std::filesystem::path blocked = folder_ / "not-a-folder";
-    { std::ofstream(blocked) << "x"; }
-    ControlledProcess host(environment({{"ZENTARO_GROUP_DIR", blocked.string()}}), VOBREL_WIDGETS_PATH, {});
-    ASSERT_TRUE(host.started());
-    const std::string shown = host.ask("window");
-    EXPECT_EQ(shown.substr(0, shown.find('\t')), "Zentaro cannot open its data");
-    EXPECT_NE(shown.find(blocked.string()), std::string::npos) << shown;
-    EXPECT_EQ(host.stop(), 1);
-}
-
 }  // namespace

@@ -1,5 +1,7 @@
 #include "deliverables/vobrel-widgets/HostCommandLine.h"
 
+#include "widgetui/WidgetLayout.h"
+
 #include <algorithm>
 
 namespace zentaro::widgethost {
@@ -44,7 +46,7 @@ std::variant<HostCommandLine, CommandLineError> parseHostCommandLine(const std::
             command.idiom = *idiom;
         } else if (argument == "--rendering") {
             const auto mode = value();
-            if (!mode || (*mode != "fullColor" && *mode != "accented" && *mode != "vibrant")) {
+            if (!mode || !widgetui::renderingModeNamed(QString::fromStdString(*mode))) {
                 return CommandLineError{"--rendering takes fullColor, accented or vibrant"};
             }
             command.renderingMode = *mode;

@@ -3,6 +3,7 @@
 #include "deliverables/vobrel-widgets/DesktopLayer.h"
 #include "keypad/SurfaceSession.h"
 #include "platform/AtomicFiles.h"
+#include "widgetui/WidgetLayout.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -26,10 +27,6 @@ constexpr int storeDelayMilliseconds = 400;
 
 std::filesystem::path renderingFile(const widgetui::Placements& placements) {
     return placements.controlsFile().parent_path() / "rendering";
-}
-
-bool isRenderingMode(const QString& mode) {
-    return mode == QLatin1String("fullColor") || mode == QLatin1String("accented") || mode == QLatin1String("vibrant");
 }
 
 }  // namespace
@@ -77,11 +74,11 @@ QString WidgetHost::storedRenderingMode(const widgetui::Placements& placements) 
     // One word and a line break.
     const platform::SmallFile file = platform::readSmallFile(renderingFile(placements), 64);
     const QString mode = file.read() ? QString::fromStdString(file.content).trimmed() : QString();
-    return isRenderingMode(mode) ? mode : QString();
+    return widgetui::renderingModeNamed(mode) ? mode : QString();
 }
 
 void WidgetHost::chooseRenderingMode(const QString& mode) {
-    if (!isRenderingMode(mode)) return;
+    if (!widgetui::renderingModeNamed(mode)) return;
     appearance_.renderingMode = mode;
     for (const QPointer<QQuickWindow>& window : windows_) {
         if (window) window->setProperty("renderingMode", mode);

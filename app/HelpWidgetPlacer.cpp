@@ -7,6 +7,7 @@
 #include "platform/AutostartEntry.h"
 #include "platform/SystemInfo.h"
 #include "platform/WidgetCenter.h"
+#include "platform/qt/LogCategories.h"
 #include "widgetui/HostAutostart.h"
 #include "widgetui/Placements.h"
 
@@ -47,7 +48,7 @@ void startWidgetHost() {
     if (qEnvironmentVariableIsSet("ZENTARO_WIDGETS_PROGRAM")) program = qEnvironmentVariable("ZENTARO_WIDGETS_PROGRAM");
     if (program.isEmpty()) return;
     if (!QProcess::startDetached(program, {}))
-        qWarning("the widget host %s could not be started", qUtf8Printable(program));
+        qCWarning(logging::widgets, "the widget host %s could not be started", qUtf8Printable(program));
 }
 
 // Whether the widget was placed, and the message that says so or why not.
@@ -65,7 +66,7 @@ std::pair<bool, QString> placeNow(keypad::SurfaceSession& session, widgetui::Pla
             platform::AutostartEntry autostart = widgetui::hostAutostartEntry();
             std::ostringstream problem;
             widgetui::autostartFollows(autostart, placements, problem);
-            if (!problem.str().empty()) qWarning("%s", problem.str().c_str());
+            if (!problem.str().empty()) qCWarning(logging::platform, "%s", problem.str().c_str());
             return {true, placedText(placeable) + QStringLiteral(" The widget host (vobrel-widgets) shows it.")};
         }
         case widgetui::PlacementOutcome::Status::unavailable:
@@ -136,7 +137,7 @@ QStringList HelpWidgetPlacer::placements() const {
         for (const widgetui::Placeable placeable : *placed)
             names.append(QString::fromLatin1(widgetui::placeableName(placeable)));
     } catch (const std::exception& error) {
-        qWarning("the placements could not be read: %s", error.what());
+        qCWarning(logging::store, "the placements could not be read: %s", error.what());
     }
     return names;
 }

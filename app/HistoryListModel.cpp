@@ -5,6 +5,7 @@
 #include "core/Session.h"
 #include "keypad/KeyPress.h"
 #include "keypad/SurfaceSession.h"
+#include "platform/qt/LogCategories.h"
 #include "platform/qt/StoreWatcher.h"
 
 #include <QDateTime>
@@ -149,7 +150,7 @@ void HistoryListModel::enqueue(Job job, bool loadsOlder) {
             canLoadOlder = worker->pages.canLoadOlder();
         } catch (const std::exception& error) {
             worker->reloadWaiting = false;
-            qWarning("the history could not be read: %s", error.what());
+            qCWarning(logging::store, "the history could not be read: %s", error.what());
             QMetaObject::invokeMethod(
                 this,
                 [this, loadsOlder] {

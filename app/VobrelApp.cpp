@@ -9,6 +9,7 @@
 #include "platform/SystemInfo.h"
 #include "platform/WidgetCenter.h"
 #include "platform/qt/LinkOpener.h"
+#include "platform/qt/LogCategories.h"
 #include "platform/qt/StoreWatcher.h"
 
 #include <QUrl>
@@ -138,7 +139,7 @@ void VobrelApp::showHelp() {
 void VobrelApp::sceneBecameInactive() {
     // After the keys typed so far are written, so that the widgets read them.
     session().keyPress().afterPresses([&center = session().widgetCenter()] {
-        if (!center.reloadAllTimelines()) qWarning("the widgets could not be asked to reload");
+        if (!center.reloadAllTimelines()) qCWarning(logging::widgets, "the widgets could not be asked to reload");
         return false;
     });
 }
@@ -157,7 +158,7 @@ void VobrelApp::runLaunchCounter() {
             try {
                 *outcome = countLaunch(defaults, hasWidgets);
             } catch (const std::exception& error) {
-                qWarning("the launch could not be counted: %s", error.what());
+                qCWarning(logging::store, "the launch could not be counted: %s", error.what());
             }
             return true;
         },

@@ -5,6 +5,7 @@
 #include "keypad/EquationHighlighter.h"
 #include "keypad/KeyPress.h"
 #include "keypad/WorkerThread.h"
+#include "platform/qt/LogCategories.h"
 #include "platform/qt/StoreWatcher.h"
 
 #include <QMetaObject>
@@ -55,7 +56,7 @@ void CalculationDisplay::refreshWith(DisplayReading once) {
                 // A newer reading or a press came: what this one would show is stale.
             } catch (const std::exception& error) {
                 // A store that stays locked or fails keeps the last state on screen until the next change.
-                qWarning("the calculation could not be read: %s", error.what());
+                qCWarning(logging::store, "the calculation could not be read: %s", error.what());
             }
         }
         QMetaObject::invokeMethod(

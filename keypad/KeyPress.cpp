@@ -6,6 +6,7 @@
 #include "keypad/DisplayNormaliser.h"
 #include "keypad/SurfaceSession.h"
 #include "keypad/WorkerThread.h"
+#include "platform/qt/LogCategories.h"
 
 #include <QJSEngine>
 #include <QPointer>
@@ -43,7 +44,7 @@ void KeyPress::press(const QString& key, bool isWidget) {
 
 void KeyPress::run(const QString& key, bool isWidget, Intent intent) {
     if (!pressThread_) {
-        qWarning("key %s not handled: the application has ended", qUtf8Printable(key));
+        qCWarning(logging::store, "key %s not handled: the application has ended", qUtf8Printable(key));
         return;
     }
     pressThread_->post([this, key, isWidget, intent = std::move(intent)] { write(key, isWidget, intent); });
@@ -55,7 +56,7 @@ void KeyPress::afterPresses(std::function<bool()> job, QObject* context, std::fu
         try {
             if (!job() || !done) return;
         } catch (const std::exception& error) {
-            qWarning("%s", error.what());
+            qCWarning(logging::store, "%s", error.what());
             return;
         }
         QMetaObject::invokeMethod(

@@ -2,6 +2,7 @@
 
 #include "keypad/KeyPress.h"
 #include "keypad/SurfaceSession.h"
+#include "platform/qt/LogCategories.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>
@@ -27,7 +28,7 @@ void StoreNotice::show(const QString& what, const QString& reason) {
             this, [this, what, reason] { show(what, reason); }, Qt::QueuedConnection);
         return;
     }
-    qWarning("%s %s", qUtf8Printable(what), qUtf8Printable(reason));
+    qCWarning(logging::store, "%s %s", qUtf8Printable(what), qUtf8Printable(reason));
     expiry_.start();
     if (what == text_ && reason == reason_) return;
     text_ = what;

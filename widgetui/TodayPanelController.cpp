@@ -3,6 +3,7 @@
 #include "keypad/KeyPress.h"
 #include "keypad/SurfaceSession.h"
 #include "platform/WidgetCenter.h"
+#include "platform/qt/LogCategories.h"
 
 #include <algorithm>
 #include <exception>
@@ -20,9 +21,9 @@ TodayPanelController::TodayPanelController(keypad::SurfaceSession& session, QObj
 void TodayPanelController::reloadAllTimelines() {
     session().keyPress().afterPresses([&center = session().widgetCenter()] {
         try {
-            if (!center.reloadAllTimelines()) qWarning("the widgets could not be asked to reload");
+            if (!center.reloadAllTimelines()) qCWarning(logging::today, "the widgets could not be asked to reload");
         } catch (const std::exception& error) {
-            qWarning("the widgets could not be asked to reload: %s", error.what());
+            qCWarning(logging::today, "the widgets could not be asked to reload: %s", error.what());
         }
         return true;
     });

@@ -5,6 +5,7 @@
 #include "keypad/KeyPress.h"
 #include "keypad/KeyboardKeys.h"
 #include "keypad/SurfaceSession.h"
+#include "platform/qt/LogCategories.h"
 
 #include <exception>
 #include <stdexcept>
@@ -63,7 +64,7 @@ void WidgetEntryModel::showPlaceholder() {
     try {
         show(entryState(providerOf(session().core()).placeholder()));
     } catch (const std::exception& error) {
-        qWarning("the widget placeholder could not be made: %s", error.what());
+        qCWarning(logging::widgets, "the widget placeholder could not be made: %s", error.what());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "keypad/Accent.h"
 #include "keypad/KeypadLayout.h"
+#include "platform/qt/LogCategories.h"
 
 namespace zentaro::widgetui {
 
@@ -21,7 +22,7 @@ void WidgetLayout::setShowWidgetBackground(bool shown) {
 void WidgetLayout::setRenderingMode(const QString& name) {
     const auto mode = renderingModeNamed(name);
     if (!mode) {
-        qWarning("unknown rendering mode %s; full colour is used", qUtf8Printable(name));
+        qCWarning(logging::widgets, "unknown rendering mode %s; full colour is used", qUtf8Printable(name));
     }
     const RenderingMode next = mode.value_or(RenderingMode::fullColor);
     const QString nextName = mode ? name : QStringLiteral("fullColor");

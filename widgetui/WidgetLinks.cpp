@@ -2,6 +2,7 @@
 
 #include "keypad/SurfaceSession.h"
 #include "platform/qt/LinkOpener.h"
+#include "platform/qt/LogCategories.h"
 
 #include <QQmlEngine>
 #include <QUrl>
@@ -16,7 +17,7 @@ WidgetLinks* WidgetLinks::create(QQmlEngine* engine, QJSEngine*) {
 
 bool WidgetLinks::open(const QString& link) {
     const bool handled = opener_.open(QUrl(link));
-    if (!handled) qWarning("no program opened %s", qUtf8Printable(link));
+    if (!handled) qCWarning(logging::platform, "no program opened %s", qUtf8Printable(link));
     return handled;
 }
 

@@ -10,12 +10,16 @@
 #include <QDBusMessage>
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QProcess>
 
 #include <exception>
 
 namespace zentaro::search {
 namespace {
+
+// The service's diagnostics, which QT_LOGGING_RULES can turn off ("zentaro.search.warning=false").
+Q_LOGGING_CATEGORY(searchLog, "zentaro.search")
 
 // The app's program: $ZENTARO_APP_PROGRAM when set, else `vobrel` in the installed prefix's bin folder
 // (beside this program's libexec folder), else `vobrel` on the path.
@@ -47,7 +51,7 @@ std::optional<SearchAnswer> SearchService::answer(const QString& query) {
         return answerQuery(query.toStdString(), session_.calculator(), decimals);
     } catch (const std::exception& error) {
         // A store that cannot be read answers nothing; the shell's search goes on without us.
-        qWarning("vobrel-search: %s", error.what());
+        qCWarning(searchLog, "%s", error.what());
         return std::nullopt;
     }
 }
@@ -59,18 +63,18 @@ bool SearchService::activate(const QString& expression) {
         session_.keyHandler().clearCalculation();
         const core::PressOutcome pasted = intents::CAppIntent(found->expression, true).perform(session_.keyHandler());
         if (!pasted.written()) {
-            qWarning("vobrel-search: the expression could not be written: %s", pasted.press.reason.c_str());
+            qCWarning(searchLog, "the expression could not be written: %s", pasted.press.reason.c_str());
             return false;
         }
         // Its result stored at once, for the surfaces and shortcuts that show the stored one.
         session_.calculator().calculateStoredEquation(session_.userDefaults().integer(core::keys::decimals));
     } catch (const std::exception& error) {
-        qWarning("vobrel-search: the expression could not be written: %s", error.what());
+        qCWarning(searchLog, "the expression could not be written: %s", error.what());
         return false;
     }
     // The widgets redraw with the new calculation as they do after a key of the app.
     if (!platform::WidgetCenter(session_.folder()).reloadAllTimelines())
-        qWarning("vobrel-search: the widgets could not be asked to reload");
+        qCWarning(searchLog, "the widgets could not be asked to reload");
     openApp();
     return true;
 }
@@ -79,7 +83,7 @@ void SearchService::openApp() {
     stillWanted();
     // A second start of the app hands over to the running window, which comes to the front.
     if (!QProcess::startDetached(appProgram(), {}))
-        qWarning("vobrel-search: the app %s could not be started", qUtf8Printable(appProgram()));
+        qCWarning(searchLog, "the app %s could not be started", qUtf8Printable(appProgram()));
 }
 
 bool SearchService::copyResult(const QString& expression) {
@@ -89,7 +93,7 @@ bool SearchService::copyResult(const QString& expression) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     const QString klipper = QStringLiteral("org.kde.klipper");
     if (!bus.interface() || !bus.interface()->isServiceRegistered(klipper)) {
-        qWarning("vobrel-search: no clipboard service on the bus; nothing was copied");
+        qCWarning(searchLog, "no clipboard service on the bus; nothing was copied");
         return false;
     }
     QDBusMessage call =

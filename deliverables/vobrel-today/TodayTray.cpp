@@ -1,6 +1,7 @@
 #include "deliverables/vobrel-today/TodayTray.h"
 
 #include "platform/qt/LinkOpener.h"
+#include "platform/qt/LogCategories.h"
 #include "widgetui/TrayPanelPlace.h"
 
 #include <QApplication>
@@ -42,7 +43,7 @@ TodayTray::TodayTray(QQuickWindow& panel, platform::LinkOpener& links, QObject* 
 
     menu_.addAction(tr("Show Calculator"), this, &TodayTray::showPanel);
     menu_.addAction(tr("Open Zentaro"), this, [this] {
-        if (!links_.open(QUrl(QStringLiteral("vobrel://")))) qWarning("no program opened vobrel://");
+        if (!links_.open(QUrl(QStringLiteral("vobrel://")))) qCWarning(logging::today, "no program opened vobrel://");
     });
     startAtLogin_ = menu_.addAction(tr("Start at Login"));
     startAtLogin_->setCheckable(true);

@@ -3,6 +3,7 @@
 #include "deliverables/vobrel-widgets/DesktopLayer.h"
 #include "keypad/SurfaceSession.h"
 #include "platform/AtomicFiles.h"
+#include "platform/qt/LogCategories.h"
 #include "widgetui/WidgetLayout.h"
 
 #include <QCoreApplication>
@@ -84,7 +85,7 @@ void WidgetHost::chooseRenderingMode(const QString& mode) {
         if (window) window->setProperty("renderingMode", mode);
     }
     if (!platform::replaceFileAtomically(renderingFile(placements_), mode.toStdString() + "\n")) {
-        qWarning("the chosen drawing could not be stored");
+        qCWarning(logging::widgets, "the chosen drawing could not be stored");
     }
 }
 
@@ -97,7 +98,7 @@ void WidgetHost::removePlacement(int index) {
     const auto at = static_cast<std::size_t>(index);
     // The window goes when the placements change; the watcher tells.
     if (placements_.removeAt(at, shown_[at]) == widgetui::Placements::Removal::failed) {
-        qWarning("the widget could not be removed");
+        qCWarning(logging::widgets, "the widget could not be removed");
     }
     syncWindows();
 }
@@ -130,7 +131,8 @@ void WidgetHost::storePosition(std::size_t index) {
     if (!shownWindow || index >= keys_.size()) return;
     const widgetui::ScreenPosition position = widgetui::screenPositionOf(
         {shownWindow->x(), shownWindow->y()}, shownWindow->width(), shownWindow->height(), screenAreas());
-    if (!placements_.positions().store(keys_[index], position)) qWarning("a widget's position could not be stored");
+    if (!placements_.positions().store(keys_[index], position))
+        qCWarning(logging::widgets, "a widget's position could not be stored");
 }
 
 void WidgetHost::start() {
@@ -162,7 +164,7 @@ void WidgetHost::raise() {
 void WidgetHost::syncWindows() {
     const auto placed = placements_.list();
     if (!placed) {
-        qWarning("the placed widgets could not be read; the windows stay as they are");
+        qCWarning(logging::widgets, "the placed widgets could not be read; the windows stay as they are");
         return;
     }
     if (*placed == shown_) return;
@@ -185,7 +187,8 @@ void WidgetHost::syncWindows() {
         };
         auto* window = qobject_cast<QQuickWindow*>(component.createWithInitialProperties(properties));
         if (!window) {
-            qWarning("a widget window could not be made: %s", qUtf8Printable(component.errorString()));
+            qCWarning(logging::widgets, "a widget window could not be made: %s",
+                      qUtf8Printable(component.errorString()));
             windows_.emplace_back();
             continue;
         }

@@ -1,6 +1,7 @@
 #include "platform/qt/SingleInstance.h"
 
 #include "platform/XdgDirectories.h"
+#include "platform/qt/LogCategories.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -126,7 +127,8 @@ bool SingleInstance::handToRunningInstance(const QString& link, int timeoutMilli
                            (errno == EAGAIN && waitFor(descriptor, POLLOUT, deadline));
     // Whoever listens must be this user, or nothing is handed over and this start goes on as the only one.
     if (connected && !peerIsThisUser(descriptor)) {
-        qWarning("%s is held by another user; not handing anything over", qUtf8Printable(socketPath_));
+        qCWarning(logging::platform, "%s is held by another user; not handing anything over",
+                  qUtf8Printable(socketPath_));
     } else if (connected) {
         QByteArray message = link.toUtf8() + '\n';
         const char* next = message.constData();

@@ -25,6 +25,7 @@ expected=(
   share/icons/hicolor/scalable/apps/vobrel.svg
   share/man/man1/zentaro.1.gz share/man/man1/vobrel.1.gz share/man/man1/vobrel-widgets.1.gz share/man/man1/vobrel-today.1.gz
   share/bash-completion/completions/zentaro
+  share/doc/zentaro/copyright share/doc/zentaro/changelog.Debian.gz
   libexec/vobrel-search
   share/gnome-shell/search-providers/org.example.zentaro.Zentaro.search-provider.ini
   share/dbus-1/services/org.example.zentaro.Zentaro.SearchProvider.service

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -33,6 +34,20 @@ std::string fileContent(const std::filesystem::path& path) {
     std::stringstream content;
     content << std::ifstream(path, std::ios::binary).rdbuf();
     return content.str();
+}
+
+// Opens the file as the store its name says; why it was refused, or nothing when it opened.
+std::optional<std::string> refusalOf(const std::filesystem::path& path) {
+    try {
+        if (path.filename() == "defaults.sqlite") {
+            UserDefaults defaults(path);
+        } else {
+            HistoryStore history(path);
+        }
+    } catch (const StoreError& error) {
+        return std::string(error.what());
+    }
+    return std::nullopt;
 }
 
 // The stores as the programs wrote them before stores carried a version.
@@ -85,18 +100,10 @@ TEST(StoreSchemaTest, AStoreOfANewerVersionIsRefusedAndLeftAsItIs) {
                    "INSERT INTO defaults VALUES ('equation', 0, 'kept');"
                    "PRAGMA user_version = 9;");
         const std::string before = fileContent(path);
-        try {
-            if (std::string(name) == "defaults.sqlite") {
-                UserDefaults defaults(path);
-            } else {
-                HistoryStore history(path);
-            }
-            FAIL() << "a store of version 9 was opened: " << name;
-        } catch (const StoreError& error) {
-            const std::string message = error.what();
-            EXPECT_NE(message.find(path.string()), std::string::npos) << message;
-            EXPECT_NE(message.find("newer version"), std::string::npos) << message;
-        }
+        const std::optional<std::string> message = refusalOf(path);
+        ASSERT_TRUE(message) << "a store of version 9 was opened: " << name;
+        EXPECT_NE(message->find(path.string()), std::string::npos) << *message;
+        EXPECT_NE(message->find("newer version"), std::string::npos) << *message;
         EXPECT_EQ(fileContent(path), before) << name;
     }
 }
@@ -152,17 +159,11 @@ TEST(StoreSchemaTest, AnotherProgramsDatabaseIsRefusedUntouched) {
             const auto path = folder / name;
             writeStore(path, sql);
             const std::string before = fileContent(path);
-            try {
-                if (std::string(name) == "defaults.sqlite") {
-                    UserDefaults defaults(path);
-                } else {
-                    HistoryStore history(path);
-                }
-                ADD_FAILURE() << "a foreign file was opened as " << name << ": " << sql;
-            } catch (const StoreError& error) {
-                const std::string message = error.what();
-                EXPECT_NE(message.find(path.string()), std::string::npos) << message;
-                EXPECT_NE(message.find("another program"), std::string::npos) << message;
+            const std::optional<std::string> message = refusalOf(path);
+            EXPECT_TRUE(message) << "a foreign file was opened as " << name << ": " << sql;
+            if (message) {
+                EXPECT_NE(message->find(path.string()), std::string::npos) << *message;
+                EXPECT_NE(message->find("another program"), std::string::npos) << *message;
             }
             EXPECT_EQ(fileContent(path), before) << name << ": " << sql;
             EXPECT_FALSE(std::filesystem::exists(path.string() + "-wal")) << name << ": " << sql;

@@ -7,6 +7,7 @@
 #include "platform/Feedback.h"
 #include "platform/GroupContainer.h"
 #include "platform/WidgetCenter.h"
+#include "platform/qt/AccessibleStates.h"
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/LinkOpener.h"
 #include "platform/qt/RendererChoice.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationName(QStringLiteral("vobrel"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Zentaro"));
     QGuiApplication::setDesktopFileName(QStringLiteral("vobrel"));
+    zentaro::platform::installAccessibleStates();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Zentaro, the calculator."));

@@ -9,6 +9,7 @@ namespace zentaro::platform {
 namespace {
 
 constexpr char expandedProperty[] = "accessibleExpanded";
+constexpr char hiddenProperty[] = "accessibleHidden";
 
 // The item's usual accessible object, with the states it draws but this Qt does not report.
 class StatefulQuickItem final : public QAccessibleQuickItem {
@@ -18,6 +19,7 @@ public:
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleQuickItem::state();
         if (!item()->isEnabled()) state.disabled = true;
+        if (hidden()) state.invisible = true;
         const QVariant expanded = item()->property(expandedProperty);
         if (expanded.isValid()) {
             state.expandable = true;
@@ -26,6 +28,18 @@ public:
         }
         return state;
     }
+
+    // What lies behind a modal sheet stays drawn, dimmed, but a reader must not wander into it.
+    int childCount() const override { return hidden() ? 0 : QAccessibleQuickItem::childCount(); }
+    QAccessibleInterface* child(int index) const override {
+        return hidden() ? nullptr : QAccessibleQuickItem::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return hidden() ? -1 : QAccessibleQuickItem::indexOfChild(child);
+    }
+
+private:
+    bool hidden() const { return item()->property(hiddenProperty).toBool(); }
 };
 
 // Asked for every class name of an object from the most derived up; answering at "QQuickItem", as Qt Quick's

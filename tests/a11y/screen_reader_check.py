@@ -699,7 +699,7 @@ def dump(root, depth=0, limit=400):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("surface", choices=["app", "large", "controls", "today"])
+    parser.add_argument("surface", choices=["app", "tablet", "large", "controls", "today"])
     parser.add_argument("program")
     parser.add_argument("--grab", help="the program that saves the screen as a picture")
     parser.add_argument("--picture", help="where the picture of the screen goes once the checks are done")
@@ -712,6 +712,9 @@ def main():
     programs = []
     try:
         environment_program = [arguments.program]
+        if arguments.surface == "tablet":
+            # The app in the form a tablet or a desktop screen gets: its sheets float over the calculator.
+            environment_program.append("--idiom=tablet")
         if arguments.surface in ("large", "controls"):
             placing = subprocess.run([arguments.program, "place", arguments.surface],
                                      env=dict(os.environ, ZENTARO_GROUP_DIR=folder), capture_output=True)
@@ -722,7 +725,7 @@ def main():
         if arguments.dump:
             pump_until(lambda: False, 4)
             dump(program.application)
-        elif arguments.surface == "app":
+        elif arguments.surface in ("app", "tablet"):
             check_app(program)
         elif arguments.surface == "large":
             check_widget(program, "Zentaro — Large Widget", "Result")

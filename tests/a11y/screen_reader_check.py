@@ -252,7 +252,8 @@ def screen_size():
     """The X screen's size in the program's own pixels (the display's divided by Qt's scale)."""
     found = re.search(r"Width: (\d+).*?Height: (\d+)", subprocess.run(["xwininfo", "-root"], capture_output=True,
                                                                    text=True).stdout, re.S)
-    scale = float(os.environ.get("QT_SCALE_FACTOR", "1"))
+    # Qt scales a window by its scale factor and by a font DPI set above 96, as desktops set it for large text.
+    scale = float(os.environ.get("QT_SCALE_FACTOR", "1")) * float(os.environ.get("QT_FONT_DPI", "96")) / 96
     return (0, 0, int(int(found.group(1)) / scale), int(int(found.group(2)) / scale)) if found else None
 
 
@@ -346,7 +347,8 @@ def on_screen(window, title, node):
     x, y, width, height = extents(node)
     if not found:
         return x, y, width, height
-    scale = float(os.environ.get("QT_SCALE_FACTOR", "1"))
+    # Qt scales a window by its scale factor and by a font DPI set above 96, as desktops set it for large text.
+    scale = float(os.environ.get("QT_SCALE_FACTOR", "1")) * float(os.environ.get("QT_FONT_DPI", "96")) / 96
     left, top = extents(window)[:2]
     return (int(found.group(1)) / scale + x - left, int(found.group(2)) / scale + y - top, width, height)
 
@@ -495,7 +497,8 @@ def open_menu_of(window, target, what):
 def click_at(x, y):
     """Clicks at a point given as the program's extents give it: in its own pixels, the display's divided by
     Qt's scale."""
-    scale = float(os.environ.get("QT_SCALE_FACTOR", "1"))
+    # Qt scales a window by its scale factor and by a font DPI set above 96, as desktops set it for large text.
+    scale = float(os.environ.get("QT_SCALE_FACTOR", "1")) * float(os.environ.get("QT_FONT_DPI", "96")) / 96
     pyatspi.Registry.generateMouseEvent(int(x * scale), int(y * scale), "b1c")
 
 

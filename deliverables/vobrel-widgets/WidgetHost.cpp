@@ -183,6 +183,11 @@ void WidgetHost::offerWidgets(QObject* offer) {
         return;
     }
     addWidgets_ = window;
+    // The window reads the offer to its end: it goes with it.
+    connect(offer, &QObject::destroyed, this, [this] {
+        delete addWidgets_.data();
+        offer_ = nullptr;
+    });
     // A host with nothing placed has nothing to show once the offer is turned down.
     connect(window, SIGNAL(closedWithNothingPlaced()), this, SLOT(quitIfNothingPlaced()));
     window->show();

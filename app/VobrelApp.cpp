@@ -45,6 +45,10 @@ void VobrelApp::setShowingSettings(bool shown) {
 void VobrelApp::setShowingInstructions(bool shown) {
     if (shown == showingInstructions_) return;
     showingInstructions_ = shown;
+    if (!shown && welcoming_) {
+        welcoming_ = false;
+        emit welcomingChanged();
+    }
     emit showingInstructionsChanged();
 }
 
@@ -175,6 +179,8 @@ void VobrelApp::showLaunchOutcome(LaunchOutcome outcome) {
     // A review is asked for on the second and fourth start, but a desktop has no rating prompt of its own, and a
     // page opened unasked is no prompt: the review page opens only from the settings' "Review This App".
     if (outcome == LaunchOutcome::showInstructions) {
+        welcoming_ = true;
+        emit welcomingChanged();
         setShowingInstructions(true);
     }
 }

@@ -38,6 +38,8 @@ class VobrelApp : public QObject, public keypad::SessionBound {
     Q_PROPERTY(
         int systemMajorVersion READ systemMajorVersion WRITE setSystemMajorVersion NOTIFY systemMajorVersionChanged)
     Q_PROPERTY(bool saveHistory READ saveHistory NOTIFY saveHistoryChanged)
+    // The instructions open as the first start's welcome (a desktop titles them so) until they close.
+    Q_PROPERTY(bool welcoming READ welcoming NOTIFY welcomingChanged)
     // The launch counter has had its turn for this start: counted, or skipped since a link opened the app.
     Q_PROPERTY(bool launchCounted READ launchCounted NOTIFY launchCountedChanged)
 public:
@@ -67,6 +69,7 @@ public:
     void setSystemMajorVersion(int version);
     bool saveHistory() const;
     bool launchCounted() const { return launchCounted_; }
+    bool welcoming() const { return welcoming_; }
 
     // The window is shown: the launch counter runs once, a moment later, unless a link opened the app.
     Q_INVOKABLE void start();
@@ -90,6 +93,7 @@ signals:
     void systemMajorVersionChanged();
     void saveHistoryChanged();
     void launchCountedChanged();
+    void welcomingChanged();
     // A link asked for the history: the calculator's form shows it.
     void historyRequested();
 
@@ -104,6 +108,7 @@ private:
     QTimer launchTimer_;
     bool started_ = false;
     bool launchCounted_ = false;
+    bool welcoming_ = false;
     bool showingSettings_ = false;
     bool showingInstructions_ = false;
     bool showingAlert_ = false;

@@ -87,7 +87,7 @@ function(zentaro_add_model_tests name)
     LIBRARIES ${ARG_LIBRARIES} model_test_main test_sessions Qt6::Test GTest::gtest GTest::gmock)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   gtest_discover_tests(${name}
-    PROPERTIES LABELS "${ARG_LABEL}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZENTARO_WIDGETS_PROGRAM="
+    PROPERTIES LABELS "${ARG_LABEL}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZENTARO_WIDGETS_PROGRAM=;ZENTARO_TODAY_PROGRAM="
     DISCOVERY_TIMEOUT 60
     DISCOVERY_MODE PRE_TEST)
 endfunction()
@@ -102,5 +102,5 @@ function(zentaro_add_quick_tests name)
   add_test(NAME ${name} COMMAND ${name}_tests -input ${ARG_DIRECTORY})
   set_tests_properties(${name} PROPERTIES
     LABELS "${ARG_LABEL}"
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;ZENTARO_SCREENSHOT_DIR=${ARG_PICTURES};ZENTARO_WIDGETS_PROGRAM=")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;ZENTARO_SCREENSHOT_DIR=${ARG_PICTURES};ZENTARO_WIDGETS_PROGRAM=;ZENTARO_TODAY_PROGRAM=")
 endfunction()

@@ -2,6 +2,7 @@
 
 #include "platform/qt/LinkOpener.h"
 #include "platform/qt/LogCategories.h"
+#include "widgetui/TodayAutostart.h"
 #include "widgetui/TrayPanelPlace.h"
 
 #include <QApplication>
@@ -33,9 +34,7 @@ TodayTray::TodayTray(QQuickWindow& panel, platform::LinkOpener& links, QObject* 
     : QObject(parent),
       panel_(panel),
       links_(links),
-      autostart_(
-          platform::AutostartEntry::forUser({"vobrel-today", "Zentaro Today", "Calculate from the notification area",
-                                             platform::programBesideThisOne("vobrel-today"), "--background"})) {
+      autostart_(widgetui::todayAutostartEntry()) {
     // A popup of the notification area: no taskbar entry, no frame, above the windows it opens over.
     panel_.setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     panel_.setProperty("inTray", true);

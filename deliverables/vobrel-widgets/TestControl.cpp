@@ -66,6 +66,11 @@ QString TestControl::answer(const QString& line) {
         window->setPosition(words.at(2).toInt(), words.at(3).toInt());
         return QStringLiteral("ok");
     }
+    if (verb == QLatin1String("open-menu")) {
+        QVariant opened;
+        QMetaObject::invokeMethod(window, "openMenu", Q_RETURN_ARG(QVariant, opened), Q_ARG(QVariant, QPointF(8, 8)));
+        return opened.value<QObject*>() ? QStringLiteral("ok") : QStringLiteral("error: no menu");
+    }
     if (verb == QLatin1String("menu")) {
         QVariant opened;
         QMetaObject::invokeMethod(window, "openMenu", Q_RETURN_ARG(QVariant, opened), Q_ARG(QVariant, QPointF(8, 8)));

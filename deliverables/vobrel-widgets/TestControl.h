@@ -21,6 +21,7 @@ class WidgetHost;
 //   position N           where window N is: "x,y"
 //   move N X Y           moves window N there, as the window manager does after a drag
 //   menu N ITEM          opens window N's menu and chooses ITEM ("Remove Widget", "Vibrant", ...)
+//   open-menu N          opens window N's menu and leaves it open
 //   rendering N          window N's rendering mode
 //   flags N              the desktop-layer flags of window N ("frameless tool below nofocus")
 //   add-widgets [place KIND | close]   the "Add Widgets" window: what it offers, its Place buttons, closing

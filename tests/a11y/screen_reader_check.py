@@ -460,9 +460,15 @@ def check_app(program):
 
     # Help: each picture is one image, and nothing inside it can be pressed.
     press(one_named(window, "Help", {pyatspi.ROLE_PUSH_BUTTON}))
-    help_dialog = one_named(window, "Install Widgets", {pyatspi.ROLE_DIALOG})
-    pictures_shown = pump_until(lambda: [n for n in descendants(help_dialog) if n.getRole() == pyatspi.ROLE_IMAGE])
-    pictures = [n for n in descendants(help_dialog) if n.getRole() == pyatspi.ROLE_IMAGE]
+    # On a desktop the help describes this desktop, with pictures taken from its real windows.
+    help_dialog = one_named(window, "Zentaro on This Desktop", {pyatspi.ROLE_DIALOG})
+    # The pictures lie further down the page than the window may reach: scrolled out of view they are not
+    # showing, but a reader reaches them all the same.
+    def help_pictures():
+        return [n for n in descendants(help_dialog, showing_only=False) if n.getRole() == pyatspi.ROLE_IMAGE]
+
+    pictures_shown = pump_until(help_pictures)
+    pictures = help_pictures()
     check(bool(pictures_shown), f"the help shows its pictures as images ({len(pictures)})")
     for picture in pictures:
         inside = descendants(picture, showing_only=False)

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QQmlContext>
 #include <QTest>
@@ -44,6 +45,12 @@ QString QuickTestSupport::string(const QString& key) const {
 
 void QuickTestSupport::setString(const QString& key, const QString& text) {
     sessions_.core().userDefaults().set(key.toStdString(), text.toStdString());
+}
+
+bool QuickTestSupport::hasAutostartEntry(const QString& desktopId) const {
+    return QFileInfo(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/autostart/") + desktopId +
+                     QStringLiteral(".desktop"))
+        .isFile();
 }
 
 bool QuickTestSupport::saveScreenshot(QQuickWindow* window, const QString& path) const {

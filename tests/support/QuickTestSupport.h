@@ -56,6 +56,8 @@ public:
     Q_INVOKABLE bool waitUntilStill(QQuickWindow* window, int timeoutMilliseconds = 5000) const;
     // Handles the events waiting, then waits until every job handed to the press thread so far is done.
     Q_INVOKABLE bool waitForPresses(int timeoutMilliseconds = 5000);
+    // Whether the test's autostart folder holds the entry of that program ("vobrel-today").
+    Q_INVOKABLE bool hasAutostartEntry(const QString& desktopId) const;
 
 private:
     TestSessions& sessions_;

@@ -11,6 +11,9 @@ ColumnLayout {
     signal closeRequested()
 
     readonly property Item pages: pagesLoader.item as Item
+    // A desktop's page is its welcome at the first start.
+    readonly property string title: !app.desktop ? "Install Widgets"
+        : app.welcoming ? qsTr("Welcome to Zentaro") : qsTr("Zentaro on This Desktop")
 
     spacing: 0
 
@@ -22,7 +25,7 @@ ColumnLayout {
     }
 
     LargeTopView {
-        text: "Install Widgets"
+        text: instructions.title
         onDismiss: instructions.closeRequested()
     }
 
@@ -32,7 +35,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
         active: instructions.visible
-        sourceComponent: instructions.app.isTablet ? tablet : phone
+        sourceComponent: instructions.app.desktop ? desktop : instructions.app.isTablet ? tablet : phone
     }
 
     // The components of this file read its ids, which the linter cannot see: they would have to be bound to
@@ -45,6 +48,10 @@ ColumnLayout {
     Component {
         id: tablet
         IPadInstructionsView { app: instructions.app }
+    }
+    Component {
+        id: desktop
+        DesktopInstructionsView { app: instructions.app }
     }
     // qmllint enable unqualified
 }

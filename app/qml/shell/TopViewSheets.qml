@@ -41,7 +41,8 @@ Item {
     Sheet {
         id: instructionsSheet
         objectName: "instructionsSheet"
-        title: qsTr("Install Widgets")
+        title: !sheets.bar.app.desktop ? qsTr("Install Widgets")
+            : sheets.bar.app.welcoming ? qsTr("Welcome to Zentaro") : qsTr("Zentaro on This Desktop")
         shown: sheets.bar.app.showingInstructions
         isTablet: sheets.bar.app.tabletForm
         onDismissed: sheets.bar.app.showingInstructions = false

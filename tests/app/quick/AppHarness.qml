@@ -18,10 +18,11 @@ QtObject {
         testSupport.clearHistory()
     }
 
-    // One start of the app, waited for until its launch counter has run.
+    // One start of the app, waited for until its launch counter has run: on the phone or tablet it is told
+    // to be, unless `isDesktop` is given.
     function start(properties) {
         const window = test.createTemporaryObject(windowComponent, test,
-            Object.assign({ idiom: "phone", width: 390, height: 844 }, properties || {}))
+            Object.assign({ idiom: "phone", width: 390, height: 844, isDesktop: false }, properties || {}))
         test.verify(window, "the window was created")
         test.tryVerify(() => window.app.launchCounted, 5000, "the launch counter ran")
         test.tryVerify(() => !window.calculator.calculating, 5000, "the calculation was read")

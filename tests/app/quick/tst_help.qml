@@ -409,4 +409,40 @@ TestCase {
         // Widgets may be placed again and again; the panel is placed once.
         compare(after.filter(kind => kind === data.press).length, data.press === "controls" ? 1 : before + 1)
     }
+    // A desktop's first start welcomes it with what Zentaro offers here; its help describes this desktop, with
+    // pictures of the real windows, and places only what a desktop shows.
+    function test_aDesktopIsWelcomedAndHelpedWithItsOwnPage() {
+        testSupport.removeKey("launchCount")
+        const window = harness.start({ idiom: "tablet", width: 1200, height: 800, sharesScreen: false,
+                                       isDesktop: true })
+        const sheet = window.form.item.topView.instructionsSheet
+        tryVerify(() => sheet.opened)
+        compare(sheet.title, "Welcome to Zentaro")
+        const title = findChild(sheet.contentItem, "pageTitle")
+        tryVerify(() => title.text === "Zentaro on This Desktop")
+        for (const kind of ["small", "large", "controls"])
+            compare(findChild(sheet.contentItem, "place " + kind) !== null, kind !== "small", kind)
+
+        // The pictures are the ones taken from the desktop, loaded whole.
+        const pictures = collect(sheet.contentItem, "desktopPicture").filter(picture => picture.visible)
+        compare(pictures.length, 2)
+        for (const picture of pictures) {
+            tryVerify(() => picture.status === Image.Ready, 5000, String(picture.source))
+            verify(picture.sourceSize.width > 300 && picture.height > 0, String(picture.source))
+        }
+
+        // The panel is started at login from here; the button then says so.
+        const login = findChild(sheet.contentItem, "panelAtLogin")
+        compare(login.text, "Start the Panel at Login")
+        mouseClick(login)
+        tryCompare(login, "text", "The Panel Starts at Login")
+        verify(testSupport.hasAutostartEntry("vobrel-today"))
+
+        // Closed, the welcome is over: the help button shows the same page as this desktop's help.
+        window.app.showingInstructions = false
+        tryVerify(() => !sheet.opened)
+        window.app.showHelp()
+        tryVerify(() => sheet.opened)
+        compare(sheet.title, "Zentaro on This Desktop")
+    }
 }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/AutostartEntry.h"
+
+namespace zentaro::widgetui {
+
+// The Today panel's autostart entry, starting the panel that lies beside this program behind its icon.
+platform::AutostartEntry todayAutostartEntry();
+
+}  // namespace zentaro::widgetui

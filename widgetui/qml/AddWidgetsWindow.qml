@@ -10,7 +10,7 @@ Window {
     id: window
 
     // The host's AddWidgetsOffer: `kinds`, `place(kind)`, `startsAtLogin`, `chooseStartsAtLogin(on)`.
-    required property QtObject offer
+    required property var offer
     signal closedWithNothingPlaced()
     property bool placedAny: false
 
@@ -63,6 +63,9 @@ Window {
             width: parent.width
             spacing: 16
 
+            // The cards read the window's and their own ids, which the linter cannot see: this Qt's Loader
+            // refuses to make the preview's components bound to the file.
+            // qmllint disable unqualified
             Repeater {
                 model: window.offer.kinds
                 Rectangle {
@@ -98,12 +101,9 @@ Window {
                                 enabled: false
                                 anchors.centerIn: parent
                                 sourceComponent: card.kind === "controls" ? controlsPreview : calculatorPreview
-                                scale: item ? Math.min(preview.width / item.implicitWidth,
-                                                       preview.height / item.implicitHeight, 1) : 1
+                                scale: item ? Math.min(preview.width / (item as Item).implicitWidth,
+                                                       preview.height / (item as Item).implicitHeight, 1) : 1
                             }
-                            // These read the card's id, which the linter cannot see: this Qt's Loader refuses
-                            // to make components bound to the file.
-                            // qmllint disable unqualified
                             Component {
                                 id: calculatorPreview
                                 Rectangle {
@@ -134,7 +134,6 @@ Window {
                                     ControlsPanelView { id: panel; anchors.fill: parent; shown: false }
                                 }
                             }
-                            // qmllint enable unqualified
                         }
                         Text {
                             width: parent.width
@@ -196,6 +195,7 @@ Window {
                     }
                 }
             }
+            // qmllint enable unqualified
         }
 
         PlainButton {

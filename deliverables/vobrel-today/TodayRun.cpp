@@ -10,6 +10,7 @@
 #include "platform/GroupContainer.h"
 #include "platform/WidgetCenter.h"
 #include "platform/qt/Clipboard.h"
+#include "platform/qt/InterfaceLanguage.h"
 #include "platform/qt/LinkOpener.h"
 #include "platform/qt/RendererChoice.h"
 #include "platform/qt/SettledMemory.h"
@@ -50,6 +51,7 @@ int showPanel(const TodayCommandLine& command, int& argc, char* argv[]) {
     QGuiApplication::setApplicationName(QStringLiteral("vobrel-today"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Zentaro"));
     QGuiApplication::setDesktopFileName(QStringLiteral("vobrel-today"));
+    platform::loadInterfaceLanguage(application);
 
     platform::SingleInstance instance(platform::SingleInstance::socketPathFor(platform::groupContainerPath()) +
                                       QStringLiteral("-today"));

@@ -12,6 +12,7 @@
 #include "platform/GroupContainer.h"
 #include "platform/SystemInfo.h"
 #include "platform/qt/Clipboard.h"
+#include "platform/qt/InterfaceLanguage.h"
 #include "platform/qt/LinkOpener.h"
 #include "platform/qt/RendererChoice.h"
 #include "platform/qt/SettledMemory.h"
@@ -39,6 +40,7 @@ std::unique_ptr<QGuiApplication> makeApplication(int& argc, char* argv[]) {
     QGuiApplication::setApplicationName(QStringLiteral("vobrel-widgets"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Zentaro"));
     QGuiApplication::setDesktopFileName(QStringLiteral("vobrel-widgets"));
+    platform::loadInterfaceLanguage(*application);
     return application;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/GroupContainer.h"
 #include "platform/WidgetCenter.h"
 #include "platform/qt/Clipboard.h"
+#include "platform/qt/InterfaceLanguage.h"
 #include "platform/qt/LinkOpener.h"
 #include "platform/qt/RendererChoice.h"
 #include "platform/qt/SingleInstance.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationName(QStringLiteral("vobrel"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Zentaro"));
     QGuiApplication::setDesktopFileName(QStringLiteral("vobrel"));
+    zentaro::platform::loadInterfaceLanguage(application);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Zentaro, the calculator."));

@@ -22,7 +22,7 @@ ColumnLayout {
     }
 
     LargeTopView {
-        text: "Install Widgets"
+        text: qsTr("Install Widgets")
         onDismiss: instructions.closeRequested()
     }
 

@@ -10,14 +10,15 @@ SettingsSection {
     property bool hideHaptic: false
     readonly property var names: settings.feedbackChoices
 
-    headerText: "Buttons"
+    headerText: qsTr("Buttons")
 
     SettingsPicker {
         objectName: "hapticsPicker"
         visible: !section.hideHaptic
         imageName: "hand.tap"
-        text: "Haptics"
+        text: qsTr("Haptics")
         names: section.names
+        nameText: (name) => section.settings.choiceText(name)
         selectedName: section.settings.haptics
         onChosen: (name) => section.settings.haptics = name
     }
@@ -25,8 +26,9 @@ SettingsSection {
     SettingsPicker {
         objectName: "soundsPicker"
         imageName: "speaker.wave.1"
-        text: "Sounds"
+        text: qsTr("Sounds")
         names: section.names
+        nameText: (name) => section.settings.choiceText(name)
         selectedName: section.settings.sounds
         onChosen: (name) => section.settings.sounds = name
     }

@@ -15,6 +15,8 @@ Item {
     property string text
     property var names: []
     property string selectedName
+    // The text shown for a name: the names are what is chosen and stored, the texts what the user reads.
+    property var nameText: (name) => name
     readonly property alias menu: menu
     readonly property alias button: button
     signal chosen(string name)
@@ -40,7 +42,7 @@ Item {
             id: button
             objectName: picker.objectName + " button"
             Accessible.role: Accessible.ComboBox
-            Accessible.name: picker.text + ": " + picker.selectedName
+            Accessible.name: picker.text + ": " + picker.nameText(picker.selectedName)
             focusPolicy: Qt.TabFocus
             Accessible.onPressAction: button.clicked()
             FocusRing { cornerRadius: 6; gap: 0 }
@@ -48,7 +50,7 @@ Item {
             implicitHeight: 44
             onClicked: menu.popup(button, button.width - menu.width, button.height)
             contentItem: Text {
-                text: picker.selectedName + "  \u2303\u2304"
+                text: picker.nameText(picker.selectedName) + "  \u2303\u2304"
                 color: Qt.rgba(0.6, 0.6, 0.62, button.down ? 0.6 : 1.0)
                 font.pixelSize: 17
                 verticalAlignment: Text.AlignVCenter
@@ -78,7 +80,7 @@ Item {
                 id: choiceItem
                 required property string modelData
                 objectName: "choice " + modelData
-                text: modelData
+                text: picker.nameText(modelData)
                 checkable: true
                 checked: modelData === picker.selectedName
                 onTriggered: picker.chosen(modelData)
@@ -86,7 +88,7 @@ Item {
                 // Drawn as plain text: "&" is part of a choice, not a shortcut mark.
                 contentItem: Text {
                     leftPadding: choiceItem.indicator ? choiceItem.indicator.width + choiceItem.spacing : 0
-                    text: choiceItem.modelData
+                    text: choiceItem.text
                     textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 17

@@ -33,7 +33,7 @@ Item {
         Button {
             id: closeButton
             objectName: "closeButton"
-            Accessible.name: "Close"
+            Accessible.name: qsTr("Close")
             implicitWidth: 30
             implicitHeight: 30
             onClicked: header.dismiss()

@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Haptics</source>
-        <translation>Respuesta háptica</translation>
+        <translation>Vibración</translation>
     </message>
     <message>
         <source>Sounds</source>

@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Haptics</source>
-        <translation>Retour haptique</translation>
+        <translation>Vibrations</translation>
     </message>
     <message>
         <source>Sounds</source>

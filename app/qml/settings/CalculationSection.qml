@@ -27,6 +27,9 @@ SettingsSection {
             text: qsTr("Decimals")
             color: "white"
             font.pixelSize: 17
+            // Another language's longer word gets smaller before it is cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 12
             maximumLineCount: 1
             elide: Text.ElideRight
             Layout.fillWidth: true

@@ -24,6 +24,9 @@ Item {
             color: "white"
             font.pixelSize: 32
             font.bold: true
+            // A longer title (another language's) gets smaller before it is cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 22
             elide: Text.ElideRight
             Accessible.role: Accessible.Heading
             Accessible.name: text

@@ -9,6 +9,7 @@ SettingsSection {
     required property SettingsModel settings
     property bool hideHaptic: false
     readonly property var names: settings.feedbackChoices
+    readonly property var shownNames: names.map(name => settings.choiceText(name))
 
     headerText: qsTr("Buttons")
 
@@ -18,7 +19,7 @@ SettingsSection {
         imageName: "hand.tap"
         text: qsTr("Haptics")
         names: section.names
-        nameText: (name) => section.settings.choiceText(name)
+        shownNames: section.shownNames
         selectedName: section.settings.haptics
         onChosen: (name) => section.settings.haptics = name
     }
@@ -28,7 +29,7 @@ SettingsSection {
         imageName: "speaker.wave.1"
         text: qsTr("Sounds")
         names: section.names
-        nameText: (name) => section.settings.choiceText(name)
+        shownNames: section.shownNames
         selectedName: section.settings.sounds
         onChosen: (name) => section.settings.sounds = name
     }

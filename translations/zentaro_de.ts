@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AddWidgetsWindow</name>
+    <message>
+        <source>Add Widgets</source>
+        <translation>Widgets hinzufügen</translation>
+    </message>
+    <message>
+        <source>Large Widget</source>
+        <translation>Großes Widget</translation>
+    </message>
+    <message>
+        <source>Small Widget</source>
+        <translation>Kleines Widget</translation>
+    </message>
+    <message>
+        <source>Controls Panel</source>
+        <translation>Bedienfeld</translation>
+    </message>
+    <message>
+        <source>Switches for the keys and the result, in a panel of their own.</source>
+        <translation>Schalter für die Tasten und das Ergebnis, in einem eigenen Feld.</translation>
+    </message>
+    <message>
+        <source>The whole calculator, with its keys and its result.</source>
+        <translation>Der ganze Rechner, mit seinen Tasten und seinem Ergebnis.</translation>
+    </message>
+    <message>
+        <source>Widgets stay on your desktop, below your windows, and work on the same calculation as the app. Drag one by its frame to move it; right-click it for its menu, where it can be removed.</source>
+        <translation>Widgets bleiben auf Ihrem Schreibtisch unter Ihren Fenstern und rechnen mit derselben Berechnung wie die App. Ziehen Sie ein Widget an seinem Rand, um es zu verschieben; ein Rechtsklick öffnet sein Menü, in dem es sich entfernen lässt.</translation>
+    </message>
+    <message>
+        <source>Preview of the %1</source>
+        <translation>Vorschau: %1</translation>
+    </message>
+    <message>
+        <source>Place %1</source>
+        <translation>%1 platzieren</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Platzieren</translation>
+    </message>
+    <message>
+        <source>Placed on your desktop.</source>
+        <translation>Auf Ihrem Schreibtisch platziert.</translation>
+    </message>
+    <message>
+        <source>Start Widgets at Login</source>
+        <translation>Widgets bei Anmeldung starten</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
     <name>AppAlert</name>
     <message>
         <source>OK</source>
@@ -841,6 +896,17 @@ Das behebt das Problem meistens.</translation>
     <message>
         <source>Zentaro</source>
         <translation>Zentaro</translation>
+    </message>
+</context>
+<context>
+    <name>zentaro::widgethost::AddWidgetsOffer</name>
+    <message>
+        <source>There is no such widget.</source>
+        <translation>Dieses Widget gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The widget could not be placed: its place could not be stored.</source>
+        <translation>Das Widget konnte nicht platziert werden: Sein Platz konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AddWidgetsWindow</name>
+    <message>
+        <source>Add Widgets</source>
+        <translation>Añadir widgets</translation>
+    </message>
+    <message>
+        <source>Large Widget</source>
+        <translation>Widget grande</translation>
+    </message>
+    <message>
+        <source>Small Widget</source>
+        <translation>Widget pequeño</translation>
+    </message>
+    <message>
+        <source>Controls Panel</source>
+        <translation>Panel de controles</translation>
+    </message>
+    <message>
+        <source>Switches for the keys and the result, in a panel of their own.</source>
+        <translation>Botones para las teclas y el resultado, en un panel propio.</translation>
+    </message>
+    <message>
+        <source>The whole calculator, with its keys and its result.</source>
+        <translation>La calculadora completa, con sus teclas y su resultado.</translation>
+    </message>
+    <message>
+        <source>Widgets stay on your desktop, below your windows, and work on the same calculation as the app. Drag one by its frame to move it; right-click it for its menu, where it can be removed.</source>
+        <translation>Los widgets permanecen en su escritorio, debajo de sus ventanas, y trabajan con el mismo cálculo que la app. Arrastre un widget por su borde para moverlo; haga clic derecho en él para abrir su menú, donde puede quitarlo.</translation>
+    </message>
+    <message>
+        <source>Preview of the %1</source>
+        <translation>Vista previa: %1</translation>
+    </message>
+    <message>
+        <source>Place %1</source>
+        <translation>Colocar %1</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Colocar</translation>
+    </message>
+    <message>
+        <source>Placed on your desktop.</source>
+        <translation>Colocado en su escritorio.</translation>
+    </message>
+    <message>
+        <source>Start Widgets at Login</source>
+        <translation>Abrir los widgets al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+</context>
+<context>
     <name>AppAlert</name>
     <message>
         <source>OK</source>
@@ -841,6 +896,17 @@ Esto suele resolver el problema.</translation>
     <message>
         <source>Zentaro</source>
         <translation>Zentaro</translation>
+    </message>
+</context>
+<context>
+    <name>zentaro::widgethost::AddWidgetsOffer</name>
+    <message>
+        <source>There is no such widget.</source>
+        <translation>Ese widget no existe.</translation>
+    </message>
+    <message>
+        <source>The widget could not be placed: its place could not be stored.</source>
+        <translation>No se pudo colocar el widget: no se pudo guardar su ubicación.</translation>
     </message>
 </context>
 </TS>

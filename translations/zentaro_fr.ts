@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AddWidgetsWindow</name>
+    <message>
+        <source>Add Widgets</source>
+        <translation>Ajouter des widgets</translation>
+    </message>
+    <message>
+        <source>Large Widget</source>
+        <translation>Grand widget</translation>
+    </message>
+    <message>
+        <source>Small Widget</source>
+        <translation>Petit widget</translation>
+    </message>
+    <message>
+        <source>Controls Panel</source>
+        <translation>Panneau de commandes</translation>
+    </message>
+    <message>
+        <source>Switches for the keys and the result, in a panel of their own.</source>
+        <translation>Des boutons pour les touches et le résultat, dans un panneau à part.</translation>
+    </message>
+    <message>
+        <source>The whole calculator, with its keys and its result.</source>
+        <translation>La calculatrice entière, avec ses touches et son résultat.</translation>
+    </message>
+    <message>
+        <source>Widgets stay on your desktop, below your windows, and work on the same calculation as the app. Drag one by its frame to move it; right-click it for its menu, where it can be removed.</source>
+        <translation>Les widgets restent sur votre bureau, sous vos fenêtres, et travaillent sur le même calcul que l&apos;app. Faites glisser un widget par son bord pour le déplacer ; un clic droit ouvre son menu, où vous pouvez le retirer.</translation>
+    </message>
+    <message>
+        <source>Preview of the %1</source>
+        <translation>Aperçu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Place %1</source>
+        <translation>Placer&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Placer</translation>
+    </message>
+    <message>
+        <source>Placed on your desktop.</source>
+        <translation>Placé sur votre bureau.</translation>
+    </message>
+    <message>
+        <source>Start Widgets at Login</source>
+        <translation>Lancer les widgets à la connexion</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+</context>
+<context>
     <name>AppAlert</name>
     <message>
         <source>OK</source>
@@ -841,6 +896,17 @@ Cela résout généralement le problème.</translation>
     <message>
         <source>Zentaro</source>
         <translation>Zentaro</translation>
+    </message>
+</context>
+<context>
+    <name>zentaro::widgethost::AddWidgetsOffer</name>
+    <message>
+        <source>There is no such widget.</source>
+        <translation>Ce widget n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The widget could not be placed: its place could not be stored.</source>
+        <translation>Le widget n&apos;a pas pu être placé&#xa0;: son emplacement n&apos;a pas pu être enregistré.</translation>
     </message>
 </context>
 </TS>

@@ -119,6 +119,9 @@ Window {
             anchors.fill: parent
             // A sheet covers the whole phone form: what lies behind it is hidden from assistive technology too.
             visible: window.isTabletForm || !(vobrelApp.showingSettings || vobrelApp.showingInstructions)
+            // The tablet form stays drawn, dimmed, around its sheet; to a reader it is hidden all the same.
+            Accessible.role: Accessible.Pane
+            property bool accessibleHidden: window.isTabletForm && (vobrelApp.showingSettings || vobrelApp.showingInstructions)
             sourceComponent: window.isTabletForm ? tabletForm : phoneForm
         }
     }

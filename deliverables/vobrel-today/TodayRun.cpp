@@ -9,6 +9,7 @@
 #include "platform/Feedback.h"
 #include "platform/GroupContainer.h"
 #include "platform/WidgetCenter.h"
+#include "platform/qt/AccessibleStates.h"
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/InterfaceLanguage.h"
 #include "platform/qt/LinkOpener.h"
@@ -52,6 +53,7 @@ int showPanel(const TodayCommandLine& command, int& argc, char* argv[]) {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Zentaro"));
     QGuiApplication::setDesktopFileName(QStringLiteral("vobrel-today"));
     platform::loadInterfaceLanguage(application);
+    platform::installAccessibleStates();
 
     platform::SingleInstance instance(platform::SingleInstance::socketPathFor(platform::groupContainerPath()) +
                                       QStringLiteral("-today"));

@@ -1,6 +1,7 @@
 #include "deliverables/vobrel-widgets/HostRun.h"
 
 #include "core/Session.h"
+#include "deliverables/vobrel-widgets/AddWidgetsOffer.h"
 #include "deliverables/vobrel-widgets/DesktopLayer.h"
 #include "deliverables/vobrel-widgets/HostCommandLine.h"
 #include "deliverables/vobrel-widgets/HostCommands.h"
@@ -11,6 +12,7 @@
 #include "platform/Feedback.h"
 #include "platform/GroupContainer.h"
 #include "platform/SystemInfo.h"
+#include "platform/qt/AccessibleStates.h"
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/InterfaceLanguage.h"
 #include "platform/qt/LinkOpener.h"
@@ -41,6 +43,7 @@ std::unique_ptr<QGuiApplication> makeApplication(int& argc, char* argv[]) {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Zentaro"));
     QGuiApplication::setDesktopFileName(QStringLiteral("vobrel-widgets"));
     platform::loadInterfaceLanguage(*application);
+    platform::installAccessibleStates();
     return application;
 }
 
@@ -123,11 +126,14 @@ int show(const HostCommandLine& command, int& argc, char* argv[]) {
     });
     QObject::connect(&instance, &platform::SingleInstance::linkReceived, &host, &WidgetHost::raise);
     host.start();
-    if (host.shown().empty()) {
-        std::fprintf(
-            stderr,
-            "vobrel-widgets: nothing is placed yet; place one with: vobrel-widgets place small|large|controls\n");
-    }
+    // Started with nothing placed, the host offers what this device can place.
+    DeviceFacts device;
+    device.isTablet = isTabletScreen(command.idiom);
+    device.systemMajorVersion = platform::SystemInfo::majorVersion();
+    device.decimalSeparator = core->calculator().decimalSeparator();
+    const intents::Provider provider(core->userDefaults(), core->calculator());
+    AddWidgetsOffer offer(placements, device, provider, autostart);
+    if (host.shown().empty()) host.offerWidgets(&offer);
     std::optional<TestControl> control;
     if (command.testControl) control.emplace(host);
     platform::releaseStartupMemoryOnceStarted();

@@ -24,6 +24,7 @@ QString TestControl::answer(const QString& line) {
             names << QString::fromLatin1(widgetui::placeableName(placeable));
         return names.join(QLatin1Char(' '));
     }
+    if (verb == QLatin1String("add-widgets")) return answerAddWidgets(words.mid(1));
     if (words.size() < 2) return QStringLiteral("error: %1 needs a window number").arg(verb);
     bool isNumber = false;
     const int index = words.at(1).toInt(&isNumber);
@@ -94,6 +95,38 @@ QString TestControl::answer(const QString& line) {
         return window->grabWindow().save(rest, "PNG") ? QStringLiteral("ok") : QStringLiteral("error: not written");
     }
     return QStringLiteral("error: unknown command %1").arg(verb);
+}
+
+// "add-widgets": "hidden", or "shown" and the kinds it offers; "add-widgets place KIND" presses that Place
+// button and answers what the card then says; "add-widgets grab PATH" writes the window as a PNG file;
+// "add-widgets close" closes the window as its close button does.
+QString TestControl::answerAddWidgets(const QStringList& words) {
+    QQuickWindow* window = host_.addWidgetsWindow();
+    if (!window || !window->isVisible()) return QStringLiteral("hidden");
+    if (words.isEmpty()) {
+        QStringList offered{QStringLiteral("shown")};
+        for (const QString& kind : {QStringLiteral("large"), QStringLiteral("small"), QStringLiteral("controls")}) {
+            if (findItem(window, QStringLiteral("place_") + kind)) offered << kind;
+        }
+        return offered.join(QLatin1Char(' '));
+    }
+    if (words.front() == QLatin1String("grab") && words.size() == 2) {
+        return window->grabWindow().save(words.at(1), "PNG") ? QStringLiteral("ok")
+                                                             : QStringLiteral("error: not written");
+    }
+    if (words.front() == QLatin1String("close")) {
+        window->close();
+        return QStringLiteral("ok");
+    }
+    if (words.front() == QLatin1String("place") && words.size() == 2) {
+        QQuickItem* button = findItem(window, QStringLiteral("place_") + words.at(1));
+        if (!button) return QStringLiteral("error: no Place button for %1").arg(words.at(1));
+        waitUntilLaidOut(*window, *button);
+        platform::click(button);
+        const QQuickItem* outcome = findItem(window, QStringLiteral("outcome_") + words.at(1));
+        return outcome ? outcome->property("text").toString() : QStringLiteral("error: no outcome");
+    }
+    return QStringLiteral("error: add-widgets takes nothing, place KIND, grab PATH or close");
 }
 
 }  // namespace zentaro::widgethost

@@ -23,6 +23,8 @@ class WidgetHost;
 //   menu N ITEM          opens window N's menu and chooses ITEM ("Remove Widget", "Vibrant", ...)
 //   rendering N          window N's rendering mode
 //   flags N              the desktop-layer flags of window N ("frameless tool below nofocus")
+//   add-widgets [place KIND | grab PATH | close]   the "Add Widgets" window: what it offers, its Place buttons,
+//                        a picture of it, closing
 class TestControl : public QObject {
     Q_OBJECT
 public:
@@ -32,6 +34,8 @@ public:
     QString answer(const QString& line);
 
 private:
+    QString answerAddWidgets(const QStringList& words);
+
     WidgetHost& host_;
     platform::StandardInputCommands input_;
 };

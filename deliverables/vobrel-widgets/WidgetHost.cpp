@@ -49,6 +49,7 @@ WidgetHost::WidgetHost(keypad::SurfaceSession& session, widgetui::Placements& pl
 
 WidgetHost::~WidgetHost() {
     for (const QPointer<QQuickWindow>& window : windows_) delete window.data();
+    delete addWidgets_.data();
 }
 
 void WidgetHost::onPlacementsChanged(std::function<void(const std::vector<widgetui::Placeable>&)> follower) {
@@ -154,11 +155,48 @@ QQuickWindow* WidgetHost::window(int index) const {
 }
 
 void WidgetHost::raise() {
+    if (shown_.empty() && offer_ != nullptr) {
+        offerWidgets(offer_);
+        return;
+    }
     for (const QPointer<QQuickWindow>& window : windows_) {
         if (!window) continue;
         window->show();
         window->raise();
     }
+}
+
+void WidgetHost::offerWidgets(QObject* offer) {
+    offer_ = offer;
+    if (addWidgets_) {
+        addWidgets_->show();
+        addWidgets_->raise();
+        addWidgets_->requestActivate();
+        return;
+    }
+    QQmlComponent component(&engine_, QUrl(QStringLiteral("qrc:/qt/qml/Zentaro/Widgets/qml/AddWidgetsWindow.qml")));
+    auto* window = qobject_cast<QQuickWindow*>(
+        component.createWithInitialProperties({{QStringLiteral("offer"), QVariant::fromValue(offer)}}));
+    if (window == nullptr) {
+        qCWarning(logging::widgets, "the Add Widgets window could not be made: %s",
+                  qUtf8Printable(component.errorString()));
+        return;
+    }
+    addWidgets_ = window;
+    // The window reads the offer to its end: it goes with it.
+    connect(offer, &QObject::destroyed, this, [this] {
+        delete addWidgets_.data();
+        offer_ = nullptr;
+    });
+    // A host with nothing placed has nothing to show once the offer is turned down.
+    connect(window, SIGNAL(closedWithNothingPlaced()), this, SLOT(quitIfNothingPlaced()));
+    window->show();
+    window->requestActivate();
+}
+
+void WidgetHost::quitIfNothingPlaced() {
+    const auto placed = placements_.list();
+    if (placed && placed->empty()) QCoreApplication::quit();
 }
 
 void WidgetHost::syncWindows() {

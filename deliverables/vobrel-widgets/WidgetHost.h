@@ -48,8 +48,14 @@ public:
 
     const std::vector<widgetui::Placeable>& shown() const { return shown_; }
     QQuickWindow* window(int index) const;
-    // Raises every window (a second start of the host asks for this).
+    // Raises every window (a second start of the host asks for this), or the "Add Widgets" window when
+    // nothing is placed.
     void raise();
+
+    // Shows the "Add Widgets" window, working on `offer` (an AddWidgetsOffer), now and whenever the host is
+    // raised with nothing placed. Closed with nothing placed, it ends the host.
+    void offerWidgets(QObject* offer);
+    QQuickWindow* addWidgetsWindow() const { return addWidgets_.data(); }
 
     // Called after the shown placements changed (the host's autostart follows them).
     void onPlacementsChanged(std::function<void(const std::vector<widgetui::Placeable>&)> follower);
@@ -70,6 +76,9 @@ public:
 signals:
     void windowsChanged();
 
+private slots:
+    void quitIfNothingPlaced();
+
 private:
     void syncWindows();
     void watchControlsFile();
@@ -86,6 +95,8 @@ private:
     std::vector<QPointer<QQuickWindow>> windows_;
     std::vector<std::string> keys_;
     std::function<void(const std::vector<widgetui::Placeable>&)> follower_;
+    QObject* offer_ = nullptr;
+    QPointer<QQuickWindow> addWidgets_;
 };
 
 }  // namespace zentaro::widgethost

@@ -7,6 +7,7 @@
 #include "platform/Feedback.h"
 #include "platform/GroupContainer.h"
 #include "platform/WidgetCenter.h"
+#include "platform/qt/AccessibleStates.h"
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/InterfaceLanguage.h"
 #include "platform/qt/LinkOpener.h"
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Zentaro"));
     QGuiApplication::setDesktopFileName(QStringLiteral("vobrel"));
     zentaro::platform::loadInterfaceLanguage(application);
+    zentaro::platform::installAccessibleStates();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Zentaro, the calculator."));

@@ -252,7 +252,8 @@ def screen_size():
     """The X screen's size in the program's own pixels (the display's divided by Qt's scale)."""
     found = re.search(r"Width: (\d+).*?Height: (\d+)", subprocess.run(["xwininfo", "-root"], capture_output=True,
                                                                    text=True).stdout, re.S)
-    scale = float(os.environ.get("QT_SCALE_FACTOR", "1"))
+    # Qt scales a window by its scale factor and by a font DPI set above 96, as desktops set it for large text.
+    scale = float(os.environ.get("QT_SCALE_FACTOR", "1")) * float(os.environ.get("QT_FONT_DPI", "96")) / 96
     return (0, 0, int(int(found.group(1)) / scale), int(int(found.group(2)) / scale)) if found else None
 
 
@@ -346,7 +347,8 @@ def on_screen(window, title, node):
     x, y, width, height = extents(node)
     if not found:
         return x, y, width, height
-    scale = float(os.environ.get("QT_SCALE_FACTOR", "1"))
+    # Qt scales a window by its scale factor and by a font DPI set above 96, as desktops set it for large text.
+    scale = float(os.environ.get("QT_SCALE_FACTOR", "1")) * float(os.environ.get("QT_FONT_DPI", "96")) / 96
     left, top = extents(window)[:2]
     return (int(found.group(1)) / scale + x - left, int(found.group(2)) / scale + y - top, width, height)
 
@@ -435,6 +437,19 @@ def check_app(program):
     check(has_state(more, pyatspi.STATE_SENSITIVE), "More Decimals is enabled below the most")
     press(more)
     check(pump_until(lambda: decimals() == before), f"More Decimals raises them again ({decimals()})")
+    # At the most decimals the button is drawn dimmed, and reported so.
+    while decimals() < 10:
+        shown = decimals()
+        press(more)
+        check(pump_until(lambda: decimals() == shown + 1), f"More Decimals raises them to {shown + 1}")
+    check(pump_until(lambda: not has_state(more, pyatspi.STATE_SENSITIVE)),
+          "More Decimals is reported disabled at the most")
+    press(fewer)
+    check(pump_until(lambda: has_state(more, pyatspi.STATE_SENSITIVE)), "and enabled again below it")
+    while decimals() > before:
+        shown = decimals()
+        press(fewer)
+        check(pump_until(lambda: decimals() == shown - 1), f"Fewer Decimals lowers them to {shown - 1}")
     events.clear()
     press_keysym("Escape")
     check(pump_until(lambda: not named(window, "Settings", {pyatspi.ROLE_DIALOG}) and named(window, "Equals")),
@@ -482,7 +497,8 @@ def open_menu_of(window, target, what):
 def click_at(x, y):
     """Clicks at a point given as the program's extents give it: in its own pixels, the display's divided by
     Qt's scale."""
-    scale = float(os.environ.get("QT_SCALE_FACTOR", "1"))
+    # Qt scales a window by its scale factor and by a font DPI set above 96, as desktops set it for large text.
+    scale = float(os.environ.get("QT_SCALE_FACTOR", "1")) * float(os.environ.get("QT_FONT_DPI", "96")) / 96
     pyatspi.Registry.generateMouseEvent(int(x * scale), int(y * scale), "b1c")
 
 
@@ -545,11 +561,23 @@ def check_closing_each(window, events):
 
     # A record's menu in the history: closed by Escape and by "Insert Result".
     press(one_named(window, "History", {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON}))
-    records = []
     # What takes no room on screen (a row the list keeps aside for reuse) is no record a reader meets.
-    pump_until(lambda: records.extend(node for node in descendants(window)
-                                      if (node.name or "").startswith("Result ") and node != result_line()
-                                      and extents(node)[2] > 0 and extents(node)[3] > 0) or records)
+    def shown_records():
+        return [node for node in descendants(window)
+                if (node.name or "").startswith("Result ") and node != result_line()
+                and extents(node)[2] > 0 and extents(node)[3] > 0]
+
+    # The history slides in and lays its rows out after it opens: the records are read once two readings a
+    # moment apart agree, so that none of them is a row about to be replaced.
+    readings = [[], None]
+
+    def settled():
+        time.sleep(0.25)
+        readings[:] = [shown_records(), readings[0]]
+        return readings[0] and readings[0] == readings[1]
+
+    pump_until(settled)
+    records = readings[0]
     check(bool(records), f"the history shows its records ({len(records)})")
     # A screen reader's review reads the records top to bottom, as they are drawn.
     tops = [extents(node)[1] for node in records]
@@ -605,9 +633,17 @@ def check_widget(program, title, prefix):
     # The Today panel opens compact, without its keys: "Show More" shows them.
     more = named(window, "Show More", {pyatspi.ROLE_PUSH_BUTTON})
     if more:
+
+        check(has_state(more[0], pyatspi.STATE_EXPANDABLE) and not has_state(more[0], pyatspi.STATE_EXPANDED),
+              '"Show More" is reported expandable and collapsed')
+        events.clear()
         press(more[0])
         check(pump_until(lambda: named(window, "Equals") and named(window, "Show Less")),
               '"Show More" shows the keys and becomes "Show Less"')
+        switch = named(window, "Show Less", {pyatspi.ROLE_PUSH_BUTTON})[0]
+        check(has_state(switch, pyatspi.STATE_EXPANDED), '"Show Less" is reported expanded')
+        check(pump_until(lambda: any(name == "Show Less" for _, _, name, *_ in events.seen)),
+              'the change is announced by the new name "Show Less"')
     check_keys(window)
     check_fits(window)
     check_calculation(window, events, prefix)
@@ -666,7 +702,7 @@ def dump(root, depth=0, limit=400):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("surface", choices=["app", "large", "controls", "today"])
+    parser.add_argument("surface", choices=["app", "tablet", "large", "controls", "today"])
     parser.add_argument("program")
     parser.add_argument("--grab", help="the program that saves the screen as a picture")
     parser.add_argument("--picture", help="where the picture of the screen goes once the checks are done")
@@ -679,6 +715,9 @@ def main():
     programs = []
     try:
         environment_program = [arguments.program]
+        if arguments.surface == "tablet":
+            # The app in the form a tablet or a desktop screen gets: its sheets float over the calculator.
+            environment_program.append("--idiom=tablet")
         if arguments.surface in ("large", "controls"):
             placing = subprocess.run([arguments.program, "place", arguments.surface],
                                      env=dict(os.environ, ZENTARO_GROUP_DIR=folder), capture_output=True)
@@ -689,7 +728,7 @@ def main():
         if arguments.dump:
             pump_until(lambda: False, 4)
             dump(program.application)
-        elif arguments.surface == "app":
+        elif arguments.surface in ("app", "tablet"):
             check_app(program)
         elif arguments.surface == "large":
             check_widget(program, "Zentaro — Large Widget", "Result")

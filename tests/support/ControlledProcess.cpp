@@ -44,4 +44,8 @@ int ControlledProcess::stop() {
     return process_.exitCode();
 }
 
+bool ControlledProcess::endsWithin(int milliseconds) {
+    return process_.state() == QProcess::NotRunning || process_.waitForFinished(milliseconds);
+}
+
 }  // namespace zentaro::testing

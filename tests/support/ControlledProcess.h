@@ -28,6 +28,8 @@ public:
     std::string askUntil(const std::string& command, const std::string& expected);
     // Closes the program's input and waits for it to end; its exit code.
     int stop();
+    // Whether the program ends by itself, its input still open, within `milliseconds`.
+    bool endsWithin(int milliseconds);
 
 private:
     QProcess process_;

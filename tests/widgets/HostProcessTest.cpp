@@ -46,8 +46,8 @@ protected:
     }
 
     // The host and the app with their test controls on standard input.
-    void startHost() {
-        host_ = std::make_unique<ControlledProcess>(environment(), VOBREL_WIDGETS_PATH, QStringList{});
+    void startHost(const QStringList& arguments = {}) {
+        host_ = std::make_unique<ControlledProcess>(environment(), VOBREL_WIDGETS_PATH, arguments);
         ASSERT_TRUE(host_->started());
     }
     void startApp() {
@@ -249,6 +249,38 @@ TEST_F(HostProcessTest, StateFilesThatAreNoFilesNeitherHangNorFillMemory) {
     EXPECT_EQ(ask("windows"), "large");
     EXPECT_EQ(ask("position 0"), "24,24");
     EXPECT_EQ(ask("rendering 0"), "fullColor");
+}
+
+// A host started with nothing placed offers what the device can place; a Place button shows the widget at
+// once and turns on starting at login, and the offer stays open for more.
+TEST_F(HostProcessTest, NothingPlacedOpensTheOfferWhosePlaceButtonsShowWidgetsAtOnce) {
+    const std::filesystem::path autostart = folder_ / "config" / "autostart" / "vobrel-widgets.desktop";
+    startHost({QStringLiteral("--idiom"), QStringLiteral("tablet")});
+    // A desktop screen gets the tablet's choice: the large widget and the controls panel, no small one.
+    ASSERT_EQ(ask("add-widgets"), "shown large controls");
+    EXPECT_EQ(ask("windows"), "");
+    EXPECT_FALSE(std::filesystem::exists(autostart));
+
+    EXPECT_EQ(ask("add-widgets place large"), "Placed on your desktop.");
+    EXPECT_EQ(askUntil("windows", "large"), "large");
+    EXPECT_EQ(widgets({"list"}).out.substr(0, 5), "large");
+    EXPECT_TRUE(std::filesystem::exists(autostart));
+    EXPECT_EQ(ask("add-widgets place controls"), "Placed on your desktop.");
+    EXPECT_EQ(askUntil("windows", "large controls"), "large controls");
+
+    // Closed once something is placed, the host goes on showing it.
+    EXPECT_EQ(ask("add-widgets close"), "ok");
+    EXPECT_EQ(ask("add-widgets"), "hidden");
+    EXPECT_EQ(ask("windows"), "large controls");
+}
+
+TEST_F(HostProcessTest, TheOfferClosedWithNothingPlacedEndsTheHost) {
+    startHost({QStringLiteral("--idiom"), QStringLiteral("phone")});
+    ASSERT_EQ(ask("add-widgets"), "shown large small controls");
+    EXPECT_EQ(ask("add-widgets close"), "ok");
+    EXPECT_TRUE(host_->endsWithin(10000));
+    EXPECT_EQ(host_->stop(), 0);
+    EXPECT_EQ(widgets({"list"}).out, "");
 }
 
 TEST_F(HostProcessTest, TheUsersChoiceOfStartingAtLoginStays) {

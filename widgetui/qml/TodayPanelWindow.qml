@@ -145,11 +145,10 @@ Window {
             color: TodayAppearance.secondaryLabelColor
             font.pixelSize: 13
             font.weight: Font.Medium
-            // A toggle to assistive technology: checked while the panel shows more.
+            // A disclosure button to assistive technology: expanded while the panel shows its keys.
             Accessible.role: Accessible.Button
             Accessible.name: text
-            Accessible.checkable: true
-            Accessible.checked: controller.expanded
+            property bool accessibleExpanded: controller.expanded
             Accessible.onPressAction: controller.expanded = !controller.expanded
             activeFocusOnTab: visible
             Keys.onSpacePressed: controller.expanded = !controller.expanded

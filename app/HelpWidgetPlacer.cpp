@@ -9,6 +9,7 @@
 #include "platform/WidgetCenter.h"
 #include "platform/qt/LogCategories.h"
 #include "widgetui/HostAutostart.h"
+#include "widgetui/PlacementRefusal.h"
 #include "widgetui/Placements.h"
 
 #include <QtQml/qqmlextensionplugin.h>
@@ -73,8 +74,9 @@ std::pair<bool, QString> placeNow(keypad::SurfaceSession& session, widgetui::Pla
                         QCoreApplication::translate("HelpWidgetPlacer", "The widget host (vobrel-widgets) shows it.")};
         }
         case widgetui::PlacementOutcome::Status::unavailable:
-            return {false, QCoreApplication::translate("HelpWidgetPlacer", "Not placed: %1.")
-                               .arg(QString::fromStdString(outcome.reason))};
+            return {
+                false,
+                QCoreApplication::translate("HelpWidgetPlacer", "Not placed: %1.").arg(widgetui::refusalText(outcome))};
         case widgetui::PlacementOutcome::Status::notStored:
             break;
         }

@@ -641,6 +641,16 @@ Das behebt das Problem meistens.</translation>
     </message>
 </context>
 <context>
+    <name>PlacementRefusal</name>
+    <message numerus="yes">
+        <source>%n widgets are placed, the most a host shows</source>
+        <translation>
+            <numerusform>%n Widget ist platziert, mehr zeigt ein Host nicht</numerusform>
+            <numerusform>%n Widgets sind platziert, mehr zeigt ein Host nicht</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Off</source>

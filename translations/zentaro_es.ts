@@ -641,6 +641,16 @@ Esto suele resolver el problema.</translation>
     </message>
 </context>
 <context>
+    <name>PlacementRefusal</name>
+    <message numerus="yes">
+        <source>%n widgets are placed, the most a host shows</source>
+        <translation>
+            <numerusform>%n widget está colocado, el máximo que muestra un anfitrión</numerusform>
+            <numerusform>%n widgets están colocados, el máximo que muestra un anfitrión</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Off</source>

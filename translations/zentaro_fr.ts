@@ -641,6 +641,16 @@ Cela résout généralement le problème.</translation>
     </message>
 </context>
 <context>
+    <name>PlacementRefusal</name>
+    <message numerus="yes">
+        <source>%n widgets are placed, the most a host shows</source>
+        <translation>
+            <numerusform>%n widget est placé, le maximum qu&apos;un hôte affiche</numerusform>
+            <numerusform>%n widgets sont placés, le maximum qu&apos;un hôte affiche</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Off</source>

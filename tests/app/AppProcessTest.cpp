@@ -62,6 +62,7 @@ TEST_F(AppProcessTest, ItShowsTheLanguageOfTheEnvironment) {
         {"LANG", "de_DE.UTF-8", "Töne", "Töne: App und Widgets", "Geteilt durch"},
         {"LANG", "fr_FR.UTF-8", "Sons", "Sons: App et widgets", "Diviser"},
         {"LANGUAGE", "es_ES:de_DE", "Sonidos", "Sonidos: App y widgets", "Dividir"},
+        {"LANGUAGE", "en_GB:de_DE", "Sounds", "Sounds: App & Widgets", "Divide"},
         {"LC_ALL", "de_AT.UTF-8", "Töne", "Töne: App und Widgets", "Geteilt durch"},
         {"LANG", "pt_BR.UTF-8", "Sounds", "Sounds: App & Widgets", "Divide"},
     };

@@ -1,0 +1,16 @@
+#include "widgetui/PlacementRefusal.h"
+
+#include <QCoreApplication>
+
+namespace zentaro::widgetui {
+
+QString refusalText(const PlacementOutcome& outcome) {
+    if (outcome.placedWidgets > 0) {
+        const int placed = static_cast<int>(outcome.placedWidgets);
+        return QCoreApplication::translate("PlacementRefusal", "%n widgets are placed, the most a host shows", nullptr,
+                                           placed);
+    }
+    return QString::fromStdString(outcome.reason);
+}
+
+}  // namespace zentaro::widgetui

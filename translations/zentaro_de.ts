@@ -343,7 +343,7 @@ Das behebt das Problem meistens.</translation>
     </message>
     <message>
         <source>The widget host (vobrel-widgets) shows it.</source>
-        <translation>Der Widget-Host (vobrel-widgets) zeigt es an.</translation>
+        <translation>Das Widget-Programm (vobrel-widgets) zeigt es an.</translation>
     </message>
     <message>
         <source>Not placed: %1.</source>
@@ -645,8 +645,8 @@ Das behebt das Problem meistens.</translation>
     <message numerus="yes">
         <source>%n widgets are placed, the most a host shows</source>
         <translation>
-            <numerusform>%n Widget ist platziert, mehr zeigt ein Host nicht</numerusform>
-            <numerusform>%n Widgets sind platziert, mehr zeigt ein Host nicht</numerusform>
+            <numerusform>%n Widget ist platziert, mehr zeigt das Widget-Programm nicht</numerusform>
+            <numerusform>%n Widgets sind platziert, mehr zeigt das Widget-Programm nicht</numerusform>
         </translation>
     </message>
 </context>

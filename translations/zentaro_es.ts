@@ -343,7 +343,7 @@ Esto suele resolver el problema.</translation>
     </message>
     <message>
         <source>The widget host (vobrel-widgets) shows it.</source>
-        <translation>El anfitrión de widgets (vobrel-widgets) lo muestra.</translation>
+        <translation>El programa de widgets (vobrel-widgets) lo muestra.</translation>
     </message>
     <message>
         <source>Not placed: %1.</source>
@@ -645,8 +645,8 @@ Esto suele resolver el problema.</translation>
     <message numerus="yes">
         <source>%n widgets are placed, the most a host shows</source>
         <translation>
-            <numerusform>%n widget está colocado, el máximo que muestra un anfitrión</numerusform>
-            <numerusform>%n widgets están colocados, el máximo que muestra un anfitrión</numerusform>
+            <numerusform>%n widget está colocado, el máximo que muestra el programa de widgets</numerusform>
+            <numerusform>%n widgets están colocados, el máximo que muestra el programa de widgets</numerusform>
         </translation>
     </message>
 </context>

@@ -343,7 +343,7 @@ Cela résout généralement le problème.</translation>
     </message>
     <message>
         <source>The widget host (vobrel-widgets) shows it.</source>
-        <translation>L&apos;hôte des widgets (vobrel-widgets) l&apos;affiche.</translation>
+        <translation>Le programme des widgets (vobrel-widgets) l&apos;affiche.</translation>
     </message>
     <message>
         <source>Not placed: %1.</source>
@@ -645,8 +645,8 @@ Cela résout généralement le problème.</translation>
     <message numerus="yes">
         <source>%n widgets are placed, the most a host shows</source>
         <translation>
-            <numerusform>%n widget est placé, le maximum qu&apos;un hôte affiche</numerusform>
-            <numerusform>%n widgets sont placés, le maximum qu&apos;un hôte affiche</numerusform>
+            <numerusform>%n widget est placé, le maximum qu&apos;affiche le programme des widgets</numerusform>
+            <numerusform>%n widgets sont placés, le maximum qu&apos;affiche le programme des widgets</numerusform>
         </translation>
     </message>
 </context>

@@ -45,14 +45,14 @@ TEST_P(InterfaceLanguageTest, TheModelsSpeakTheLoadedLanguageWithItsPluralForms)
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, InterfaceLanguageTest,
-    ::testing::Values(LanguageRow{"en_US", 48, "48 widgets are placed, the most a host shows", "Divide"},
-                      LanguageRow{"de_DE", 48, "48 Widgets sind platziert, mehr zeigt ein Host nicht", "Geteilt durch"},
-                      LanguageRow{"de_AT", 1, "1 Widget ist platziert, mehr zeigt ein Host nicht", "Geteilt durch"},
-                      LanguageRow{"fr_FR", 1, "1 widget est placé, le maximum qu'un hôte affiche", "Diviser"},
-                      LanguageRow{"fr_FR", 2, "2 widgets sont placés, le maximum qu'un hôte affiche", "Diviser"},
-                      LanguageRow{"es_ES", 48, "48 widgets están colocados, el máximo que muestra un anfitrión",
-                                  "Dividir"},
-                      LanguageRow{"es_MX", 0, "the command line's reason", "Dividir"}));
+    ::testing::Values(
+        LanguageRow{"en_US", 48, "48 widgets are placed, the most a host shows", "Divide"},
+        LanguageRow{"de_DE", 48, "48 Widgets sind platziert, mehr zeigt das Widget-Programm nicht", "Geteilt durch"},
+        LanguageRow{"de_AT", 1, "1 Widget ist platziert, mehr zeigt das Widget-Programm nicht", "Geteilt durch"},
+        LanguageRow{"fr_FR", 1, "1 widget est placé, le maximum qu'affiche le programme des widgets", "Diviser"},
+        LanguageRow{"fr_FR", 2, "2 widgets sont placés, le maximum qu'affiche le programme des widgets", "Diviser"},
+        LanguageRow{"es_ES", 48, "48 widgets están colocados, el máximo que muestra el programa de widgets", "Dividir"},
+        LanguageRow{"es_MX", 0, "the command line's reason", "Dividir"}));
 
 }  // namespace
 }  // namespace zentaro::widgetui

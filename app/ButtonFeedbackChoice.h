@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/InterfaceText.h"
 #include "core/UserDefaults.h"
 
 #include <array>
@@ -7,8 +8,11 @@
 
 namespace zentaro::app {
 
-// The settings sheet shows each pair of feedback flags (app presses, widget presses) as one of four choices.
-inline constexpr std::array<std::string_view, 4> buttonFeedbackChoices = {"Off", "App", "Widgets", "App & Widgets"};
+// The settings sheet shows each pair of feedback flags (app presses, widget presses) as one of four choices,
+// named here in English (the names the settings pass around) and shown in the user's language.
+inline constexpr std::array<std::string_view, 4> buttonFeedbackChoices = {
+    ZENTARO_INTERFACE_TEXT("Settings", "Off"), ZENTARO_INTERFACE_TEXT("Settings", "App"),
+    ZENTARO_INTERFACE_TEXT("Settings", "Widgets"), ZENTARO_INTERFACE_TEXT("Settings", "App & Widgets")};
 
 struct FeedbackFlags {
     bool app = false;

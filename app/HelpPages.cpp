@@ -2,6 +2,7 @@
 
 #include "app/InstructionPages.h"
 
+#include <QCoreApplication>
 #include <QVariantMap>
 
 namespace zentaro::app {
@@ -29,7 +30,8 @@ QVariantList HelpPages::instructionOptions(bool isTablet, int systemMajorVersion
     QVariantList options;
     for (const InstructionOption& option : app::instructionOptions(isTablet, systemMajorVersion)) {
         options.append(QVariantMap{
-            {QStringLiteral("text"), QString::fromStdString(option.text)},
+            {QStringLiteral("name"), QString::fromStdString(option.text)},
+            {QStringLiteral("text"), QCoreApplication::translate("Help", option.text.c_str())},
             {QStringLiteral("image"), QString::fromStdString(option.image)},
             {QStringLiteral("page"), pageName(option.page)},
         });
@@ -44,7 +46,8 @@ QVariantList HelpPages::installRows(bool isIpad, int systemMajorVersion) const {
     for (const HelpInstallRow& row : helpInstallRows(isIpad, systemMajorVersion)) {
         rows.append(QVariantMap{
             {QStringLiteral("imageName"), QString::fromStdString(row.imageName)},
-            {QStringLiteral("buttonText"), QString::fromStdString(row.buttonText)},
+            {QStringLiteral("name"), QString::fromStdString(row.buttonText)},
+            {QStringLiteral("buttonText"), QCoreApplication::translate("Help", row.buttonText.c_str())},
             {QStringLiteral("selectedIndex"), row.selectedIndex},
         });
     }

@@ -14,10 +14,11 @@ class HelpPages : public QObject {
 public:
     using QObject::QObject;
 
-    // {text, image, page} in switcher order; `page` names the page view ("iPhoneHomeScreen", ...).
+    // {name, text, image, page} in switcher order: `text` shown in the user's language, `name` the same in
+    // English, which names the option's item; `page` names the page view ("iPhoneHomeScreen", ...).
     Q_INVOKABLE QVariantList instructionOptions(bool isTablet, int systemMajorVersion) const;
     Q_INVOKABLE int controlCenterIndex(bool isTablet) const;
-    // {imageName, buttonText, selectedIndex} of the "How To Install" block.
+    // {imageName, name, buttonText, selectedIndex} of the "How To Install" block, `name` the English text.
     Q_INVOKABLE QVariantList installRows(bool isIpad, int systemMajorVersion) const;
 };
 

@@ -9,9 +9,11 @@
 #include "platform/WidgetCenter.h"
 #include "platform/qt/LogCategories.h"
 #include "widgetui/HostAutostart.h"
+#include "widgetui/PlacementRefusal.h"
 #include "widgetui/Placements.h"
 
 #include <QtQml/qqmlextensionplugin.h>
+#include <QCoreApplication>
 #include <QProcess>
 
 #include <exception>
@@ -32,11 +34,11 @@ widgetui::Placements placementsOf(keypad::SurfaceSession& session) {
 QString placedText(widgetui::Placeable placeable) {
     switch (placeable) {
     case widgetui::Placeable::small:
-        return QStringLiteral("Small widget placed.");
+        return QCoreApplication::translate("HelpWidgetPlacer", "Small widget placed.");
     case widgetui::Placeable::large:
-        return QStringLiteral("Large widget placed.");
+        return QCoreApplication::translate("HelpWidgetPlacer", "Large widget placed.");
     case widgetui::Placeable::controls:
-        return QStringLiteral("Controls panel placed.");
+        return QCoreApplication::translate("HelpWidgetPlacer", "Controls panel placed.");
     }
     return {};
 }
@@ -67,16 +69,22 @@ std::pair<bool, QString> placeNow(keypad::SurfaceSession& session, widgetui::Pla
             std::ostringstream problem;
             widgetui::autostartFollows(autostart, placements, problem);
             if (!problem.str().empty()) qCWarning(logging::platform, "%s", problem.str().c_str());
-            return {true, placedText(placeable) + QStringLiteral(" The widget host (vobrel-widgets) shows it.")};
+            return {true,
+                    placedText(placeable) + u' ' +
+                        QCoreApplication::translate("HelpWidgetPlacer", "The widget host (vobrel-widgets) shows it.")};
         }
         case widgetui::PlacementOutcome::Status::unavailable:
-            return {false, QStringLiteral("Not placed: %1.").arg(QString::fromStdString(outcome.reason))};
+            return {
+                false,
+                QCoreApplication::translate("HelpWidgetPlacer", "Not placed: %1.").arg(widgetui::refusalText(outcome))};
         case widgetui::PlacementOutcome::Status::notStored:
             break;
         }
-        return {false, QStringLiteral("Not placed: the placement could not be stored.")};
+        return {false,
+                QCoreApplication::translate("HelpWidgetPlacer", "Not placed: the placement could not be stored.")};
     } catch (const std::exception& error) {
-        return {false, QStringLiteral("Not placed: %1").arg(QString::fromLocal8Bit(error.what()))};
+        return {false, QCoreApplication::translate("HelpWidgetPlacer", "Not placed: %1")
+                           .arg(QString::fromLocal8Bit(error.what()))};
     }
 }
 
@@ -110,7 +118,8 @@ bool HelpWidgetPlacer::offers(const QString& kind) const {
 bool HelpWidgetPlacer::place(const QString& kind) {
     const auto placeable = widgetui::placeableNamed(kind.toStdString());
     if (!placeable) {
-        tell(false, QStringLiteral("Not placed: there is no widget named \"%1\".").arg(kind));
+        tell(false,
+             QCoreApplication::translate("HelpWidgetPlacer", "Not placed: there is no widget named \"%1\".").arg(kind));
         return false;
     }
     // Placing writes the stores and calculates the widget's first entry: on the press thread, after the

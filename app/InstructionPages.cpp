@@ -1,5 +1,7 @@
 #include "app/InstructionPages.h"
 
+#include "core/InterfaceText.h"
+
 namespace zentaro::app {
 namespace {
 
@@ -10,16 +12,19 @@ bool hasControlCenter(int systemMajorVersion) { return systemMajorVersion >= 18;
 std::vector<InstructionOption> instructionOptions(bool isTablet, int systemMajorVersion) {
     std::vector<InstructionOption> options;
     if (isTablet) {
-        options.push_back({"Home", "house.fill", InstructionPage::iPadHomeScreen});
+        options.push_back({ZENTARO_INTERFACE_TEXT("Help", "Home"), "house.fill", InstructionPage::iPadHomeScreen});
         if (hasControlCenter(systemMajorVersion)) {
-            options.push_back({"Control Center", "square.text.square.fill", InstructionPage::iPadControlCenter});
+            options.push_back({ZENTARO_INTERFACE_TEXT("Help", "Control Center"), "square.text.square.fill",
+                               InstructionPage::iPadControlCenter});
         }
         return options;
     }
-    options.push_back({"Home", "house.fill", InstructionPage::iPhoneHomeScreen});
-    options.push_back({"StandBy", "square.and.at.rectangle.fill", InstructionPage::iPhoneStandbyMode});
+    options.push_back({ZENTARO_INTERFACE_TEXT("Help", "Home"), "house.fill", InstructionPage::iPhoneHomeScreen});
+    options.push_back({ZENTARO_INTERFACE_TEXT("Help", "StandBy"), "square.and.at.rectangle.fill",
+                       InstructionPage::iPhoneStandbyMode});
     if (hasControlCenter(systemMajorVersion)) {
-        options.push_back({"Control Center", "square.text.square.fill", InstructionPage::iPhoneControlCenter});
+        options.push_back({ZENTARO_INTERFACE_TEXT("Help", "Control Center"), "square.text.square.fill",
+                           InstructionPage::iPhoneControlCenter});
     }
     return options;
 }
@@ -27,10 +32,11 @@ std::vector<InstructionOption> instructionOptions(bool isTablet, int systemMajor
 int controlCenterIndex(bool isTablet) { return isTablet ? 1 : 2; }
 
 std::vector<HelpInstallRow> helpInstallRows(bool isIpad, int systemMajorVersion) {
-    std::vector<HelpInstallRow> rows{{"house.fill", "Home Screen Widgets", 0}};
-    if (!isIpad) rows.push_back({"square.and.at.rectangle.fill", "StandBy Widgets", 1});
+    std::vector<HelpInstallRow> rows{{"house.fill", ZENTARO_INTERFACE_TEXT("Help", "Home Screen Widgets"), 0}};
+    if (!isIpad) rows.push_back({"square.and.at.rectangle.fill", ZENTARO_INTERFACE_TEXT("Help", "StandBy Widgets"), 1});
     if (systemMajorVersion > 17) {
-        rows.push_back({"square.text.square.fill", "Control Center Widgets", controlCenterIndex(isIpad)});
+        rows.push_back({"square.text.square.fill", ZENTARO_INTERFACE_TEXT("Help", "Control Center Widgets"),
+                        controlCenterIndex(isIpad)});
     }
     return rows;
 }

@@ -14,7 +14,8 @@ enum class InstructionPage {
     iPadControlCenter
 };
 
-// One option of the page switcher: its title, its system symbol and the page it shows.
+// One option of the page switcher: its title (in English, as marked for translation), its system symbol and
+// the page it shows.
 struct InstructionOption {
     std::string text;
     std::string image;
@@ -30,7 +31,8 @@ std::vector<InstructionOption> instructionOptions(bool isTablet, int systemMajor
 // The Control Center page's index, which is also the page that shows no restart warning.
 int controlCenterIndex(bool isTablet);
 
-// One row of the help sheet's "How To Install" block: it opens the instructions on `selectedIndex`.
+// One row of the help sheet's "How To Install" block (its text in English, as marked for translation): it
+// opens the instructions on `selectedIndex`.
 struct HelpInstallRow {
     std::string imageName;
     std::string buttonText;

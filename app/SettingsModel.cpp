@@ -15,6 +15,7 @@
 #include "platform/qt/LinkOpener.h"
 #include "platform/qt/StoreWatcher.h"
 
+#include <QCoreApplication>
 #include <QSysInfo>
 #include <QUrl>
 
@@ -97,6 +98,10 @@ QStringList SettingsModel::feedbackChoices() {
     QStringList choices;
     for (const std::string_view choice : buttonFeedbackChoices) choices.append(fromView(choice));
     return choices;
+}
+
+QString SettingsModel::choiceText(const QString& choice) {
+    return QCoreApplication::translate("Settings", choice.toUtf8().constData());
 }
 
 void SettingsModel::setHaptics(const QString& choice) {

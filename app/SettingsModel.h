@@ -56,6 +56,8 @@ public:
     void setDecimals(int decimals);
 
     static QStringList feedbackChoices();
+    // A choice of feedbackChoices as the user reads it, in the interface's language.
+    Q_INVOKABLE static QString choiceText(const QString& choice);
     QString haptics() const { return haptics_; }
     void setHaptics(const QString& choice);
     QString sounds() const { return sounds_; }

@@ -1,5 +1,6 @@
 #include "intents/ControlWidgets.h"
 
+#include "core/InterfaceText.h"
 #include "core/StoredCalculation.h"
 
 namespace zentaro::intents {
@@ -20,7 +21,8 @@ std::string CControlWidget::iconName() const {
 const char* CControlWidgetDisplay::kind() const { return displayType == DisplayType::result ? "Result" : "Equation"; }
 
 const char* CControlWidgetDisplay::displayName() const {
-    return displayType == DisplayType::result ? "Display Result" : "Display Expression";
+    return displayType == DisplayType::result ? ZENTARO_INTERFACE_TEXT("Controls", "Display Result")
+                                              : ZENTARO_INTERFACE_TEXT("Controls", "Display Expression");
 }
 
 const char* CControlWidgetDisplay::iconSymbol() const {
@@ -28,7 +30,8 @@ const char* CControlWidgetDisplay::iconSymbol() const {
 }
 
 const char* CControlWidgetDisplay::labelText() const {
-    return displayType == DisplayType::result ? "Result" : "Expression";
+    return displayType == DisplayType::result ? ZENTARO_INTERFACE_TEXT("Controls", "Result")
+                                              : ZENTARO_INTERFACE_TEXT("Controls", "Expression");
 }
 
 std::optional<std::string> CControlWidgetDisplay::actionLabel(bool isActive, core::UserDefaults& userDefaults,
@@ -40,26 +43,27 @@ std::optional<std::string> CControlWidgetDisplay::actionLabel(bool isActive, cor
 
 std::vector<CControlWidget> standardKeyControls(const std::string& decimalSeparator) {
     return {
-        keyControl("Clear", "AC", "c"),
-        keyControl("Percent", "%", {}, "custom.percent.circle.fill"),
-        keyControl("Delete", "\u232B", {}, "custom.delete.left.circle.fill"),
-        keyControl("Divide", "\u00F7", "divide"),
-        keyControl("Seven", "7"),
-        keyControl("Eight", "8"),
-        keyControl("Nine", "9"),
-        keyControl("Multiply", "\u00D7", "multiply"),
-        keyControl("Four", "4"),
-        keyControl("Five", "5"),
-        keyControl("Six", "6"),
-        keyControl("Minus", "-", "minus"),
-        keyControl("One", "1"),
-        keyControl("Two", "2"),
-        keyControl("Three", "3"),
-        keyControl("Plus", "+", "plus"),
-        keyControl("Plus/Minus", "+/-", "plusminus"),
-        keyControl("Zero", "0"),
-        keyControl("Decimal Separator", decimalSeparator, {}, decimalSeparator == "," ? "comma" : "dot"),
-        keyControl("Equal", "=", "equal"),
+        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Clear"), "AC", "c"),
+        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Percent"), "%", {}, "custom.percent.circle.fill"),
+        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Delete"), "\u232B", {}, "custom.delete.left.circle.fill"),
+        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Divide"), "\u00F7", "divide"),
+        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Seven"), "7"),
+        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Eight"), "8"),
+        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Nine"), "9"),
+        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Multiply"), "\u00D7", "multiply"),
+        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Four"), "4"),
+        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Five"), "5"),
+        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Six"), "6"),
+        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Minus"), "-", "minus"),
+        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "One"), "1"),
+        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Two"), "2"),
+        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Three"), "3"),
+        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Plus"), "+", "plus"),
+        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Plus/Minus"), "+/-", "plusminus"),
+        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Zero"), "0"),
+        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Decimal Separator"), decimalSeparator, {},
+                   decimalSeparator == "," ? "comma" : "dot"),
+        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Equal"), "=", "equal"),
     };
 }
 

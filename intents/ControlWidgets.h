@@ -14,7 +14,7 @@ namespace zentaro::intents {
 // One key of the calculator as a control of the controls panel: an on/off control that is always shown off and
 // presses its key each time it is switched.
 struct CControlWidget {
-    std::string title;   // the control's name, kind and display name
+    std::string title;   // the control's name, kind and display name, in English (translated where shown)
     std::string button;  // the key it presses
     std::optional<std::string> systemImage;
     std::optional<std::string> image;  // our own image; wins over the system symbol

@@ -1,5 +1,7 @@
 #include "intents/TodayController.h"
 
+#include "core/InterfaceText.h"
+
 namespace zentaro::intents {
 
 TodayViewController::Size TodayViewController::preferredContentSize(DisplayMode mode, Size maximum) {
@@ -7,7 +9,7 @@ TodayViewController::Size TodayViewController::preferredContentSize(DisplayMode 
 }
 
 std::string TodayViewController::topLine(std::string_view storedResult) {
-    return storedResult == "Error" ? std::string("Error") : std::string();
+    return storedResult == "Error" ? std::string(ZENTARO_INTERFACE_TEXT("Calculation", "Error")) : std::string();
 }
 
 }  // namespace zentaro::intents

@@ -28,7 +28,8 @@ public:
 
     // Expanded: the full width and 345 tall; compact: whatever the host offers at most.
     static Size preferredContentSize(DisplayMode mode, Size maximum);
-    // The top line shows "Error" when the stored result is "Error", and nothing otherwise.
+    // The top line shows "Error" (in English, translated where it is shown) when the stored result is "Error",
+    // and nothing otherwise.
     static std::string topLine(std::string_view storedResult);
 
     void viewWillDisappear() const {

@@ -8,6 +8,7 @@
 #include "platform/qt/LogCategories.h"
 #include "platform/qt/StoreWatcher.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 
 #include <algorithm>
@@ -88,7 +89,7 @@ void CalculationDisplay::setState(const DisplayState& state) {
     // The one rule for a failed calculation; the app's result line follows the Today panel's top line.
     const std::string topLine = intents::TodayViewController::topLine(state.storedResult);
     isError_ = !topLine.empty();
-    topLine_ = QString::fromStdString(topLine);
+    topLine_ = QCoreApplication::translate("Calculation", topLine.c_str());
     equation_ = QString::fromStdString(state.equation);
     result_ = isError_ ? topLine_ : QString::fromStdString(state.result);
     decimals_ = static_cast<int>(std::clamp<std::int64_t>(state.decimals, INT_MIN, INT_MAX));

@@ -16,7 +16,7 @@ struct KeyDefinition {
     std::string label;       // what the key shows
     std::string identifier;  // what it sends to the key handler
     KeyBackground background;
-    std::string accessibleName;  // what a screen reader says
+    std::string accessibleName;  // what a screen reader says, in English (translated where it is shown)
 };
 
 using KeypadRows = std::array<std::array<KeyDefinition, 4>, 5>;

@@ -3,6 +3,7 @@
 #include "keypad/Accent.h"
 #include "keypad/KeypadLayout.h"
 
+#include <QCoreApplication>
 #include <QVariantMap>
 
 namespace zentaro::keypad {
@@ -35,11 +36,12 @@ void KeypadModel::rebuild() {
             QColor color = equalButtonColor_;
             if (key.background == KeyBackground::function) color = QColor::fromRgbF(1, 1, 1, functionKeyOpacity);
             if (key.background == KeyBackground::digit) color = QColor::fromRgbF(1, 1, 1, digitKeyOpacity);
-            keys.append(QVariantMap{{QStringLiteral("label"), QString::fromStdString(key.label)},
-                                    {QStringLiteral("glyph"), QString::fromStdString(drawnLabel(key.label))},
-                                    {QStringLiteral("identifier"), QString::fromStdString(key.identifier)},
-                                    {QStringLiteral("color"), color},
-                                    {QStringLiteral("accessibleName"), QString::fromStdString(key.accessibleName)}});
+            keys.append(QVariantMap{
+                {QStringLiteral("label"), QString::fromStdString(key.label)},
+                {QStringLiteral("glyph"), QString::fromStdString(drawnLabel(key.label))},
+                {QStringLiteral("identifier"), QString::fromStdString(key.identifier)},
+                {QStringLiteral("color"), color},
+                {QStringLiteral("accessibleName"), QCoreApplication::translate("Keypad", key.accessibleName.c_str())}});
         }
         rows_.append(QVariant(keys));
     }

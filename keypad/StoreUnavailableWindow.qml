@@ -25,7 +25,7 @@ Window {
         Text {
             objectName: "title"
             width: parent.width
-            text: "Zentaro cannot open its data"
+            text: qsTr("Zentaro cannot open its data")
             color: "white"
             font.pixelSize: 20
             font.weight: Font.DemiBold
@@ -45,7 +45,7 @@ Window {
             anchors.right: parent.right
             width: 96
             height: 36
-            text: "Quit"
+            text: qsTr("Quit")
             background: Rectangle { radius: 8; color: quit.down ? "#ff9f0a" : "#ff9500" }
             contentItem: Text {
                 text: quit.text

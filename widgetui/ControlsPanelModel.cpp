@@ -7,6 +7,7 @@
 #include "keypad/SurfaceSession.h"
 #include "platform/qt/StoreWatcher.h"
 
+#include <QCoreApplication>
 #include <QVariantMap>
 
 #include <exception>
@@ -44,7 +45,8 @@ void ControlsPanelModel::begin(keypad::SurfaceSession& session) {
     core::Session& core = session.core();
     for (const intents::CControlWidget& control : intents::standardKeyControls(core.calculator().decimalSeparator())) {
         keyControls_.append(QVariantMap{
-            {QStringLiteral("title"), QString::fromStdString(control.title)},
+            {QStringLiteral("name"), QString::fromStdString(control.title)},
+            {QStringLiteral("title"), QCoreApplication::translate("Controls", control.title.c_str())},
             {QStringLiteral("button"), QString::fromStdString(control.button)},
             {QStringLiteral("icon"), QString::fromStdString(control.iconName())},
             {QStringLiteral("iconIsImage"), control.iconIsImage()},
@@ -105,13 +107,13 @@ void ControlsPanelModel::drawDisplayControls() {
         if (active_) {
             actionLabel = display.displayType == intents::CControlWidgetDisplay::DisplayType::equation
                               ? QString::fromStdString(calculation_->state().equation)
-                              : QString::fromStdString(calculation_->state().result);
+                              : calculation_->result();  // "Error" in the user's language
         }
         displays.append(QVariantMap{
             {QStringLiteral("kind"), QString::fromLatin1(display.kind())},
-            {QStringLiteral("displayName"), QString::fromLatin1(display.displayName())},
+            {QStringLiteral("displayName"), QCoreApplication::translate("Controls", display.displayName())},
             {QStringLiteral("icon"), QString::fromLatin1(display.iconSymbol())},
-            {QStringLiteral("label"), QString::fromLatin1(display.labelText())},
+            {QStringLiteral("label"), QCoreApplication::translate("Controls", display.labelText())},
             {QStringLiteral("actionLabel"), actionLabel.value_or(QString())},
             {QStringLiteral("hasActionLabel"), actionLabel.has_value()},
         });

@@ -190,6 +190,7 @@ PlacementOutcome placeOnDevice(Placements& placements, Placeable placeable, cons
         if (static_cast<std::size_t>(widgets) >= platform::WidgetCenter::maximumPlacedWidgets) {
             outcome.status = PlacementOutcome::Status::unavailable;
             outcome.reason = std::to_string(widgets) + " widgets are placed, the most a host shows";
+            outcome.placedWidgets = static_cast<std::size_t>(widgets);
             return outcome;
         }
         outcome.preview = provider.snapshot();

@@ -67,7 +67,9 @@ struct DeviceFacts {
 struct PlacementOutcome {
     enum class Status { placed, unavailable, notStored };
     Status status = Status::notStored;
-    std::string reason;
+    std::string reason;  // in English, for the command line
+    // With the refusal of a widget over the most a host shows: how many are placed (none otherwise).
+    std::size_t placedWidgets = 0;
     // The widget's preview, rendered before the placement was stored (none for the controls panel).
     std::optional<intents::CalculatorTimelineEntry> preview;
 };

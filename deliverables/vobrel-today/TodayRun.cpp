@@ -11,6 +11,7 @@
 #include "platform/WidgetCenter.h"
 #include "platform/qt/AccessibleStates.h"
 #include "platform/qt/Clipboard.h"
+#include "platform/qt/InterfaceLanguage.h"
 #include "platform/qt/LinkOpener.h"
 #include "platform/qt/RendererChoice.h"
 #include "platform/qt/SettledMemory.h"
@@ -51,6 +52,7 @@ int showPanel(const TodayCommandLine& command, int& argc, char* argv[]) {
     QGuiApplication::setApplicationName(QStringLiteral("vobrel-today"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Zentaro"));
     QGuiApplication::setDesktopFileName(QStringLiteral("vobrel-today"));
+    platform::loadInterfaceLanguage(application);
     platform::installAccessibleStates();
 
     platform::SingleInstance instance(platform::SingleInstance::socketPathFor(platform::groupContainerPath()) +

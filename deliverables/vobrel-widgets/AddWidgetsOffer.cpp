@@ -2,6 +2,7 @@
 
 #include "platform/qt/LogCategories.h"
 #include "widgetui/HostAutostart.h"
+#include "widgetui/PlacementRefusal.h"
 
 #include <QVariantMap>
 
@@ -46,7 +47,7 @@ QString AddWidgetsOffer::place(const QString& kind) {
         return QString();
     }
     case widgetui::PlacementOutcome::Status::unavailable:
-        return QString::fromStdString(outcome.reason);
+        return widgetui::refusalText(outcome);
     case widgetui::PlacementOutcome::Status::notStored:
         break;
     }

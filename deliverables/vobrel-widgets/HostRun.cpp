@@ -14,6 +14,7 @@
 #include "platform/SystemInfo.h"
 #include "platform/qt/AccessibleStates.h"
 #include "platform/qt/Clipboard.h"
+#include "platform/qt/InterfaceLanguage.h"
 #include "platform/qt/LinkOpener.h"
 #include "platform/qt/RendererChoice.h"
 #include "platform/qt/SettledMemory.h"
@@ -41,6 +42,7 @@ std::unique_ptr<QGuiApplication> makeApplication(int& argc, char* argv[]) {
     QGuiApplication::setApplicationName(QStringLiteral("vobrel-widgets"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Zentaro"));
     QGuiApplication::setDesktopFileName(QStringLiteral("vobrel-widgets"));
+    platform::loadInterfaceLanguage(*application);
     platform::installAccessibleStates();
     return application;
 }

@@ -103,7 +103,8 @@ QString TestControl::answer(const QString& line) {
 }
 
 // "add-widgets": "hidden", or "shown" and the kinds it offers; "add-widgets place KIND" presses that Place
-// button and answers what the card then says; "add-widgets close" closes the window as its close button does.
+// button and answers what the card then says; "add-widgets grab PATH" writes the window as a PNG file;
+// "add-widgets close" closes the window as its close button does.
 QString TestControl::answerAddWidgets(const QStringList& words) {
     QQuickWindow* window = host_.addWidgetsWindow();
     if (!window || !window->isVisible()) return QStringLiteral("hidden");
@@ -113,6 +114,10 @@ QString TestControl::answerAddWidgets(const QStringList& words) {
             if (findItem(window, QStringLiteral("place_") + kind)) offered << kind;
         }
         return offered.join(QLatin1Char(' '));
+    }
+    if (words.front() == QLatin1String("grab") && words.size() == 2) {
+        return window->grabWindow().save(words.at(1), "PNG") ? QStringLiteral("ok")
+                                                             : QStringLiteral("error: not written");
     }
     if (words.front() == QLatin1String("close")) {
         window->close();
@@ -126,7 +131,7 @@ QString TestControl::answerAddWidgets(const QStringList& words) {
         const QQuickItem* outcome = findItem(window, QStringLiteral("outcome_") + words.at(1));
         return outcome ? outcome->property("text").toString() : QStringLiteral("error: no outcome");
     }
-    return QStringLiteral("error: add-widgets takes nothing, place KIND or close");
+    return QStringLiteral("error: add-widgets takes nothing, place KIND, grab PATH or close");
 }
 
 }  // namespace zentaro::widgethost

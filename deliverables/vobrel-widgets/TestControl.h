@@ -24,7 +24,8 @@ class WidgetHost;
 //   open-menu N          opens window N's menu and leaves it open
 //   rendering N          window N's rendering mode
 //   flags N              the desktop-layer flags of window N ("frameless tool below nofocus")
-//   add-widgets [place KIND | close]   the "Add Widgets" window: what it offers, its Place buttons, closing
+//   add-widgets [place KIND | grab PATH | close]   the "Add Widgets" window: what it offers, its Place buttons,
+//                        a picture of it, closing
 class TestControl : public QObject {
     Q_OBJECT
 public:

@@ -2,10 +2,13 @@
 
 #include "platform/qt/TestItems.h"
 
+#include <QtQml/qqml.h>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QImage>
 #include <QKeyEvent>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -49,6 +52,17 @@ QString AppTestControl::answer(const QString& line) {
         const QQuickItem* notice =
             platform::findItem(qobject_cast<QQuickWindow*>(&window_), QStringLiteral("noticeText"));
         return notice && notice->isVisible() ? notice->property("text").toString() : QString();
+    }
+    if (verb == QLatin1String("text") || verb == QLatin1String("spoken")) {
+        QQuickItem* item = platform::findItem(qobject_cast<QQuickWindow*>(&window_), rest);
+        if (!item) return QString();
+        if (verb == QLatin1String("text")) return item->isVisible() ? item->property("text").toString() : QString();
+        return QQmlProperty(item, QStringLiteral("Accessible.name"), qmlContext(item)).read().toString();
+    }
+    if (verb == QLatin1String("grab")) {
+        auto* window = qobject_cast<QQuickWindow*>(&window_);
+        if (rest.isEmpty() || !window) return QStringLiteral("error: grab needs a path");
+        return window->grabWindow().save(rest, "PNG") ? QStringLiteral("ok") : QStringLiteral("error: not written");
     }
     if (verb == QLatin1String("calculating")) {
         const QObject* shown = calculator();

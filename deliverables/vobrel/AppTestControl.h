@@ -19,6 +19,9 @@ namespace zentaro::vobrel {
 //   press-to-frame KEY  clicks the keypad key KEY; the milliseconds from the press to the first frame
 //                 that shows the new expression
 //   notice        what the window's notice says was not saved (empty when it shows none)
+//   text NAME     the text the item named NAME shows ("soundsPicker" → "Sounds"), empty when it is not shown
+//   spoken NAME   what a screen reader says for the item named NAME ("key ÷" → "Divide"), shown or not
+//   grab PATH     writes the window as a PNG file
 //   calculating   "yes" while the calculator waits for a reading of the calculation, else "no"
 //   deactivate    another window takes the focus, as when the user switches away
 //   activate      the app's window takes the focus back

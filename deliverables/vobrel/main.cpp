@@ -9,6 +9,7 @@
 #include "platform/WidgetCenter.h"
 #include "platform/qt/AccessibleStates.h"
 #include "platform/qt/Clipboard.h"
+#include "platform/qt/InterfaceLanguage.h"
 #include "platform/qt/LinkOpener.h"
 #include "platform/qt/RendererChoice.h"
 #include "platform/qt/SingleInstance.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationName(QStringLiteral("vobrel"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Zentaro"));
     QGuiApplication::setDesktopFileName(QStringLiteral("vobrel"));
+    zentaro::platform::loadInterfaceLanguage(application);
     zentaro::platform::installAccessibleStates();
 
     QCommandLineParser parser;

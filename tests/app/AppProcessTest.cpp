@@ -39,11 +39,54 @@ protected:
             {"QT_QPA_PLATFORM", "offscreen"},
             {"QT_QUICK_BACKEND", "software"},
             {"LC_ALL", "en_US.UTF-8"},
+            {"LANGUAGE", ""},  // the locale's language, not one the developer's session prefers
         };
     }
 
     zentaro::testing::TemporaryFolder folder_;
 };
+
+// The app shows its texts in the language the environment asks for, chosen as Qt chooses (LANGUAGE before
+// LC_ALL, LC_MESSAGES and LANG), and in English where there is no translation: a text on screen and a key's
+// name for a screen reader.
+TEST_F(AppProcessTest, ItShowsTheLanguageOfTheEnvironment) {
+    struct Row {
+        const char* variable;
+        const char* value;
+        const char* sounds;        // the settings' "Sounds"
+        const char* soundsChoice;  // its picker's name with the choice "App & Widgets"
+        const char* divide;        // the ÷ key's name
+    };
+    const Row rows[] = {
+        {"LANG", "C.UTF-8", "Sounds", "Sounds: App & Widgets", "Divide"},
+        {"LANG", "de_DE.UTF-8", "Töne", "Töne: App und Widgets", "Geteilt durch"},
+        {"LANG", "fr_FR.UTF-8", "Sons", "Sons: App et widgets", "Diviser"},
+        {"LANGUAGE", "es_ES:de_DE", "Sonidos", "Sonidos: App y widgets", "Dividir"},
+        {"LANGUAGE", "en_GB:de_DE", "Sounds", "Sounds: App & Widgets", "Divide"},
+        {"LC_ALL", "de_AT.UTF-8", "Töne", "Töne: App und Widgets", "Geteilt durch"},
+        {"LANG", "pt_BR.UTF-8", "Sounds", "Sounds: App & Widgets", "Divide"},
+    };
+    {
+        // Past the first starts, which open the widget instructions and may ask for a review.
+        zentaro::core::UserDefaults store(folder_ / "defaults.sqlite");
+        store.set("launchCount", std::int64_t{5});
+    }
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.variable) + "=" + row.value);
+        auto variables = environment();
+        variables["LC_ALL"] = "";
+        variables["LC_MESSAGES"] = "";
+        variables["LANGUAGE"] = "";
+        variables["LANG"] = "C.UTF-8";
+        variables[row.variable] = row.value;
+        ControlledProcess app(variables, VOBREL_PATH, {QStringLiteral("vobrel://settings")});
+        ASSERT_TRUE(app.started());
+        EXPECT_EQ(app.askUntil("text soundsPicker", row.sounds), row.sounds);
+        EXPECT_EQ(app.ask("spoken soundsPicker button"), row.soundsChoice);
+        EXPECT_EQ(app.ask("spoken key \u00F7"), row.divide);
+        EXPECT_EQ(app.stop(), 0);
+    }
+}
 
 // A sum of millions of terms, as a script might have stored it, takes the app seconds to evaluate.
 TEST_F(AppProcessTest, KeysReachTheScreenWhileAHugeStoredExpressionIsEvaluated) {

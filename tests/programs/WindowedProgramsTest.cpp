@@ -26,7 +26,8 @@ protected:
                 {"XDG_RUNTIME_DIR", folder_.path().string()},
                 {"QT_QPA_PLATFORM", "offscreen"},
                 {"QT_QUICK_BACKEND", "software"},
-                {"LC_ALL", "en_US.UTF-8"}};
+                {"LC_ALL", "en_US.UTF-8"},
+                {"LANGUAGE", ""}};  // the locale's language, not one the developer's session prefers
     }
 
     zentaro::testing::TemporaryFolder folder_;

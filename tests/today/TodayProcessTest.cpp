@@ -38,6 +38,7 @@ protected:
             {"QT_QPA_PLATFORM", "offscreen"},
             {"QT_QUICK_BACKEND", "software"},
             {"LC_ALL", locale_},
+            {"LANGUAGE", ""},  // the locale's language, not one the developer's session prefers
             // The desktop's own portal must not choose the appearance; tests that want one start their own.
             {"DBUS_SESSION_BUS_ADDRESS",
              busAddress_.empty() ? "unix:path=" + (folder_ / "no-bus").string() : busAddress_},

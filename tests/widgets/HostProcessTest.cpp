@@ -33,6 +33,7 @@ protected:
             {"QT_QPA_PLATFORM", "offscreen"},
             {"QT_QUICK_BACKEND", "software"},
             {"LC_ALL", locale_},
+            {"LANGUAGE", ""},  // the locale's language, not one the developer's session prefers
         };
         extra.merge(variables);
         return extra;

@@ -116,7 +116,7 @@ Item {
                     required property var modelData
                     required property int index
 
-                    objectName: "control " + modelData.title
+                    objectName: "control " + modelData.name
                     Layout.preferredWidth: 68
                     Layout.preferredHeight: 68
                     Accessible.role: Accessible.CheckBox

@@ -12,30 +12,30 @@ AppMenu {
     objectName: "displayMenu"
     parent: menu.display
     AppMenuItem {
-        text: "Copy Result"
+        text: qsTr("Copy Result")
         symbol: "doc.on.doc"
         onTriggered: Pasteboard.copy(menu.display.result)
     }
     AppMenuItem {
-        text: "Copy Expression"
+        text: qsTr("Copy Expression")
         symbol: "doc.on.doc"
         onTriggered: Pasteboard.copy(menu.display.wholeExpressionText())
     }
     AppMenuSeparator {}
     AppMenuItem {
-        text: "Paste"
+        text: qsTr("Paste")
         symbol: "doc.on.clipboard"
         visible: !menu.display.isHistory
         onTriggered: menu.display.pasteRequested()
     }
     AppMenuItem {
-        text: "Insert Result"
+        text: qsTr("Insert Result")
         symbol: "doc.badge.plus"
         visible: menu.display.isHistory
         onTriggered: KeyPress.press(menu.display.result, true)
     }
     AppMenuItem {
-        text: "Insert Expression"
+        text: qsTr("Insert Expression")
         symbol: "doc.badge.plus"
         visible: menu.display.isHistory
         onTriggered: KeyPress.press(menu.display.equation, true)
@@ -44,7 +44,7 @@ AppMenu {
         visible: menu.display.isHistory
     }
     AppMenuItem {
-        text: "Delete"
+        text: qsTr("Delete")
         symbol: "xmark.circle.fill"
         destructive: true
         visible: menu.display.isHistory

@@ -32,7 +32,7 @@ ColumnLayout {
     }
 
     LargeTopView {
-        text: "Help Center"
+        text: qsTr("Help Center")
         onDismiss: help.closeRequested()
     }
 
@@ -49,37 +49,37 @@ ColumnLayout {
             spacing: 20
 
             HelpSection {
-                headerText: "How To Install"
+                headerText: qsTr("How To Install")
 
                 Repeater {
                     model: HelpPages.installRows(help.isIpad, help.app.systemMajorVersion)
                     HelpRow {
                         required property var modelData
                         required property int index
-                        objectName: "install " + modelData.buttonText
+                        objectName: "install " + modelData.name
                         divided: index > 0
                         imageName: modelData.imageName
                         text: modelData.buttonText
                         onClicked: help.openInstructions(modelData.selectedIndex,
-                            modelData.buttonText === "Home Screen Widgets" ? "showingHomeInstructions"
-                            : modelData.buttonText === "StandBy Widgets" ? "showingStandByInstructions"
+                            modelData.name === "Home Screen Widgets" ? "showingHomeInstructions"
+                            : modelData.name === "StandBy Widgets" ? "showingStandByInstructions"
                             : "showingControlInstructions")
                     }
                 }
             }
 
             HelpSection {
-                headerText: "How To Fix"
+                headerText: qsTr("How To Fix")
 
                 HelpRow {
                     objectName: "fix widget list"
-                    text: "Zentaro doesn't show in the widget list"
+                    text: qsTr("Zentaro doesn't show in the widget list")
                     onClicked: help.isShowingAlert = true
                 }
                 HelpRow {
                     objectName: "fix empty widget"
                     divided: true
-                    text: "Empty widget (black/white)"
+                    text: qsTr("Empty widget (black/white)")
                     onClicked: help.isShowingAlert = true
                 }
             }
@@ -91,8 +91,8 @@ ColumnLayout {
         objectName: "howToFixAlert"
         visible: help.isShowingAlert
         onClosed: help.isShowingAlert = false
-        title: "How To Fix"
-        message: "Please restart your iPhone or iPad.\nThis usually resolves issues."
+        title: qsTr("How To Fix")
+        message: qsTr("Please restart your iPhone or iPad.\nThis usually resolves issues.")
     }
 
     // One sheet per "How To Install" row, each showing the instructions on the page its row chose.

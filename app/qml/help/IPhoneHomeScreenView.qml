@@ -16,12 +16,12 @@ Column {
 
     InstructionStep {
         text: page.systemMajorVersion >= 18
-            ? "1. From the Home Screen, touch and hold an empty area until the apps jiggle, then tap the Edit button in the upper-left corner, followed by the Add Widget button."
-            : "1. From the Home Screen, touch and hold a widget or an empty area until the apps jiggle, then tap the + button in the upper-left corner."
+            ? qsTr("1. From the Home Screen, touch and hold an empty area until the apps jiggle, then tap the Edit button in the upper-left corner, followed by the Add Widget button.")
+            : qsTr("1. From the Home Screen, touch and hold a widget or an empty area until the apps jiggle, then tap the + button in the upper-left corner.")
         image: page.systemMajorVersion >= 18 ? "iPhone-HN1" : "iPhone-H1"
         pictureWidth: 250
     }
-    InstructionStep { text: "2. Select Zentaro"; image: "iPhone-H2"; pictureWidth: 250 }
-    InstructionStep { text: "3. Choose a widget size, then tap Add Widget."; image: "iPhone-H3"; pictureWidth: 250 }
-    InstructionStep { text: "4. Tap Done."; image: "iPhone-H4"; pictureWidth: 250 }
+    InstructionStep { text: qsTr("2. Select Zentaro"); image: "iPhone-H2"; pictureWidth: 250 }
+    InstructionStep { text: qsTr("3. Choose a widget size, then tap Add Widget."); image: "iPhone-H3"; pictureWidth: 250 }
+    InstructionStep { text: qsTr("4. Tap Done."); image: "iPhone-H4"; pictureWidth: 250 }
 }

@@ -90,7 +90,7 @@ ColumnLayout {
                 PickerButtonStyle {
                     required property int index
                     required property var modelData
-                    objectName: "option " + modelData.text
+                    objectName: "option " + modelData.name
                     text: modelData.text
                     imageName: modelData.image
                     isSelected: index === picker.selector.selectedIndex

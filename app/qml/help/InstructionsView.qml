@@ -12,7 +12,7 @@ ColumnLayout {
 
     readonly property Item pages: pagesLoader.item as Item
     // A desktop's page is its welcome at the first start.
-    readonly property string title: !app.desktop ? "Install Widgets"
+    readonly property string title: !app.desktop ? qsTr("Install Widgets")
         : app.welcoming ? qsTr("Welcome to Zentaro") : qsTr("Zentaro on This Desktop")
 
     spacing: 0

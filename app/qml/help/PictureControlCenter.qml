@@ -86,7 +86,7 @@ Item {
             }
             PicturePill {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Add a Control"
+                text: qsTr("Add a Control")
                 fontSize: 17
                 highlighted: true
             }
@@ -114,7 +114,7 @@ Item {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     x: 14
-                    text: "Search Controls"
+                    text: qsTr("Search Controls")
                     color: Qt.rgba(1, 1, 1, 0.45)
                     font.pixelSize: 16
                 }

@@ -119,7 +119,7 @@ Item {
         visible: home.editing && home.cornerButton !== ""
         x: 20
         y: 22
-        text: home.cornerButton
+        text: home.cornerButton === "Edit" ? qsTr("Edit") : home.cornerButton
         highlighted: home.highlight === "corner"
     }
 
@@ -142,7 +142,7 @@ Item {
                     id: addWidget
                     anchors.verticalCenter: parent.verticalCenter
                     x: 12
-                    text: "Add Widget"
+                    text: qsTr("Add Widget")
                     color: "white"
                     font.pixelSize: 16
                 }
@@ -159,7 +159,7 @@ Item {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     x: 12
-                    text: "Edit Pages"
+                    text: qsTr("Edit Pages")
                     color: Qt.rgba(1, 1, 1, 0.8)
                     font.pixelSize: 16
                 }
@@ -172,7 +172,7 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 20
         y: 22
-        text: "Done"
+        text: qsTr("Done")
         highlighted: home.highlight === "done"
     }
 }

@@ -73,7 +73,7 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 16
         y: 12
-        text: "Done"
+        text: qsTr("Done")
         highlighted: standBy.highlight === "done"
     }
 }

@@ -50,7 +50,7 @@ Item {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     x: 14
-                    text: "Search Widgets"
+                    text: qsTr("Search Widgets")
                     color: Qt.rgba(1, 1, 1, 0.45)
                     font.pixelSize: 16
                 }
@@ -166,7 +166,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: gallery.landscape ? 4 : 40
-                text: "Add Widget"
+                text: qsTr("Add Widget")
                 filled: true
                 fontSize: 17
                 highlighted: true

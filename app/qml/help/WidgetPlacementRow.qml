@@ -39,8 +39,8 @@ Column {
                 id: placeButton
                 required property string modelData
                 objectName: "place " + modelData
-                text: modelData === "small" ? "Place Small Widget"
-                    : modelData === "large" ? "Place Large Widget" : "Place Controls Panel"
+                text: modelData === "small" ? qsTr("Place Small Widget")
+                    : modelData === "large" ? qsTr("Place Large Widget") : qsTr("Place Controls Panel")
                 Accessible.name: text
                 onClicked: placer.place(modelData)
                 focusPolicy: Qt.TabFocus

@@ -99,7 +99,7 @@ Column {
                     anchors.rightMargin: Math.max(entry.inset, (Math.min(row.offset, row.actionWidth) - width) / 2)
                     anchors.verticalCenter: parent.verticalCenter
                     Accessible.role: Accessible.Button
-                    Accessible.name: "Delete"
+                    Accessible.name: qsTr("Delete")
                     Accessible.onPressAction: row.settle(row.width)
 
                     // "xmark.circle": the x in a ring.

@@ -9,15 +9,17 @@ SettingsSection {
     required property SettingsModel settings
     property bool hideHaptic: false
     readonly property var names: settings.feedbackChoices
+    readonly property var shownNames: names.map(name => settings.choiceText(name))
 
-    headerText: "Buttons"
+    headerText: qsTr("Buttons")
 
     SettingsPicker {
         objectName: "hapticsPicker"
         visible: !section.hideHaptic
         imageName: "hand.tap"
-        text: "Haptics"
+        text: qsTr("Haptics")
         names: section.names
+        shownNames: section.shownNames
         selectedName: section.settings.haptics
         onChosen: (name) => section.settings.haptics = name
     }
@@ -25,8 +27,9 @@ SettingsSection {
     SettingsPicker {
         objectName: "soundsPicker"
         imageName: "speaker.wave.1"
-        text: "Sounds"
+        text: qsTr("Sounds")
         names: section.names
+        shownNames: section.shownNames
         selectedName: section.settings.sounds
         onChosen: (name) => section.settings.sounds = name
     }

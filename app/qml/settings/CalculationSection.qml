@@ -14,7 +14,7 @@ SettingsSection {
     property int maximum: 10
     signal decimalsChosen(int decimals)
 
-    headerText: "Calculation"
+    headerText: qsTr("Calculation")
 
     RowLayout {
         Layout.fillWidth: true
@@ -24,9 +24,12 @@ SettingsSection {
 
         SettingsSymbol { name: "smallcircle.filled.circle"; color: "white" }
         Text {
-            text: "Decimals"
+            text: qsTr("Decimals")
             color: "white"
             font.pixelSize: 17
+            // Another language's longer word gets smaller before it is cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 12
             maximumLineCount: 1
             elide: Text.ElideRight
             Layout.fillWidth: true
@@ -42,7 +45,7 @@ SettingsSection {
         Row {
             spacing: 1
             Repeater {
-                model: [{ label: "\u2212", step: -1, name: "Fewer Decimals" }, { label: "+", step: 1, name: "More Decimals" }]
+                model: [{ label: "\u2212", step: -1, name: qsTr("Fewer Decimals") }, { label: "+", step: 1, name: qsTr("More Decimals") }]
                 Button {
                     id: stepButton
                     required property var modelData

@@ -10,13 +10,13 @@ SettingsSection {
     property bool isPresentingConfirm: false
     readonly property alias confirmation: confirmation
 
-    headerText: "History"
+    headerText: qsTr("History")
 
     SettingsToggle {
         objectName: "saveHistoryToggle"
         visible: !section.hideSaveHistory
         imageName: "clock"
-        text: "Save History"
+        text: qsTr("Save History")
         isOn: section.settings.saveHistory
         onToggledTo: (on) => section.settings.saveHistory = on
     }
@@ -24,7 +24,7 @@ SettingsSection {
     SettingsButton {
         objectName: "deleteAllHistoryButton"
         imageName: "trash"
-        buttonText: "Delete All History"
+        buttonText: qsTr("Delete All History")
         onClicked: section.isPresentingConfirm = true
     }
 
@@ -33,11 +33,11 @@ SettingsSection {
         objectName: "deleteAllHistoryAlert"
         visible: section.isPresentingConfirm
         onClosed: section.isPresentingConfirm = false
-        title: "Are you sure?"
-        message: "You cannot undo this action"
+        title: qsTr("Are you sure?")
+        message: qsTr("You cannot undo this action")
         // The platform's cancel button, then the destructive one.
-        buttons: [{ text: "Cancel", role: "cancel", name: "cancelDeleteButton" },
-                  { text: "Delete", role: "destructive", name: "confirmDeleteButton" }]
+        buttons: [{ text: qsTr("Cancel"), role: "cancel", name: "cancelDeleteButton" },
+                  { text: qsTr("Delete"), role: "destructive", name: "confirmDeleteButton" }]
         onChosen: (index) => { if (index === 1) section.settings.deleteAllHistory() }
     }
 }

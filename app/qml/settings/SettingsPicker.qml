@@ -15,12 +15,20 @@ Item {
     property string text
     property var names: []
     property string selectedName
+    // What the user reads for each of `names` (the names are what is chosen and stored); the names themselves
+    // when not given.
+    property var shownNames: names
     readonly property alias menu: menu
     readonly property alias button: button
     signal chosen(string name)
 
     Layout.fillWidth: true
     implicitHeight: 60
+
+    function shownName(name: string): string {
+        const index = picker.names.indexOf(name)
+        return index >= 0 && index < picker.shownNames.length ? picker.shownNames[index] : name
+    }
 
     RowLayout {
         anchors.fill: parent
@@ -32,6 +40,9 @@ Item {
             text: picker.text
             color: "white"
             font.pixelSize: 17
+            // Another language's longer word gets smaller before it is cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 12
             maximumLineCount: 1
             elide: Text.ElideRight
             Layout.fillWidth: true
@@ -40,7 +51,7 @@ Item {
             id: button
             objectName: picker.objectName + " button"
             Accessible.role: Accessible.ComboBox
-            Accessible.name: picker.text + ": " + picker.selectedName
+            Accessible.name: picker.text + ": " + picker.shownName(picker.selectedName)
             focusPolicy: Qt.TabFocus
             Accessible.onPressAction: button.clicked()
             FocusRing { cornerRadius: 6; gap: 0 }
@@ -48,7 +59,7 @@ Item {
             implicitHeight: 44
             onClicked: menu.popup(button, button.width - menu.width, button.height)
             contentItem: Text {
-                text: picker.selectedName + "  \u2303\u2304"
+                text: picker.shownName(picker.selectedName) + "  \u2303\u2304"
                 color: Qt.rgba(0.6, 0.6, 0.62, button.down ? 0.6 : 1.0)
                 font.pixelSize: 17
                 verticalAlignment: Text.AlignVCenter
@@ -78,7 +89,7 @@ Item {
                 id: choiceItem
                 required property string modelData
                 objectName: "choice " + modelData
-                text: modelData
+                text: picker.shownName(modelData)
                 checkable: true
                 checked: modelData === picker.selectedName
                 onTriggered: picker.chosen(modelData)
@@ -86,7 +97,7 @@ Item {
                 // Drawn as plain text: "&" is part of a choice, not a shortcut mark.
                 contentItem: Text {
                     leftPadding: choiceItem.indicator ? choiceItem.indicator.width + choiceItem.spacing : 0
-                    text: choiceItem.modelData
+                    text: choiceItem.text
                     textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 17

@@ -31,7 +31,7 @@ ColumnLayout {
     }
 
     LargeTopView {
-        text: "Settings"
+        text: qsTr("Settings")
         onDismiss: settings.closeRequested()
     }
 
@@ -72,19 +72,19 @@ ColumnLayout {
             BlockSpacer {}
 
             SettingsSection {
-                headerText: "Support"
+                headerText: qsTr("Support")
 
                 SettingsButton {
                     objectName: "helpCenterButton"
                     imageName: "questionmark.circle"
-                    buttonText: "Help Center"
+                    buttonText: qsTr("Help Center")
                     onClicked: settings.isPresentingHelp = !settings.isPresentingHelp
                 }
                 SettingsDivider {}
                 SettingsButton {
                     objectName: "reportBugButton"
                     imageName: "paperplane"
-                    buttonText: "Report a Bug"
+                    buttonText: qsTr("Report a Bug")
                     // Without a mail program to take the report, the address is offered instead.
                     onClicked: if (!settingsModel.reportBug()) settings.isShowingNoMail = true
                 }
@@ -109,14 +109,14 @@ ColumnLayout {
                     objectName: "reviewButton"
                     visible: settingsModel.offersReview
                     imageName: "star"
-                    buttonText: "Review This App"
+                    buttonText: qsTr("Review This App")
                     onClicked: settingsModel.openReviewPage()
                 }
                 SettingsDivider {}
                 SettingsButton {
                     objectName: "ourAppsButton"
                     imageName: "circle.grid.2x2"
-                    buttonText: "Our Apps"
+                    buttonText: qsTr("Our Apps")
                     onClicked: settingsModel.openPublisherPage()
                 }
             }

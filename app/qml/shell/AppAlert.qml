@@ -13,7 +13,7 @@ Dialog {
     id: alert
 
     property string message
-    property var buttons: [{ text: "OK", role: "default", name: "okButton" }]
+    property var buttons: [{ text: qsTr("OK"), role: "default", name: "okButton" }]
     readonly property color tint: Qt.rgba(0.855, 0.427, 0.0, 1.0)
     readonly property color hairline: Qt.rgba(0.33, 0.33, 0.35, 0.6)
     readonly property bool sideBySide: buttons.length === 2

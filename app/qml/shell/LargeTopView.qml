@@ -24,7 +24,7 @@ Item {
             color: "white"
             font.pixelSize: 32
             font.bold: true
-            // A long title in a narrow window is made smaller before it is cut.
+            // A longer title (another language's) gets smaller before it is cut.
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 22
             elide: Text.ElideRight
@@ -36,7 +36,7 @@ Item {
         Button {
             id: closeButton
             objectName: "closeButton"
-            Accessible.name: "Close"
+            Accessible.name: qsTr("Close")
             implicitWidth: 30
             implicitHeight: 30
             onClicked: header.dismiss()

@@ -30,14 +30,14 @@ Item {
         SymbolButton {
             objectName: "settingsButton"
             symbol: "gearshape"
-            Accessible.name: "Settings"
+            Accessible.name: qsTr("Settings")
             onClicked: bar.app.showingSettings = !bar.app.showingSettings
         }
         SymbolButton {
             objectName: "historyButton"
             visible: bar.hidingHistoryButton
             symbol: "clock"
-            Accessible.name: "History"
+            Accessible.name: qsTr("History")
             onClicked: bar.historyToggled()
         }
         Item {
@@ -47,7 +47,7 @@ Item {
         SymbolButton {
             objectName: "helpButton"
             symbol: "questionmark.circle"
-            Accessible.name: "Help"
+            Accessible.name: qsTr("Help")
             onClicked: bar.app.showHelp()
         }
     }

@@ -63,7 +63,7 @@ Item {
         objectName: "featureUnavailableAlert"
         visible: sheets.bar.app.showingAlert
         onClosed: sheets.bar.app.showingAlert = false
-        title: "Feature Unavailable"
-        message: "This feature is available on iOS 18 and above. Please update your device to use the Control Center widget."
+        title: qsTr("Feature Unavailable")
+        message: qsTr("This feature is available on iOS 18 and above. Please update your device to use the Control Center widget.")
     }
 }

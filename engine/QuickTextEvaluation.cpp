@@ -122,8 +122,11 @@ public:
             CallTarget target;
         };
         thread_local std::array<KnownName, 64> known;
+        // Packed byte by byte: a copy of a length known only here would be a call to memcpy.
         std::uint64_t bytes = 0;
-        std::memcpy(&bytes, name.data(), name.size());
+        for (std::size_t i = 0; i < name.size(); ++i) {
+            bytes |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
+        }
         KnownName& slot = known[(bytes * 0x9E3779B97F4A7C15ull) >> 58];
         if (slot.target.function && slot.bytes == bytes && slot.length == name.size()) return slot.target;
         const Function* function = functions_.functionForName(name);
@@ -199,7 +202,7 @@ public:
         static constexpr Range empty(std::int64_t) { return {}; }
     };
     struct CallName {
-        std::uint32_t start = 0;  // among the stream's names
+        std::uint32_t start = 0;  // in the text
         std::uint32_t length = 0;
     };
     using Scratch = PrecedenceReduction<Computation>::Scratch;
@@ -388,7 +391,7 @@ std::optional<double> QuickTextEvaluation::value(std::string_view text, const Ev
             if (scratch.items.capacity() > keptCapacity) scratch = {};
         }
     } release;
-    TokenStream tokens(text, configuration, table);
+    TokenStream tokens(text, table);
     members.clear();
     Computation computation(evaluator, table, members);
     Reading reading(tokens, table, computation, members, arguments, scratch);

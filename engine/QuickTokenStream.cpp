@@ -180,27 +180,27 @@ void TokenStream::queueArgumentlessCall() {
 
 bool TokenStream::readNext() {
     if (failed_ || finished_) return false;
-    RawTokenView raw{};
-    if (!tokenizer_.pull(raw)) {
-        // Errors are for the full path to report.
-        if (tokenizer_.failure()) return fail();
+    RawTokenView raw;
+    switch (reader_.read(text_, place_, raw)) {
+    case DirectTokenReader::Reading::token:
+        break;
+    case DirectTokenReader::Reading::end:
         finished_ = true;
         queueStart_ = queueEnd_ = 0;
         if (hasLast_ && last_.kind == Token::Kind::identifier) queueArgumentlessCall();
         return queueEnd_ > 0;
+    case DirectTokenReader::Reading::forExtractors:
+        return fail();
     }
     switch (raw.tokenClass) {
     case RawTokenClass::decimalNumber:
         queueWithInsertions(Token::numberToken(numeralValue(raw.string)));
         return true;
-    case RawTokenClass::identifier: {
-        // Member indices are 32 bits wide, and so are the names' places.
-        if (names_.size() + raw.string.size() >= UINT32_MAX) return fail();
-        const std::size_t start = names_.size();
-        names_ += raw.string;
-        queueWithInsertions(Token::identifierToken(start, raw.string.size()));
+    case RawTokenClass::identifier:
+        // The text is shorter than 4 GiB (see QuickTextEvaluation::value), so its places fit.
+        queueWithInsertions(Token::identifierToken(static_cast<std::size_t>(raw.string.data() - text_.data()),
+                                                   raw.string.size()));
         return true;
-    }
     case RawTokenClass::operatorText: {
         const OperatorTable::Owners* owners = table_.ownersOf(raw.string);
         if (!owners) return fail();
@@ -210,7 +210,6 @@ bool TokenStream::readNext() {
         return true;
     }
     default:
-        // Variables, other bases, fractions, superscripts and localized numbers.
         return fail();
     }
 }

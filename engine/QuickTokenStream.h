@@ -1,14 +1,14 @@
 #pragma once
 
 // Internal to the engine: the resolver of the one-shot reading of a text (QuickTextEvaluation), over the
-// tokenizer's own tokens.
+// tokenizer's direct reading of the text's bytes.
 
 #include "engine/Configuration.h"
+#include "engine/DirectTokenReader.h"
 #include "engine/Function.h"
 #include "engine/FunctionSet.h"
 #include "engine/Operator.h"
 #include "engine/OperatorSet.h"
-#include "engine/Tokenizer.h"
 
 #include <array>
 #include <cstddef>
@@ -100,7 +100,7 @@ struct OperatorTable {
 // The table of an operator set for this thread, rebuilt when the set has changed.
 OperatorTable& operatorTable(const OperatorSet& operators);
 
-// A resolved token in sixteen bytes: a number, a name (as a piece of the stream's names) or an operator.
+// A resolved token in sixteen bytes: a number, a name (as a piece of the text) or an operator.
 struct Token {
     enum class Kind : std::uint8_t { number, identifier, operatorToken };
     Kind kind = Kind::number;
@@ -139,14 +139,14 @@ private:
     Token() : number(0) {}
 };
 
-// The resolver over the tokenizer, a token at a time: each raw token is read when the grouper asks for the
-// next token, resolved, and queued behind the tokens the resolver inserts before it.
+// The resolver over the direct reading of the text's bytes, a token at a time: each raw token is read when the
+// grouper asks for the next token, resolved, and queued behind the tokens the resolver inserts before it. What
+// only the extractors read (other bases, variables, fractions, superscripts) is left to the full path, which
+// reads such texts anyway.
 class TokenStream {
 public:
-    TokenStream(std::string_view text, const Configuration& configuration, const OperatorTable& table)
-        : tokenizer_(Tokenizer::borrowing(text, configuration, *table.operatorTokens)),
-          table_(table),
-          failed_(!tokenizer_.readsDirectly()) {}
+    TokenStream(std::string_view text, const OperatorTable& table)
+        : text_(text), reader_(*table.operatorTokens), table_(table), failed_(!DirectTokenReader::suits(text)) {}
 
     // The next token, left in place; null at the end of the text or when the text needs the full parser.
     const Token* peek() {
@@ -155,10 +155,8 @@ public:
     }
     void take() { ++queueStart_; }
     bool failed() const { return failed_; }
-    // The name an identifier token stands for; valid until the next token is read.
-    std::string_view name(std::uint32_t start, std::uint32_t length) const {
-        return std::string_view(names_).substr(start, length);
-    }
+    // The name an identifier token stands for: a piece of the text.
+    std::string_view name(std::uint32_t start, std::uint32_t length) const { return text_.substr(start, length); }
 
 private:
     bool fail() {
@@ -187,9 +185,10 @@ private:
 
     bool readNext();
 
-    Tokenizer tokenizer_;
+    std::string_view text_;
+    DirectTokenReader reader_;
+    TextPlace place_;
     const OperatorTable& table_;
-    std::string names_;  // of the identifiers read so far
     std::array<Token, 4> queue_{Token::numberToken(0), Token::numberToken(0), Token::numberToken(0),
                                 Token::numberToken(0)};
     std::size_t queueStart_ = 0;

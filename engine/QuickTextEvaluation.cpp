@@ -147,7 +147,8 @@ public:
         }
         if (const auto& rule = function.argumentCount(); rule && !rule->accepts(count)) return leftToFullPath();
         state.precomputed_ = values;
-        Either<double> result = function.evaluator()(state);
+        const Function::ValuesImplementation direct = function.valuesEvaluator();
+        Either<double> result = direct ? direct(state, values) : function.evaluator()(state);
         if (!result) return leftToFullPath();
         return result;
     }

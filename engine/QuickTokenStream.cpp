@@ -47,7 +47,7 @@ double numeralValue(std::string_view numeral) {
 }
 
 // The resolver's choice among the operators that own one text.
-const Operator* chooseOperator(const OperatorTable::Owners& candidates, const Token* previous) {
+const Operator* chooseOperator(const std::vector<const Operator*>& candidates, Preceding preceding) {
     if (candidates.size() == 1) return candidates.front();
     const auto firstOf = [&](Arity arity, std::optional<Associativity> associativity) -> const Operator* {
         for (const Operator* op : candidates) {
@@ -55,15 +55,10 @@ const Operator* chooseOperator(const OperatorTable::Owners& candidates, const To
         }
         return nullptr;
     };
-    if (!previous) return firstOf(Arity::unary, Associativity::right);
-    if (previous->kind == Token::Kind::operatorToken) {
-        if (previous->op->isBinary() || previous->op->associativity() == Associativity::right) {
-            return firstOf(Arity::unary, Associativity::right);
-        }
-    }
+    if (preceding == Preceding::operandAwaited) return firstOf(Arity::unary, Associativity::right);
     if (const Operator* postfix = firstOf(Arity::unary, Associativity::left)) return postfix;
     if (const Operator* binary = firstOf(Arity::binary, std::nullopt)) return binary;
-    if (previous->kind == Token::Kind::operatorToken) return nullptr;
+    if (preceding == Preceding::valueEndingOperator) return nullptr;
     return firstOf(Arity::unary, Associativity::right);
 }
 
@@ -128,7 +123,7 @@ std::vector<OperatorTable::UniformLevel> uniformBinaryLevelsOf(const OperatorSet
 void OperatorTable::rebuild(const OperatorSet& operators) {
     set = &operators;
     version = operators.version();
-    for (Owners& owners : asciiOwners) owners.clear();
+    for (Owners& owners : asciiOwners) owners = {};
     otherOwners.clear();
     defaultFunctions.clear();
     implicitMultiply = operators.implicitMultiplyOperator().get();
@@ -143,7 +138,10 @@ void OperatorTable::rebuild(const OperatorSet& operators) {
     }
     for (const std::string& text : operators.knownTokens()) {
         Owners owners;
-        for (const OperatorPtr& op : operators.operatorForToken(text)) owners.push_back(op.get());
+        for (const OperatorPtr& op : operators.operatorForToken(text)) owners.operators.push_back(op.get());
+        for (std::size_t preceding = 0; preceding < precedingKinds; ++preceding) {
+            owners.chosen[preceding] = chooseOperator(owners.operators, static_cast<Preceding>(preceding));
+        }
         const auto first = static_cast<unsigned char>(text.front());
         if (text.size() == 1 && first < 0x80) {
             asciiOwners[first] = std::move(owners);
@@ -155,7 +153,7 @@ void OperatorTable::rebuild(const OperatorSet& operators) {
 
 const OperatorTable::Owners* OperatorTable::otherOwnersOf(std::string_view text) const {
     for (const auto& [known, owners] : otherOwners) {
-        if (known == text) return owners.empty() ? nullptr : &owners;
+        if (known == text) return owners.operators.empty() ? nullptr : &owners;
     }
     return nullptr;
 }
@@ -204,7 +202,8 @@ bool TokenStream::readNext() {
     case RawTokenClass::operatorText: {
         const OperatorTable::Owners* owners = table_.ownersOf(raw.string);
         if (!owners) return fail();
-        const Operator* chosen = chooseOperator(*owners, hasLast_ ? &last_ : nullptr);
+        const Operator* chosen =
+            owners->chosen[static_cast<std::size_t>(hasLast_ ? last_.asPreceding() : Preceding::operandAwaited)];
         if (!chosen) return fail();
         queueWithInsertions(Token::operatorToken(*chosen));
         return true;

@@ -37,8 +37,18 @@ const FunctionSet* defaultFunctionSet();
 
 // The owners of each operator text of a set, in the set's order as the resolver sees them, and what the
 // reading derives from the set. Rebuilt when the set changes.
+// What stands before an operator text, which decides which of its owners the resolver takes: the start of the
+// text or an operator that awaits its operand (binary, prefix, "("); an operator that ends a value (postfix,
+// ")"); a number or a name.
+enum class Preceding : std::uint8_t { operandAwaited, valueEndingOperator, operand };
+inline constexpr std::size_t precedingKinds = 3;
+
 struct OperatorTable {
-    using Owners = std::vector<const Operator*>;
+    struct Owners {
+        std::vector<const Operator*> operators;
+        // The resolver's choice after each kind of Preceding; null where it refuses the text.
+        std::array<const Operator*, precedingKinds> chosen{};
+    };
 
     const OperatorSet* set = nullptr;
     std::uint64_t version = 0;
@@ -90,7 +100,7 @@ struct OperatorTable {
     const Owners* ownersOf(std::string_view text) const {
         if (text.size() == 1 && static_cast<unsigned char>(text.front()) < 0x80) {
             const Owners& owners = asciiOwners[static_cast<unsigned char>(text.front())];
-            return owners.empty() ? nullptr : &owners;
+            return owners.operators.empty() ? nullptr : &owners;
         }
         return otherOwnersOf(text);
     }
@@ -105,6 +115,9 @@ struct Token {
     enum class Kind : std::uint8_t { number, identifier, operatorToken };
     Kind kind = Kind::number;
     Operator::Role role = Operator::Role::none;
+    // Of an operator, kept beside it so that the resolver's questions read no operator.
+    bool prefix = false;
+    bool postfix = false;
     std::uint32_t nameLength = 0;
     union {
         double number;
@@ -128,12 +141,18 @@ struct Token {
         Token token;
         token.kind = Kind::operatorToken;
         token.role = op.role();
+        token.prefix = op.isPrefix();
+        token.postfix = op.isPostfix();
         token.op = &op;
         return token;
     }
 
-    bool isValueEnd() const { return kind == Kind::number || (kind == Kind::operatorToken && op->isPostfix()); }
-    bool isValueStart() const { return kind != Kind::operatorToken || op->isPrefix(); }
+    bool isValueEnd() const { return kind == Kind::number || postfix; }
+    bool isValueStart() const { return kind != Kind::operatorToken || prefix; }
+    Preceding asPreceding() const {
+        if (kind != Kind::operatorToken) return Preceding::operand;
+        return postfix ? Preceding::valueEndingOperator : Preceding::operandAwaited;
+    }
 
 private:
     Token() : number(0) {}

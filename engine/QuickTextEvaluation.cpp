@@ -232,7 +232,7 @@ public:
     static MathParserError groupingFailure(MathParserError failure) { return failure; }
 
     static TokenClass classOf(const Token& token) {
-        switch (token.kind) {
+        switch (token.kind()) {
         case Token::Kind::number:
             return TokenClass::leaf;
         case Token::Kind::identifier:
@@ -242,28 +242,29 @@ public:
         }
         return TokenClass::operatorToken;
     }
-    static bool isOpen(const Token& token) { return token.role == Operator::Role::openGroup; }
-    static bool isClose(const Token& token) { return token.role == Operator::Role::closeGroup; }
-    static bool isComma(const Token& token) { return token.role == Operator::Role::argumentSeparator; }
+    static bool isOpen(const Token& token) { return token.role() == Operator::Role::openGroup; }
+    static bool isClose(const Token& token) { return token.role() == Operator::Role::closeGroup; }
+    static bool isComma(const Token& token) { return token.role() == Operator::Role::argumentSeparator; }
     static Range rangeOf(const Token&) { return {}; }
 
     std::uint32_t memberCount() const { return static_cast<std::uint32_t>(members_.size()); }
     static Range memberRange(std::uint32_t) { return {}; }
 
     std::optional<MathParserError> pushLeaf(const Token& token) {
-        members_.push_back(engine::Member{nullptr, token.number});
+        members_.push_back(engine::Member{nullptr, token.number()});
         return std::nullopt;
     }
     std::optional<MathParserError> pushOperator(const Token& token, std::uint32_t frameStart) {
         // A "," outside a call: a function the evaluator lacks.
         if (isComma(token)) return leftToFullPath();
-        if (token.op->isBinary() && token.op->precedence() && !applyWhatPrecedes(*token.op->precedence(), frameStart)) {
+        if (token.op()->isBinary() && token.op()->precedence() &&
+            !applyWhatPrecedes(*token.op()->precedence(), frameStart)) {
             return leftToFullPath();
         }
-        members_.push_back(engine::Member{token.op, 0});
+        members_.push_back(engine::Member{token.op(), 0});
         return std::nullopt;
     }
-    static CallName callName(const Token& name) { return CallName{name.nameStart, name.nameLength}; }
+    static CallName callName(const Token& name) { return CallName{name.nameStart(), name.nameLength()}; }
 
     std::optional<MathParserError> closeParentheses(std::uint32_t start, CharacterRange) {
         // A group of one member is that member, already in place.

@@ -185,7 +185,7 @@ bool TokenStream::readNext() {
     case DirectTokenReader::Reading::end:
         finished_ = true;
         queueStart_ = queueEnd_ = 0;
-        if (hasLast_ && last_.kind == Token::Kind::identifier) queueArgumentlessCall();
+        if (hasLast_ && last_.kind() == Token::Kind::identifier) queueArgumentlessCall();
         return queueEnd_ > 0;
     case DirectTokenReader::Reading::forExtractors:
         return fail();

@@ -11,6 +11,7 @@
 #include "engine/OperatorSet.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -110,52 +111,49 @@ struct OperatorTable {
 // The table of an operator set for this thread, rebuilt when the set has changed.
 OperatorTable& operatorTable(const OperatorSet& operators);
 
-// A resolved token in sixteen bytes: a number, a name (as a piece of the text) or an operator.
-struct Token {
+// A resolved token in sixteen bytes: a number, a name (as a piece of the text) or an operator. It is written
+// and read as two whole words: a field written alone and then read with its word (as a copy of the token does)
+// would wait for the store to complete, a failed store forward on every token.
+class Token {
+public:
     enum class Kind : std::uint8_t { number, identifier, operatorToken };
-    Kind kind = Kind::number;
-    Operator::Role role = Operator::Role::none;
-    // Of an operator, kept beside it so that the resolver's questions read no operator.
-    bool prefix = false;
-    bool postfix = false;
-    std::uint32_t nameLength = 0;
-    union {
-        double number;
-        const Operator* op;
-        std::uint32_t nameStart;
-    };
 
-    static Token numberToken(double value) {
-        Token token;
-        token.number = value;
-        return token;
-    }
+    static Token numberToken(double value) { return Token(Kind::number, {}, false, false, 0, bitsOf(value)); }
     static Token identifierToken(std::size_t start, std::size_t length) {
-        Token token;
-        token.kind = Kind::identifier;
-        token.nameStart = static_cast<std::uint32_t>(start);
-        token.nameLength = static_cast<std::uint32_t>(length);
-        return token;
+        return Token(Kind::identifier, {}, false, false, static_cast<std::uint32_t>(length), start);
     }
     static Token operatorToken(const Operator& op) {
-        Token token;
-        token.kind = Kind::operatorToken;
-        token.role = op.role();
-        token.prefix = op.isPrefix();
-        token.postfix = op.isPostfix();
-        token.op = &op;
-        return token;
+        return Token(Kind::operatorToken, op.role(), op.isPrefix(), op.isPostfix(), 0,
+                     reinterpret_cast<std::uintptr_t>(&op));
     }
 
-    bool isValueEnd() const { return kind == Kind::number || postfix; }
-    bool isValueStart() const { return kind != Kind::operatorToken || prefix; }
+    Kind kind() const { return static_cast<Kind>(header_ & 0xFF); }
+    Operator::Role role() const { return static_cast<Operator::Role>((header_ >> 8) & 0xFF); }
+    double number() const { return std::bit_cast<double>(payload_); }
+    const Operator* op() const { return reinterpret_cast<const Operator*>(static_cast<std::uintptr_t>(payload_)); }
+    std::uint32_t nameStart() const { return static_cast<std::uint32_t>(payload_); }
+    std::uint32_t nameLength() const { return static_cast<std::uint32_t>(header_ >> 32); }
+
+    // Answered from the token alone: whether its operator is prefix or postfix is kept in it.
+    bool isValueEnd() const { return kind() == Kind::number || postfix(); }
+    bool isValueStart() const { return kind() != Kind::operatorToken || prefix(); }
     Preceding asPreceding() const {
-        if (kind != Kind::operatorToken) return Preceding::operand;
-        return postfix ? Preceding::valueEndingOperator : Preceding::operandAwaited;
+        if (kind() != Kind::operatorToken) return Preceding::operand;
+        return postfix() ? Preceding::valueEndingOperator : Preceding::operandAwaited;
     }
 
 private:
-    Token() : number(0) {}
+    Token(Kind kind, Operator::Role role, bool prefix, bool postfix, std::uint32_t nameLength, std::uint64_t payload)
+        : header_(static_cast<std::uint64_t>(kind) | static_cast<std::uint64_t>(role) << 8 |
+                  static_cast<std::uint64_t>(prefix) << 16 | static_cast<std::uint64_t>(postfix) << 17 |
+                  static_cast<std::uint64_t>(nameLength) << 32),
+          payload_(payload) {}
+    static std::uint64_t bitsOf(double value) { return std::bit_cast<std::uint64_t>(value); }
+    bool prefix() const { return (header_ >> 16) & 1; }
+    bool postfix() const { return (header_ >> 17) & 1; }
+
+    std::uint64_t header_;   // kind, role, whether prefix, whether postfix, the name's length
+    std::uint64_t payload_;  // the number's bits, the operator's address or the name's start
 };
 
 // The resolver over the direct reading of the text's bytes, a token at a time: each raw token is read when the
@@ -192,7 +190,7 @@ private:
     // A function named without "(" is called with no arguments; a value followed by a value multiplies.
     void queueWithInsertions(const Token& reading) {
         queueStart_ = queueEnd_ = 0;
-        if (hasLast_ && last_.kind == Token::Kind::identifier && reading.role != Operator::Role::openGroup) {
+        if (hasLast_ && last_.kind() == Token::Kind::identifier && reading.role() != Operator::Role::openGroup) {
             queueArgumentlessCall();
         }
         if (hasLast_ && last_.isValueEnd() && reading.isValueStart()) {

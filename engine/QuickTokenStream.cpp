@@ -127,6 +127,7 @@ void OperatorTable::rebuild(const OperatorSet& operators) {
     otherOwners.clear();
     defaultFunctions.clear();
     implicitMultiply = operators.implicitMultiplyOperator().get();
+    implicitMultiplyToken = Token::operatorToken(*implicitMultiply);
     operatorTokens = operators.operatorTokenSet();
     uniformBinaryLevels = uniformBinaryLevelsOf(operators);
     uniformBinaryByLevel.fill(0);
@@ -140,7 +141,10 @@ void OperatorTable::rebuild(const OperatorSet& operators) {
         Owners owners;
         for (const OperatorPtr& op : operators.operatorForToken(text)) owners.operators.push_back(op.get());
         for (std::size_t preceding = 0; preceding < precedingKinds; ++preceding) {
-            owners.chosen[preceding] = chooseOperator(owners.operators, static_cast<Preceding>(preceding));
+            if (const Operator* chosen = chooseOperator(owners.operators, static_cast<Preceding>(preceding))) {
+                owners.accepted[preceding] = true;
+                owners.chosen[preceding] = Token::operatorToken(*chosen);
+            }
         }
         const auto first = static_cast<unsigned char>(text.front());
         if (text.size() == 1 && first < 0x80) {
@@ -202,10 +206,9 @@ bool TokenStream::readNext() {
     case RawTokenClass::operatorText: {
         const OperatorTable::Owners* owners = table_.ownersOf(raw.string);
         if (!owners) return fail();
-        const Operator* chosen =
-            owners->chosen[static_cast<std::size_t>(hasLast_ ? last_.asPreceding() : Preceding::operandAwaited)];
-        if (!chosen) return fail();
-        queueWithInsertions(Token::operatorToken(*chosen));
+        const auto preceding = static_cast<std::size_t>(hasLast_ ? last_.asPreceding() : Preceding::operandAwaited);
+        if (!owners->accepted[preceding]) return fail();
+        queueWithInsertions(owners->chosen[preceding]);
         return true;
     }
     default:

@@ -283,14 +283,22 @@ public:
         return std::nullopt;
     }
     std::optional<MathParserError> closeCall(std::uint32_t start, CallName name, Range) {
-        // The arguments are the members of the call, each a value.
-        arguments_.clear();
-        for (std::size_t i = start; i < members_.size(); ++i) {
-            if (members_[i].op) return leftToFullPath();
-            arguments_.push_back(members_[i].value);
+        // The arguments are the members of the call, each a value; a single one is read where it stands.
+        const double* values = nullptr;
+        const std::size_t count = members_.size() - start;
+        if (count == 1) {
+            if (members_[start].op) return leftToFullPath();
+            values = &members_[start].value;
+        } else {
+            arguments_.clear();
+            for (std::size_t i = start; i < members_.size(); ++i) {
+                if (members_[i].op) return leftToFullPath();
+                arguments_.push_back(members_[i].value);
+            }
+            values = arguments_.data();
         }
         const Computation::CallTarget target = computation_.functionNamed(tokens_.name(name.start, name.length));
-        const Either<double> result = computation_.call(target, arguments_.data(), arguments_.size());
+        const Either<double> result = computation_.call(target, values, count);
         if (!result) return leftToFullPath();
         replace(start, engine::Member{nullptr, result.value()});
         return std::nullopt;

@@ -89,7 +89,6 @@ private:
 
 // The owners of each operator text of a set, in the set's order as the resolver sees them, and what the
 // reading derives from the set. Rebuilt when the set changes.
-
 struct OperatorTable {
     struct Owners {
         std::vector<const Operator*> operators;

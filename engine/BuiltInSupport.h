@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -35,8 +36,10 @@ inline double deg(const EvaluationState& state, double radians) {
 }
 
 // A row that needs all its arguments' values before it computes.
-inline FunctionPtr strictRow(std::vector<std::string> names, ArgumentCount count, Function::Implementation body) {
-    return std::make_shared<const Function>(std::move(names), count, Function::ArgumentUse::allFirst, std::move(body));
+inline FunctionPtr strictRow(std::vector<std::string> names, ArgumentCount count, Function::Implementation body,
+                             Function::ValuesImplementation values = nullptr) {
+    return std::make_shared<const Function>(std::move(names), count, Function::ArgumentUse::allFirst, std::move(body),
+                                            values);
 }
 
 // A row that evaluates its arguments itself, when and if it needs them.
@@ -45,27 +48,42 @@ inline FunctionPtr lazyRow(std::vector<std::string> names, ArgumentCount count, 
 }
 
 // A row of one argument: compute(state, x).
+// A compute that is a lambda capturing nothing also serves calls whose values are known, as the row's values form.
 template <typename Compute>
 FunctionPtr unaryRow(std::vector<std::string> names, Compute compute) {
-    return strictRow(std::move(names), ArgumentCount::exactly(1),
-                     [compute](const EvaluationState& state) -> Either<double> {
-                         Either<double> x = state.argumentValue(0);
-                         if (!x) return x;
-                         return compute(state, x.value());
-                     });
+    Function::ValuesImplementation values = nullptr;
+    if constexpr (std::is_empty_v<Compute> && std::is_default_constructible_v<Compute>) {
+        values = [](const EvaluationState& state, const double* x) -> Either<double> { return Compute{}(state, x[0]); };
+    }
+    return strictRow(
+        std::move(names), ArgumentCount::exactly(1),
+        [compute](const EvaluationState& state) -> Either<double> {
+            Either<double> x = state.argumentValue(0);
+            if (!x) return x;
+            return compute(state, x.value());
+        },
+        values);
 }
 
 // A row of two arguments, both evaluated, left first: compute(state, a, b).
 template <typename Compute>
 FunctionPtr binaryRow(std::vector<std::string> names, Compute compute) {
-    return strictRow(std::move(names), ArgumentCount::exactly(2),
-                     [compute](const EvaluationState& state) -> Either<double> {
-                         Either<double> a = state.argumentValue(0);
-                         if (!a) return a;
-                         Either<double> b = state.argumentValue(1);
-                         if (!b) return b;
-                         return compute(state, a.value(), b.value());
-                     });
+    Function::ValuesImplementation values = nullptr;
+    if constexpr (std::is_empty_v<Compute> && std::is_default_constructible_v<Compute>) {
+        values = [](const EvaluationState& state, const double* ab) -> Either<double> {
+            return Compute{}(state, ab[0], ab[1]);
+        };
+    }
+    return strictRow(
+        std::move(names), ArgumentCount::exactly(2),
+        [compute](const EvaluationState& state) -> Either<double> {
+            Either<double> a = state.argumentValue(0);
+            if (!a) return a;
+            Either<double> b = state.argumentValue(1);
+            if (!b) return b;
+            return compute(state, a.value(), b.value());
+        },
+        values);
 }
 
 // The families of the library, each in registration order.

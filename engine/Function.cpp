@@ -23,9 +23,11 @@ Function::Function(std::string name, Implementation implementation)
 Function::Function(std::vector<std::string> names, Implementation implementation)
     : names_(withoutDuplicates(std::move(names))), implementation_(std::move(implementation)) {}
 
-Function::Function(std::vector<std::string> names, ArgumentCount count, ArgumentUse use, Implementation implementation)
+Function::Function(std::vector<std::string> names, ArgumentCount count, ArgumentUse use, Implementation implementation,
+                   ValuesImplementation values)
     : names_(withoutDuplicates(std::move(names))),
       implementation_(std::move(implementation)),
+      values_(values),
       argumentCount_(count),
       argumentUse_(use) {}
 

@@ -37,6 +37,9 @@ struct ArgumentCount {
 class Function {
 public:
     using Implementation = std::function<Either<double>(const EvaluationState&)>;
+    // The same computation for a call whose argument values are all known: called with them directly, without
+    // the implementation's own reading of its arguments. A built-in row of fixed arity has one.
+    using ValuesImplementation = Either<double> (*)(const EvaluationState&, const double* values);
 
     // When the implementation needs its arguments.
     enum class ArgumentUse {
@@ -51,11 +54,14 @@ public:
     Function(std::vector<std::string> names, Implementation implementation);
     // A function whose argument count is checked before the implementation runs (a wrong count raises
     // invalidArguments over the call's range before any argument is evaluated).
-    Function(std::vector<std::string> names, ArgumentCount count, ArgumentUse use, Implementation implementation);
+    Function(std::vector<std::string> names, ArgumentCount count, ArgumentUse use, Implementation implementation,
+             ValuesImplementation values = nullptr);
 
     // Every name the function is called by, each once, in the order first given.
     const std::vector<std::string>& names() const { return names_; }
     const Implementation& evaluator() const { return implementation_; }
+    // Null when the function has no such form.
+    ValuesImplementation valuesEvaluator() const { return values_; }
     const std::optional<ArgumentCount>& argumentCount() const { return argumentCount_; }
     ArgumentUse argumentUse() const { return argumentUse_; }
 
@@ -70,6 +76,7 @@ public:
 private:
     std::vector<std::string> names_;
     Implementation implementation_;
+    ValuesImplementation values_ = nullptr;
     std::optional<ArgumentCount> argumentCount_;
     ArgumentUse argumentUse_ = ArgumentUse::onDemand;
 };

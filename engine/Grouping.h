@@ -118,7 +118,8 @@ private:
         if (!policy_.isClose(*next)) {
             const std::int64_t start = policy_.rangeOf(*next).lower;
             frames_.push_back(Frame{Frame::Type::argument, policy_.memberCount(), Range::empty(start)});
-            return std::nullopt;
+            // The new argument reads the same token at once, as the next step would.
+            return inArgument(next);
         }
         const Range closing = policy_.skip();
         std::optional<Error> failure = policy_.closeCall(frame.membersStart, frame.name, closing);
@@ -135,6 +136,9 @@ private:
         const Range members = policy_.memberRange(frame.membersStart);
         std::optional<Error> failure = policy_.closeArgument(frame.membersStart, {members.lower, members.upper});
         frames_.pop_back();
+        // A ")" after the last argument, still unread, closes the call at once, as the next step would. Neither
+        // hand-over reads a group in turn, so the nesting of the text never deepens the stack.
+        if (!failure && next && policy_.isClose(*next)) return inCall(next);
         return failure;
     }
 

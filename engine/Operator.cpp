@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace zentaro::engine {
 namespace {
@@ -19,7 +20,8 @@ using enum Operator::Arity;
 using enum Operator::Associativity;
 using enum Operator::Role;
 
-constexpr std::array<BuiltInRow, builtInOperatorCount> builtInRows{{
+// One row per operator, in the order of the enumeration: rowOf indexes it by the enumerator.
+constexpr BuiltInRow builtInRows[] = {
     {BuiltInOperator::minus, "subtract", {"-", "\u2212"}, binary, left},
     {BuiltInOperator::add, "add", {"+"}, binary, left},
     {BuiltInOperator::divide, "divide", {"/", "\u00F7"}, binary, left},
@@ -37,7 +39,16 @@ constexpr std::array<BuiltInRow, builtInOperatorCount> builtInRows{{
     {BuiltInOperator::unaryPlus, "positive", {"+"}, unary, right, unaryPlus},
     {BuiltInOperator::squareRoot, "sqrt", {"\u221A"}, unary, right},
     {BuiltInOperator::cubeRoot, "cuberoot", {"\u221B"}, unary, right},
-}};
+};
+
+constexpr bool rowsFollowTheEnumeration() {
+    for (std::size_t i = 0; i < std::size(builtInRows); ++i) {
+        if (static_cast<std::size_t>(builtInRows[i].builtIn) != i) return false;
+    }
+    return true;
+}
+static_assert(std::size(builtInRows) == builtInOperatorCount, "every built-in operator needs one row");
+static_assert(rowsFollowTheEnumeration(), "the rows must follow the order of BuiltInOperator");
 
 const BuiltInRow& rowOf(BuiltInOperator op) { return builtInRows[static_cast<std::size_t>(op)]; }
 

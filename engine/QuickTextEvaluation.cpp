@@ -122,8 +122,11 @@ public:
             CallTarget target;
         };
         thread_local std::array<KnownName, 64> known;
+        // Packed byte by byte: a copy of a length known only here would be a call to memcpy.
         std::uint64_t bytes = 0;
-        std::memcpy(&bytes, name.data(), name.size());
+        for (std::size_t i = 0; i < name.size(); ++i) {
+            bytes |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
+        }
         KnownName& slot = known[(bytes * 0x9E3779B97F4A7C15ull) >> 58];
         if (slot.target.function && slot.bytes == bytes && slot.length == name.size()) return slot.target;
         const Function* function = functions_.functionForName(name);
@@ -144,7 +147,8 @@ public:
         }
         if (const auto& rule = function.argumentCount(); rule && !rule->accepts(count)) return leftToFullPath();
         state.precomputed_ = values;
-        Either<double> result = function.evaluator()(state);
+        const Function::ValuesImplementation direct = function.valuesEvaluator();
+        Either<double> result = direct ? direct(state, values) : function.evaluator()(state);
         if (!result) return leftToFullPath();
         return result;
     }
@@ -199,7 +203,7 @@ public:
         static constexpr Range empty(std::int64_t) { return {}; }
     };
     struct CallName {
-        std::uint32_t start = 0;  // among the stream's names
+        std::uint32_t start = 0;  // in the text
         std::uint32_t length = 0;
     };
     using Scratch = PrecedenceReduction<Computation>::Scratch;
@@ -228,7 +232,7 @@ public:
     static MathParserError groupingFailure(MathParserError failure) { return failure; }
 
     static TokenClass classOf(const Token& token) {
-        switch (token.kind) {
+        switch (token.kind()) {
         case Token::Kind::number:
             return TokenClass::leaf;
         case Token::Kind::identifier:
@@ -238,28 +242,29 @@ public:
         }
         return TokenClass::operatorToken;
     }
-    static bool isOpen(const Token& token) { return token.role == Operator::Role::openGroup; }
-    static bool isClose(const Token& token) { return token.role == Operator::Role::closeGroup; }
-    static bool isComma(const Token& token) { return token.role == Operator::Role::argumentSeparator; }
+    static bool isOpen(const Token& token) { return token.role() == Operator::Role::openGroup; }
+    static bool isClose(const Token& token) { return token.role() == Operator::Role::closeGroup; }
+    static bool isComma(const Token& token) { return token.role() == Operator::Role::argumentSeparator; }
     static Range rangeOf(const Token&) { return {}; }
 
     std::uint32_t memberCount() const { return static_cast<std::uint32_t>(members_.size()); }
     static Range memberRange(std::uint32_t) { return {}; }
 
     std::optional<MathParserError> pushLeaf(const Token& token) {
-        members_.push_back(engine::Member{nullptr, token.number});
+        members_.push_back(engine::Member{nullptr, token.number()});
         return std::nullopt;
     }
     std::optional<MathParserError> pushOperator(const Token& token, std::uint32_t frameStart) {
         // A "," outside a call: a function the evaluator lacks.
         if (isComma(token)) return leftToFullPath();
-        if (token.op->isBinary() && token.op->precedence() && !applyWhatPrecedes(*token.op->precedence(), frameStart)) {
+        if (token.op()->isBinary() && token.op()->precedence() &&
+            !applyWhatPrecedes(*token.op()->precedence(), frameStart)) {
             return leftToFullPath();
         }
-        members_.push_back(engine::Member{token.op, 0});
+        members_.push_back(engine::Member{token.op(), 0});
         return std::nullopt;
     }
-    static CallName callName(const Token& name) { return CallName{name.nameStart, name.nameLength}; }
+    static CallName callName(const Token& name) { return CallName{name.nameStart(), name.nameLength()}; }
 
     std::optional<MathParserError> closeParentheses(std::uint32_t start, CharacterRange) {
         // A group of one member is that member, already in place.
@@ -278,14 +283,22 @@ public:
         return std::nullopt;
     }
     std::optional<MathParserError> closeCall(std::uint32_t start, CallName name, Range) {
-        // The arguments are the members of the call, each a value.
-        arguments_.clear();
-        for (std::size_t i = start; i < members_.size(); ++i) {
-            if (members_[i].op) return leftToFullPath();
-            arguments_.push_back(members_[i].value);
+        // The arguments are the members of the call, each a value; a single one is read where it stands.
+        const double* values = nullptr;
+        const std::size_t count = members_.size() - start;
+        if (count == 1) {
+            if (members_[start].op) return leftToFullPath();
+            values = &members_[start].value;
+        } else {
+            arguments_.clear();
+            for (std::size_t i = start; i < members_.size(); ++i) {
+                if (members_[i].op) return leftToFullPath();
+                arguments_.push_back(members_[i].value);
+            }
+            values = arguments_.data();
         }
         const Computation::CallTarget target = computation_.functionNamed(tokens_.name(name.start, name.length));
-        const Either<double> result = computation_.call(target, arguments_.data(), arguments_.size());
+        const Either<double> result = computation_.call(target, values, count);
         if (!result) return leftToFullPath();
         replace(start, engine::Member{nullptr, result.value()});
         return std::nullopt;
@@ -388,7 +401,7 @@ std::optional<double> QuickTextEvaluation::value(std::string_view text, const Ev
             if (scratch.items.capacity() > keptCapacity) scratch = {};
         }
     } release;
-    TokenStream tokens(text, configuration, table);
+    TokenStream tokens(text, table);
     members.clear();
     Computation computation(evaluator, table, members);
     Reading reading(tokens, table, computation, members, arguments, scratch);

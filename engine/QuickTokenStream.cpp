@@ -47,7 +47,7 @@ double numeralValue(std::string_view numeral) {
 }
 
 // The resolver's choice among the operators that own one text.
-const Operator* chooseOperator(const OperatorTable::Owners& candidates, const Token* previous) {
+const Operator* chooseOperator(const std::vector<const Operator*>& candidates, Preceding preceding) {
     if (candidates.size() == 1) return candidates.front();
     const auto firstOf = [&](Arity arity, std::optional<Associativity> associativity) -> const Operator* {
         for (const Operator* op : candidates) {
@@ -55,15 +55,10 @@ const Operator* chooseOperator(const OperatorTable::Owners& candidates, const To
         }
         return nullptr;
     };
-    if (!previous) return firstOf(Arity::unary, Associativity::right);
-    if (previous->kind == Token::Kind::operatorToken) {
-        if (previous->op->isBinary() || previous->op->associativity() == Associativity::right) {
-            return firstOf(Arity::unary, Associativity::right);
-        }
-    }
+    if (preceding == Preceding::operandAwaited) return firstOf(Arity::unary, Associativity::right);
     if (const Operator* postfix = firstOf(Arity::unary, Associativity::left)) return postfix;
     if (const Operator* binary = firstOf(Arity::binary, std::nullopt)) return binary;
-    if (previous->kind == Token::Kind::operatorToken) return nullptr;
+    if (preceding == Preceding::valueEndingOperator) return nullptr;
     return firstOf(Arity::unary, Associativity::right);
 }
 
@@ -128,10 +123,11 @@ std::vector<OperatorTable::UniformLevel> uniformBinaryLevelsOf(const OperatorSet
 void OperatorTable::rebuild(const OperatorSet& operators) {
     set = &operators;
     version = operators.version();
-    for (Owners& owners : asciiOwners) owners.clear();
+    for (Owners& owners : asciiOwners) owners = {};
     otherOwners.clear();
     defaultFunctions.clear();
     implicitMultiply = operators.implicitMultiplyOperator().get();
+    implicitMultiplyToken = Token::operatorToken(*implicitMultiply);
     operatorTokens = operators.operatorTokenSet();
     uniformBinaryLevels = uniformBinaryLevelsOf(operators);
     uniformBinaryByLevel.fill(0);
@@ -143,7 +139,13 @@ void OperatorTable::rebuild(const OperatorSet& operators) {
     }
     for (const std::string& text : operators.knownTokens()) {
         Owners owners;
-        for (const OperatorPtr& op : operators.operatorForToken(text)) owners.push_back(op.get());
+        for (const OperatorPtr& op : operators.operatorForToken(text)) owners.operators.push_back(op.get());
+        for (std::size_t preceding = 0; preceding < precedingKinds; ++preceding) {
+            if (const Operator* chosen = chooseOperator(owners.operators, static_cast<Preceding>(preceding))) {
+                owners.accepted[preceding] = true;
+                owners.chosen[preceding] = Token::operatorToken(*chosen);
+            }
+        }
         const auto first = static_cast<unsigned char>(text.front());
         if (text.size() == 1 && first < 0x80) {
             asciiOwners[first] = std::move(owners);
@@ -155,7 +157,7 @@ void OperatorTable::rebuild(const OperatorSet& operators) {
 
 const OperatorTable::Owners* OperatorTable::otherOwnersOf(std::string_view text) const {
     for (const auto& [known, owners] : otherOwners) {
-        if (known == text) return owners.empty() ? nullptr : &owners;
+        if (known == text) return owners.operators.empty() ? nullptr : &owners;
     }
     return nullptr;
 }
@@ -180,37 +182,36 @@ void TokenStream::queueArgumentlessCall() {
 
 bool TokenStream::readNext() {
     if (failed_ || finished_) return false;
-    RawTokenView raw{};
-    if (!tokenizer_.pull(raw)) {
-        // Errors are for the full path to report.
-        if (tokenizer_.failure()) return fail();
+    RawTokenView raw;
+    switch (reader_.read(text_, place_, raw)) {
+    case DirectTokenReader::Reading::token:
+        break;
+    case DirectTokenReader::Reading::end:
         finished_ = true;
         queueStart_ = queueEnd_ = 0;
-        if (hasLast_ && last_.kind == Token::Kind::identifier) queueArgumentlessCall();
+        if (hasLast_ && last_.kind() == Token::Kind::identifier) queueArgumentlessCall();
         return queueEnd_ > 0;
+    case DirectTokenReader::Reading::forExtractors:
+        return fail();
     }
     switch (raw.tokenClass) {
     case RawTokenClass::decimalNumber:
         queueWithInsertions(Token::numberToken(numeralValue(raw.string)));
         return true;
-    case RawTokenClass::identifier: {
-        // Member indices are 32 bits wide, and so are the names' places.
-        if (names_.size() + raw.string.size() >= UINT32_MAX) return fail();
-        const std::size_t start = names_.size();
-        names_ += raw.string;
-        queueWithInsertions(Token::identifierToken(start, raw.string.size()));
+    case RawTokenClass::identifier:
+        // The text is shorter than 4 GiB (see QuickTextEvaluation::value), so its places fit.
+        queueWithInsertions(Token::identifierToken(static_cast<std::size_t>(raw.string.data() - text_.data()),
+                                                   raw.string.size()));
         return true;
-    }
     case RawTokenClass::operatorText: {
         const OperatorTable::Owners* owners = table_.ownersOf(raw.string);
         if (!owners) return fail();
-        const Operator* chosen = chooseOperator(*owners, hasLast_ ? &last_ : nullptr);
-        if (!chosen) return fail();
-        queueWithInsertions(Token::operatorToken(*chosen));
+        const auto preceding = static_cast<std::size_t>(hasLast_ ? last_.asPreceding() : Preceding::operandAwaited);
+        if (!owners->accepted[preceding]) return fail();
+        queueWithInsertions(owners->chosen[preceding]);
         return true;
     }
     default:
-        // Variables, other bases, fractions, superscripts and localized numbers.
         return fail();
     }
 }

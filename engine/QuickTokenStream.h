@@ -1,16 +1,17 @@
 #pragma once
 
 // Internal to the engine: the resolver of the one-shot reading of a text (QuickTextEvaluation), over the
-// tokenizer's own tokens.
+// tokenizer's direct reading of the text's bytes.
 
 #include "engine/Configuration.h"
+#include "engine/DirectTokenReader.h"
 #include "engine/Function.h"
 #include "engine/FunctionSet.h"
 #include "engine/Operator.h"
 #include "engine/OperatorSet.h"
-#include "engine/Tokenizer.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -35,16 +36,73 @@ struct OperatorFunction {
 // The function set of the process-wide evaluator, which lives as long as the process.
 const FunctionSet* defaultFunctionSet();
 
+// What stands before an operator text, which decides which of its owners the resolver takes: the start of the
+// text or an operator that awaits its operand (binary, prefix, "("); an operator that ends a value (postfix,
+// ")"); a number or a name.
+enum class Preceding : std::uint8_t { operandAwaited, valueEndingOperator, operand };
+inline constexpr std::size_t precedingKinds = 3;
+
+// A resolved token in sixteen bytes: a number, a name (as a piece of the text) or an operator. It is written
+// and read as two whole words: a field written alone and then read with its word (as a copy of the token does)
+// would wait for the store to complete, a failed store forward on every token.
+class Token {
+public:
+    enum class Kind : std::uint8_t { number, identifier, operatorToken };
+
+    static Token numberToken(double value) { return Token(Kind::number, {}, false, false, 0, bitsOf(value)); }
+    static Token identifierToken(std::size_t start, std::size_t length) {
+        return Token(Kind::identifier, {}, false, false, static_cast<std::uint32_t>(length), start);
+    }
+    static Token operatorToken(const Operator& op) {
+        return Token(Kind::operatorToken, op.role(), op.isPrefix(), op.isPostfix(), 0,
+                     reinterpret_cast<std::uintptr_t>(&op));
+    }
+
+    Kind kind() const { return static_cast<Kind>(header_ & 0xFF); }
+    Operator::Role role() const { return static_cast<Operator::Role>((header_ >> 8) & 0xFF); }
+    double number() const { return std::bit_cast<double>(payload_); }
+    const Operator* op() const { return reinterpret_cast<const Operator*>(static_cast<std::uintptr_t>(payload_)); }
+    std::uint32_t nameStart() const { return static_cast<std::uint32_t>(payload_); }
+    std::uint32_t nameLength() const { return static_cast<std::uint32_t>(header_ >> 32); }
+
+    // Answered from the token alone: whether its operator is prefix or postfix is kept in it.
+    bool isValueEnd() const { return kind() == Kind::number || postfix(); }
+    bool isValueStart() const { return kind() != Kind::operatorToken || prefix(); }
+    Preceding asPreceding() const {
+        if (kind() != Kind::operatorToken) return Preceding::operand;
+        return postfix() ? Preceding::valueEndingOperator : Preceding::operandAwaited;
+    }
+
+private:
+    Token(Kind kind, Operator::Role role, bool prefix, bool postfix, std::uint32_t nameLength, std::uint64_t payload)
+        : header_(static_cast<std::uint64_t>(kind) | static_cast<std::uint64_t>(role) << 8 |
+                  static_cast<std::uint64_t>(prefix) << 16 | static_cast<std::uint64_t>(postfix) << 17 |
+                  static_cast<std::uint64_t>(nameLength) << 32),
+          payload_(payload) {}
+    static std::uint64_t bitsOf(double value) { return std::bit_cast<std::uint64_t>(value); }
+    bool prefix() const { return (header_ >> 16) & 1; }
+    bool postfix() const { return (header_ >> 17) & 1; }
+
+    std::uint64_t header_;   // kind, role, whether prefix, whether postfix, the name's length
+    std::uint64_t payload_;  // the number's bits, the operator's address or the name's start
+};
+
 // The owners of each operator text of a set, in the set's order as the resolver sees them, and what the
 // reading derives from the set. Rebuilt when the set changes.
 struct OperatorTable {
-    using Owners = std::vector<const Operator*>;
+    struct Owners {
+        std::vector<const Operator*> operators;
+        // The resolver's choice after each kind of Preceding, as a token; none where it refuses the text.
+        std::array<bool, precedingKinds> accepted{};
+        std::array<Token, precedingKinds> chosen{Token::numberToken(0), Token::numberToken(0), Token::numberToken(0)};
+    };
 
     const OperatorSet* set = nullptr;
     std::uint64_t version = 0;
     std::array<Owners, 128> asciiOwners;                      // of the texts of one ASCII character
     std::vector<std::pair<std::string, Owners>> otherOwners;  // of every other text
     const Operator* implicitMultiply = nullptr;
+    Token implicitMultiplyToken = Token::numberToken(0);
     std::shared_ptr<const OperatorTokenSet> operatorTokens;  // what the tokenizer borrows
     // The functions of the default evaluator's set for these operators, found once (a name found stays).
     std::vector<OperatorFunction> defaultFunctions;
@@ -90,7 +148,7 @@ struct OperatorTable {
     const Owners* ownersOf(std::string_view text) const {
         if (text.size() == 1 && static_cast<unsigned char>(text.front()) < 0x80) {
             const Owners& owners = asciiOwners[static_cast<unsigned char>(text.front())];
-            return owners.empty() ? nullptr : &owners;
+            return owners.operators.empty() ? nullptr : &owners;
         }
         return otherOwnersOf(text);
     }
@@ -100,53 +158,14 @@ struct OperatorTable {
 // The table of an operator set for this thread, rebuilt when the set has changed.
 OperatorTable& operatorTable(const OperatorSet& operators);
 
-// A resolved token in sixteen bytes: a number, a name (as a piece of the stream's names) or an operator.
-struct Token {
-    enum class Kind : std::uint8_t { number, identifier, operatorToken };
-    Kind kind = Kind::number;
-    Operator::Role role = Operator::Role::none;
-    std::uint32_t nameLength = 0;
-    union {
-        double number;
-        const Operator* op;
-        std::uint32_t nameStart;
-    };
-
-    static Token numberToken(double value) {
-        Token token;
-        token.number = value;
-        return token;
-    }
-    static Token identifierToken(std::size_t start, std::size_t length) {
-        Token token;
-        token.kind = Kind::identifier;
-        token.nameStart = static_cast<std::uint32_t>(start);
-        token.nameLength = static_cast<std::uint32_t>(length);
-        return token;
-    }
-    static Token operatorToken(const Operator& op) {
-        Token token;
-        token.kind = Kind::operatorToken;
-        token.role = op.role();
-        token.op = &op;
-        return token;
-    }
-
-    bool isValueEnd() const { return kind == Kind::number || (kind == Kind::operatorToken && op->isPostfix()); }
-    bool isValueStart() const { return kind != Kind::operatorToken || op->isPrefix(); }
-
-private:
-    Token() : number(0) {}
-};
-
-// The resolver over the tokenizer, a token at a time: each raw token is read when the grouper asks for the
-// next token, resolved, and queued behind the tokens the resolver inserts before it.
+// The resolver over the direct reading of the text's bytes, a token at a time: each raw token is read when the
+// grouper asks for the next token, resolved, and queued behind the tokens the resolver inserts before it. What
+// only the extractors read (other bases, variables, fractions, superscripts) is left to the full path, which
+// reads such texts anyway.
 class TokenStream {
 public:
-    TokenStream(std::string_view text, const Configuration& configuration, const OperatorTable& table)
-        : tokenizer_(Tokenizer::borrowing(text, configuration, *table.operatorTokens)),
-          table_(table),
-          failed_(!tokenizer_.readsDirectly()) {}
+    TokenStream(std::string_view text, const OperatorTable& table)
+        : text_(text), reader_(*table.operatorTokens), table_(table), failed_(!DirectTokenReader::suits(text)) {}
 
     // The next token, left in place; null at the end of the text or when the text needs the full parser.
     const Token* peek() {
@@ -155,10 +174,8 @@ public:
     }
     void take() { ++queueStart_; }
     bool failed() const { return failed_; }
-    // The name an identifier token stands for; valid until the next token is read.
-    std::string_view name(std::uint32_t start, std::uint32_t length) const {
-        return std::string_view(names_).substr(start, length);
-    }
+    // The name an identifier token stands for: a piece of the text.
+    std::string_view name(std::uint32_t start, std::uint32_t length) const { return text_.substr(start, length); }
 
 private:
     bool fail() {
@@ -175,11 +192,11 @@ private:
     // A function named without "(" is called with no arguments; a value followed by a value multiplies.
     void queueWithInsertions(const Token& reading) {
         queueStart_ = queueEnd_ = 0;
-        if (hasLast_ && last_.kind == Token::Kind::identifier && reading.role != Operator::Role::openGroup) {
+        if (hasLast_ && last_.kind() == Token::Kind::identifier && reading.role() != Operator::Role::openGroup) {
             queueArgumentlessCall();
         }
         if (hasLast_ && last_.isValueEnd() && reading.isValueStart()) {
-            queue(Token::operatorToken(*table_.implicitMultiply));
+            queue(table_.implicitMultiplyToken);
         }
         queue(reading);
     }
@@ -187,9 +204,10 @@ private:
 
     bool readNext();
 
-    Tokenizer tokenizer_;
+    std::string_view text_;
+    DirectTokenReader reader_;
+    TextPlace place_;
     const OperatorTable& table_;
-    std::string names_;  // of the identifiers read so far
     std::array<Token, 4> queue_{Token::numberToken(0), Token::numberToken(0), Token::numberToken(0),
                                 Token::numberToken(0)};
     std::size_t queueStart_ = 0;

@@ -19,36 +19,19 @@ Configuration withOperatorsAndLocale(std::shared_ptr<OperatorSet> operatorSet, s
 }  // namespace
 
 Tokenizer::Tokenizer(std::string_view string, Configuration configuration)
-    : Tokenizer(string, std::move(configuration), nullptr, nullptr) {}
+    : configuration_(std::move(configuration)), tokens_(configuration_.operatorSet->operatorTokenSet()) {
+    // A locale reads numbers its own way, which only its extractor knows.
+    if (!configuration_.locale && DirectTokenReader::suits(string)) {
+        text_ = string;
+        direct_.emplace(*tokens_);
+    } else {
+        buffer_.emplace(string);
+    }
+}
 
 Tokenizer::Tokenizer(std::string_view string, std::shared_ptr<OperatorSet> operatorSet,
                      std::optional<std::string> locale)
     : Tokenizer(string, withOperatorsAndLocale(std::move(operatorSet), std::move(locale))) {}
-
-Tokenizer Tokenizer::borrowing(std::string_view string, const Configuration& configuration,
-                               const OperatorTokenSet& operatorTokens) {
-    return Tokenizer(string, std::nullopt, &configuration, &operatorTokens);
-}
-
-Tokenizer::Tokenizer(std::string_view string, std::optional<Configuration> ownedConfiguration,
-                     const Configuration* borrowedConfiguration, const OperatorTokenSet* borrowedTokens)
-    : borrowedConfiguration_(borrowedConfiguration),
-      ownedConfiguration_(std::move(ownedConfiguration)),
-      borrowedTokens_(borrowedTokens),
-      borrowsText_(borrowedConfiguration != nullptr) {
-    if (!borrowedTokens_) ownedTokens_ = configuration().operatorSet->operatorTokenSet();
-    // A locale reads numbers its own way, which only its extractor knows.
-    const bool direct = !configuration().locale && DirectTokenReader::suits(string);
-    if (borrowsText_) {
-        // Cut into characters only if read: a borrowing reader may give up first.
-        borrowedText_ = string;
-    } else if (direct) {
-        ownedText_ = string;
-    } else {
-        buffer_.emplace(string);
-    }
-    if (direct) direct_.emplace(borrowedTokens_ ? *borrowedTokens_ : *ownedTokens_);
-}
 
 TokenCharacterBuffer& Tokenizer::buffer() {
     if (!buffer_) buffer_.emplace(text());
@@ -71,19 +54,6 @@ Either<std::optional<RawToken>> Tokenizer::next() {
     return extractHere();
 }
 
-bool Tokenizer::pullFromExtractors(RawTokenView& token) {
-    failure_.reset();
-    Either<std::optional<RawToken>> extracted = extractHere();
-    if (!extracted) {
-        failure_ = extracted.error();
-        return false;
-    }
-    if (!extracted.value()) return false;
-    extracted_ = std::move(*extracted.value());
-    token = RawTokenView{extracted_.tokenClass, extracted_.string, extracted_.range};
-    return true;
-}
-
 Either<std::optional<RawToken>> Tokenizer::extractHere() {
     if (!direct_) return extract();
     // Every code point is a character in the direct reading, so the buffer's index is its character index.
@@ -97,7 +67,6 @@ Either<std::optional<RawToken>> Tokenizer::extractHere() {
 Either<std::optional<RawToken>> Tokenizer::extract() {
     TokenCharacterBuffer& characters = buffer();
     if (extractors_.empty()) {
-        if (!ownedTokens_) ownedTokens_ = configuration().operatorSet->operatorTokenSet();
         // The order decides which reading wins where several extractors accept a position.
         extractors_.push_back(std::make_unique<HexNumberExtractor>());
         extractors_.push_back(std::make_unique<OctalNumberExtractor>());
@@ -108,10 +77,10 @@ Either<std::optional<RawToken>> Tokenizer::extract() {
         }
         extractors_.push_back(std::make_unique<FractionNumberExtractor>());
         extractors_.push_back(std::make_unique<ExponentExtractor>());
-        extractors_.push_back(std::make_unique<VariableExtractor>(IdentifierExtractor(ownedTokens_)));
+        extractors_.push_back(std::make_unique<VariableExtractor>(IdentifierExtractor(tokens_)));
         extractors_.push_back(std::make_unique<QuotedVariableExtractor>());
-        extractors_.push_back(std::make_unique<OperatorExtractor>(ownedTokens_));
-        extractors_.push_back(std::make_unique<IdentifierExtractor>(ownedTokens_));
+        extractors_.push_back(std::make_unique<OperatorExtractor>(tokens_));
+        extractors_.push_back(std::make_unique<IdentifierExtractor>(tokens_));
     }
     while (!characters.isAtEnd() && isSeparator(characters.peek())) characters.advance();
     if (characters.isAtEnd()) return std::optional<RawToken>();

@@ -18,6 +18,9 @@ namespace zentaro::todayhost {
 namespace {
 
 constexpr int panelMargin = 8;
+// How long a panel shown at the start waits for the notification area to tell where its icon is: 3 seconds.
+constexpr int iconCheckMilliseconds = 100;
+constexpr int mostIconChecks = 30;
 
 QIcon statusIcon() {
     // The installed icon of the theme; our own copy where none is installed (a build folder).
@@ -40,7 +43,7 @@ TodayTray::TodayTray(QQuickWindow& panel, platform::LinkOpener& links, QObject* 
     panel_.setProperty("inTray", true);
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
-    menu_.addAction(tr("Show Calculator"), this, &TodayTray::showPanel);
+    menu_.addAction(tr("Show Calculator"), this, [this] { showPanel(); });
     menu_.addAction(tr("Open Zentaro"), this, [this] {
         if (!links_.open(QUrl(QStringLiteral("vobrel://")))) qCWarning(logging::today, "no program opened vobrel://");
     });
@@ -62,18 +65,48 @@ TodayTray::TodayTray(QQuickWindow& panel, platform::LinkOpener& links, QObject* 
         if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) togglePanel();
     });
     connect(&panel_, &QWindow::activeChanged, this, &TodayTray::panelActiveChanged);
+    // "Show More" makes the panel taller: placed again for its icon, it stays whole on its screen.
+    connect(&panel_, &QWindow::heightChanged, this, [this] {
+        if (panel_.isVisible()) placePanel();
+    });
+    iconWait_.setInterval(iconCheckMilliseconds);
+    connect(&iconWait_, &QTimer::timeout, this, &TodayTray::checkIconSettled);
     icon_.show();
+    iconWait_.start();
 }
 
 bool TodayTray::available() { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
 void TodayTray::updateStartAtLogin() { startAtLogin_->setChecked(autostart_.status().enabled); }
 
-void TodayTray::showPanel() {
+void TodayTray::showPanel(Asker asker) {
+    // Until the notification area has taken the icon in, the icon's place is a made-up one: a panel asked
+    // for then waits a moment for the real one.
+    if (!iconSettled_) {
+        showWhenSettled_ = true;
+        if (!iconWait_.isActive()) iconWait_.start();
+        return;
+    }
+    findIcon(asker);
     placePanel();
     panel_.show();
     panel_.raise();
     panel_.requestActivate();
+}
+
+void TodayTray::checkIconSettled() {
+    // An icon the notification area does not place (StatusNotifierItem) has no place at all; an embedded one
+    // has settled once two readings a moment apart agree.
+    const QRect place = icon_.geometry();
+    const bool settled = place.isEmpty() ? iconChecks_ == 0 : place == lastIconReading_;
+    lastIconReading_ = place;
+    if (!settled && ++iconChecks_ < mostIconChecks) return;
+    iconWait_.stop();
+    iconSettled_ = true;
+    if (showWhenSettled_) {
+        showWhenSettled_ = false;
+        showPanel();
+    }
 }
 
 void TodayTray::togglePanel() {
@@ -85,28 +118,31 @@ void TodayTray::togglePanel() {
     if (panel_.isVisible()) {
         panel_.hide();
     } else {
-        showPanel();
+        showPanel(Asker::icon);
+    }
+}
+
+void TodayTray::findIcon(Asker asker) {
+    // The notification area tells where the icon is (XEmbed) or does not (StatusNotifierItem); then the
+    // pointer that just clicked it is the best guess, on the screen it is on.
+    iconPlace_.reset();
+    screen_ = QGuiApplication::primaryScreen();
+    if (const QRect place = icon_.geometry(); place.isValid() && !place.isEmpty()) {
+        iconPlace_ = widgetui::Rect{place.x(), place.y(), place.width(), place.height()};
+        if (QScreen* under = QGuiApplication::screenAt(place.center())) screen_ = under;
+    } else if (QScreen* under = QGuiApplication::screenAt(QCursor::pos());
+               asker == Asker::icon && under && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        const QPoint pointer = QCursor::pos();
+        iconPlace_ = widgetui::Rect{pointer.x() - 8, pointer.y() - 8, 16, 16};
+        screen_ = under;
     }
 }
 
 void TodayTray::placePanel() {
-    // The notification area tells where the icon is (XEmbed) or does not (StatusNotifierItem); then the
-    // pointer that just clicked it is the best guess, on the screen it is on.
-    std::optional<widgetui::Rect> icon;
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (const QRect place = icon_.geometry(); place.isValid() && !place.isEmpty()) {
-        icon = widgetui::Rect{place.x(), place.y(), place.width(), place.height()};
-        if (QScreen* under = QGuiApplication::screenAt(place.center())) screen = under;
-    } else if (QScreen* under = QGuiApplication::screenAt(QCursor::pos());
-               under && QGuiApplication::platformName() == QLatin1String("xcb")) {
-        const QPoint pointer = QCursor::pos();
-        icon = widgetui::Rect{pointer.x() - 8, pointer.y() - 8, 16, 16};
-        screen = under;
-    }
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
+    if (!screen_) return;
+    const QRect area = screen_->availableGeometry();
     const widgetui::Point topLeft = widgetui::trayPanelTopLeft(
-        icon, panel_.width(), panel_.height(), {area.x(), area.y(), area.width(), area.height()}, panelMargin);
+        iconPlace_, panel_.width(), panel_.height(), {area.x(), area.y(), area.width(), area.height()}, panelMargin);
     panel_.setPosition(topLeft.x, topLeft.y);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AutostartEntry.h"
+#include "widgetui/ScreenFit.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -8,7 +9,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSystemTrayIcon>
+#include <QTimer>
+
+#include <optional>
 
 namespace zentaro::platform {
 class LinkOpener;
@@ -29,11 +34,16 @@ public:
     // Whether the desktop has a notification area to show the icon in.
     static bool available();
 
-    void showPanel();
+    // Shows the panel at the icon. Asked by a click on the icon, the pointer stands for an icon whose place
+    // the notification area does not tell; asked otherwise (a start, a second start), it does not.
+    enum class Asker { icon, elsewhere };
+    void showPanel(Asker asker = Asker::elsewhere);
     void togglePanel();
 
 private:
     void placePanel();
+    void findIcon(Asker asker);
+    void checkIconSettled();
     void panelActiveChanged();
     void updateStartAtLogin();
 
@@ -44,6 +54,18 @@ private:
     QAction* startAtLogin_ = nullptr;
     platform::AutostartEntry autostart_;
     bool wasActive_ = false;
+    // Where the panel was last shown for: the icon (or the pointer that clicked it) and its screen. A panel
+    // that grows is placed again for the same icon, so that it grows away from the icon and the screen's edge.
+    std::optional<widgetui::Rect> iconPlace_;
+    QPointer<QScreen> screen_;
+    // The notification area tells the icon's true place a moment after the icon shows: till then a panel
+    // asked for waits (at most three seconds), so that it opens at the icon and not where the icon was
+    // before it was taken in.
+    QTimer iconWait_;
+    int iconChecks_ = 0;
+    QRect lastIconReading_;
+    bool iconSettled_ = false;
+    bool showWhenSettled_ = false;
     // A click on the icon takes the focus from the panel first: that hide is the click's toggle already.
     QElapsedTimer hiddenOnFocusLoss_;
 };

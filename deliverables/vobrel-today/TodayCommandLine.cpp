@@ -17,12 +17,11 @@ std::variant<TodayCommandLine, CommandLineError> parseTodayCommandLine(const std
                 return CommandLineError{"--appearance takes light or dark, not " + value};
             command.appearance = value;
         } else if (argument == "--graphics") {
-            if (i + 1 >= arguments.size()) return CommandLineError{"--graphics takes auto, cpu or gpu"};
+            const std::string choices = "--graphics takes " + std::string(platform::rendererChoices);
+            if (i + 1 >= arguments.size()) return CommandLineError{choices};
             const std::string& value = arguments[++i];
-            if (value != "auto" && value != "cpu" && value != "gpu") {
-                return CommandLineError{"--graphics takes auto, cpu or gpu, not " + value};
-            }
-            command.graphics = value;
+            command.graphics = platform::rendererNamed(value);
+            if (!command.graphics) return CommandLineError{choices + ", not " + value};
         } else if (argument == "--expanded") {
             command.expanded = true;
         } else if (argument == "--background") {

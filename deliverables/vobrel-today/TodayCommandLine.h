@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/RendererName.h"
+
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -11,7 +14,7 @@ struct TodayCommandLine {
     std::string appearance;    // "", "light" or "dark": "" follows the desktop
     bool expanded = false;     // open in the expanded mode
     bool background = false;   // behind the status icon only, the panel not shown (as at login)
-    std::string graphics;      // "", "auto", "cpu" or "gpu": "" leaves it to $ZENTARO_GRAPHICS, else automatic
+    std::optional<platform::Renderer> graphics;  // none leaves it to $ZENTARO_GRAPHICS, else automatic
     bool toggle = false;       // hide the running panel when it is shown, else show it (or start shown)
     bool testControl = false;  // read test commands on standard input
     bool help = false;

@@ -48,7 +48,7 @@ int showPanel(const TodayCommandLine& command, int& argc, char* argv[]) {
     QQuickWindow::setDefaultAlphaBuffer(true);
     // A status icon needs QApplication (its menu is a widget menu).
     QApplication application(argc, argv);
-    platform::applyRendererChoice(QString::fromStdString(command.graphics), platform::WindowUse::alwaysOn);
+    platform::applyRendererChoice(command.graphics, platform::WindowUse::alwaysOn);
     QGuiApplication::setApplicationName(QStringLiteral("vobrel-today"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Zentaro"));
     QGuiApplication::setDesktopFileName(QStringLiteral("vobrel-today"));

@@ -53,10 +53,8 @@ std::variant<HostCommandLine, CommandLineError> parseHostCommandLine(const std::
             command.renderingGiven = true;
         } else if (argument == "--graphics") {
             const auto graphics = value();
-            if (!graphics || (*graphics != "auto" && *graphics != "cpu" && *graphics != "gpu")) {
-                return CommandLineError{"--graphics takes auto, cpu or gpu"};
-            }
-            command.graphics = *graphics;
+            command.graphics = graphics ? platform::rendererNamed(*graphics) : std::nullopt;
+            if (!command.graphics) return CommandLineError{"--graphics takes " + std::string(platform::rendererChoices)};
         } else if (argument == "--no-background") {
             command.showWidgetBackground = false;
         } else if (argument == "--test-control") {

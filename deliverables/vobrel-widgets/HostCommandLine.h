@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/RendererName.h"
 #include "widgetui/Placements.h"
 
 #include <optional>
@@ -20,7 +21,7 @@ struct HostCommandLine {
     std::string renderingMode = "fullColor";
     bool renderingGiven = false;  // --rendering was given; else the choice made in a widget's menu holds
     bool showWidgetBackground = true;
-    std::string graphics;      // "", "auto", "cpu" or "gpu": "" leaves it to $ZENTARO_GRAPHICS, else automatic
+    std::optional<platform::Renderer> graphics;  // none leaves it to $ZENTARO_GRAPHICS, else automatic
     bool testControl = false;  // read test commands on standard input
 };
 

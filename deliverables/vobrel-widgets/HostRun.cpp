@@ -89,7 +89,7 @@ int show(const HostCommandLine& command, int& argc, char* argv[]) {
     // The widgets' rounded corners need windows that can be transparent.
     QQuickWindow::setDefaultAlphaBuffer(true);
     auto application = makeApplication(argc, argv);
-    platform::applyRendererChoice(QString::fromStdString(command.graphics), platform::WindowUse::alwaysOn);
+    platform::applyRendererChoice(command.graphics, platform::WindowUse::alwaysOn);
     QGuiApplication::setQuitOnLastWindowClosed(false);  // a host with nothing placed waits for placements
 
     platform::SingleInstance instance(platform::SingleInstance::socketPathFor(platform::groupContainerPath()) +

@@ -59,12 +59,16 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "vobrel: --idiom takes phone or tablet, not %s\n", qUtf8Printable(form));
         return 2;
     }
-    if (parser.isSet(graphics) && !zentaro::platform::rendererNamed(parser.value(graphics))) {
-        std::fprintf(stderr, "vobrel: --graphics takes auto, cpu or gpu, not %s\n",
-                     qUtf8Printable(parser.value(graphics)));
-        return 2;
+    std::optional<zentaro::platform::Renderer> renderer;
+    if (parser.isSet(graphics)) {
+        renderer = zentaro::platform::rendererNamed(parser.value(graphics).toStdString());
+        if (!renderer) {
+            std::fprintf(stderr, "vobrel: --graphics takes %s, not %s\n", zentaro::platform::rendererChoices.data(),
+                         qUtf8Printable(parser.value(graphics)));
+            return 2;
+        }
     }
-    zentaro::platform::applyRendererChoice(parser.value(graphics), zentaro::platform::WindowUse::interactive);
+    zentaro::platform::applyRendererChoice(renderer, zentaro::platform::WindowUse::interactive);
     const QStringList links = parser.positionalArguments();
     if (links.size() > 1) {
         std::fprintf(stderr, "vobrel: one link at most\n");

@@ -42,13 +42,6 @@ bool x11ServerHasDri3() {
 
 }  // namespace
 
-std::optional<Renderer> rendererNamed(const QString& name) {
-    if (name == QLatin1String("auto")) return Renderer::automatic;
-    if (name == QLatin1String("cpu") || name == QLatin1String("software")) return Renderer::cpu;
-    if (name == QLatin1String("gpu")) return Renderer::gpu;
-    return std::nullopt;
-}
-
 Renderer resolveRenderer(Renderer requested, WindowUse use, bool hardwareDriver) {
     if (requested != Renderer::automatic) return requested;
     if (use == WindowUse::alwaysOn || !hardwareDriver) return Renderer::cpu;
@@ -61,10 +54,9 @@ bool sessionHasHardwareDriver() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-std::optional<Renderer> chooseRenderer(const QString& optionValue, WindowUse use) {
-    const QString name =
-        !optionValue.isEmpty() ? optionValue : qEnvironmentVariable("ZENTARO_GRAPHICS", QStringLiteral("auto"));
-    const std::optional<Renderer> requested = rendererNamed(name);
+std::optional<Renderer> chooseRenderer(std::optional<Renderer> option, WindowUse use) {
+    const std::optional<Renderer> requested =
+        option ? option : rendererNamed(qEnvironmentVariable("ZENTARO_GRAPHICS", QStringLiteral("auto")).toStdString());
     if (!requested) return std::nullopt;
     // Only the automatic choice needs to look at the session.
     if (*requested != Renderer::automatic) return requested;
@@ -72,12 +64,12 @@ std::optional<Renderer> chooseRenderer(const QString& optionValue, WindowUse use
     return resolveRenderer(*requested, use, hardware);
 }
 
-Renderer applyRendererChoice(const QString& optionValue, WindowUse use) {
-    std::optional<Renderer> renderer = chooseRenderer(optionValue, use);
+Renderer applyRendererChoice(std::optional<Renderer> option, WindowUse use) {
+    std::optional<Renderer> renderer = chooseRenderer(option, use);
     if (!renderer) {
-        std::fprintf(stderr, "%s: ZENTARO_GRAPHICS takes auto, cpu or gpu; drawing as with auto\n",
-                     qUtf8Printable(QCoreApplication::applicationName()));
-        renderer = chooseRenderer(QStringLiteral("auto"), use);
+        std::fprintf(stderr, "%s: ZENTARO_GRAPHICS takes %s; drawing as with auto\n",
+                     qUtf8Printable(QCoreApplication::applicationName()), rendererChoices.data());
+        renderer = chooseRenderer(Renderer::automatic, use);
     }
     // Left alone, Qt Quick draws through OpenGL (or whatever QT_QUICK_BACKEND names).
     if (*renderer == Renderer::cpu) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);

@@ -1,18 +1,13 @@
 #pragma once
 
-#include <QString>
+#include "platform/RendererName.h"
 
 #include <optional>
 
 namespace zentaro::platform {
 
-// Which of Qt Quick's renderers draws a program's windows. The GPU renderer needs an OpenGL driver, and where
-// the only driver is a software rasteriser it costs tens of megabytes more than drawing with the CPU renderer
-// and draws no faster, so the CPU renderer is chosen there.
-enum class Renderer { automatic, cpu, gpu };
-
-// "auto", "cpu" (also "software") or "gpu"; nothing for any other name.
-std::optional<Renderer> rendererNamed(const QString& name);
+// The GPU renderer needs an OpenGL driver, and where the only driver is a software rasteriser it costs tens of
+// megabytes more than drawing with the CPU renderer and draws no faster, so the CPU renderer is chosen there.
 
 // How much a program's windows ask of the renderer: small windows that stay open all day draw with the CPU
 // renderer wherever there is a choice; the app draws with the GPU where a hardware driver runs.
@@ -27,14 +22,14 @@ Renderer resolveRenderer(Renderer requested, WindowUse use, bool hardwareDriver)
 // that hands buffers to it (DRI3), which virtual servers such as Xvfb lack. Call after the application exists.
 bool sessionHasHardwareDriver();
 
-// The renderer for this program's windows: the option's value when given, else $ZENTARO_GRAPHICS, resolved
-// for this session. Nothing for an unknown name. Call after the application is constructed; the program applies
-// it before its first window is created.
-std::optional<Renderer> chooseRenderer(const QString& optionValue, WindowUse use);
+// The renderer for this program's windows: the option's when given, else $ZENTARO_GRAPHICS's, resolved for
+// this session. Nothing for an unknown name in the environment. Call after the application is constructed;
+// the program applies it before its first window is created.
+std::optional<Renderer> chooseRenderer(std::optional<Renderer> option, WindowUse use);
 
 // Chooses as above and sets it for every Qt Quick window of the program: call after the application is
 // constructed and before the first window. An unknown name in the environment is reported on standard error
 // and the automatic choice taken.
-Renderer applyRendererChoice(const QString& optionValue, WindowUse use);
+Renderer applyRendererChoice(std::optional<Renderer> option, WindowUse use);
 
 }  // namespace zentaro::platform

@@ -1,5 +1,7 @@
 #include "platform/qt/RendererChoice.h"
 
+#include <QByteArray>
+
 #include <QtGlobal>
 
 #include <gtest/gtest.h>
@@ -36,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RendererNames, ReadTheThreeChoicesAndRefuseOthers) {
     EXPECT_EQ(rendererNamed("auto"), Renderer::automatic);
     EXPECT_EQ(rendererNamed("cpu"), Renderer::cpu);
-    EXPECT_EQ(rendererNamed("software"), Renderer::cpu);
+    EXPECT_EQ(rendererNamed("software"), std::nullopt);
     EXPECT_EQ(rendererNamed("gpu"), Renderer::gpu);
     EXPECT_EQ(rendererNamed("GPU"), std::nullopt);
     EXPECT_EQ(rendererNamed(""), std::nullopt);
@@ -46,13 +48,13 @@ TEST(RendererNames, ReadTheThreeChoicesAndRefuseOthers) {
 // The offscreen platform of the tests has no hardware driver, so only a request gives the GPU renderer.
 TEST(RendererChoice, TheOptionBeatsTheEnvironmentWhichBeatsTheAutomaticChoice) {
     qunsetenv("ZENTARO_GRAPHICS");
-    EXPECT_EQ(chooseRenderer("", WindowUse::interactive), Renderer::cpu);
+    EXPECT_EQ(chooseRenderer(std::nullopt, WindowUse::interactive), Renderer::cpu);
     qputenv("ZENTARO_GRAPHICS", "gpu");
-    EXPECT_EQ(chooseRenderer("", WindowUse::alwaysOn), Renderer::gpu);
-    EXPECT_EQ(chooseRenderer("cpu", WindowUse::interactive), Renderer::cpu);
+    EXPECT_EQ(chooseRenderer(std::nullopt, WindowUse::alwaysOn), Renderer::gpu);
+    EXPECT_EQ(chooseRenderer(Renderer::cpu, WindowUse::interactive), Renderer::cpu);
     qputenv("ZENTARO_GRAPHICS", "vulkan");
-    EXPECT_EQ(chooseRenderer("", WindowUse::interactive), std::nullopt);
-    EXPECT_EQ(chooseRenderer("auto", WindowUse::interactive), Renderer::cpu);
+    EXPECT_EQ(chooseRenderer(std::nullopt, WindowUse::interactive), std::nullopt);
+    EXPECT_EQ(chooseRenderer(Renderer::automatic, WindowUse::interactive), Renderer::cpu);
     qunsetenv("ZENTARO_GRAPHICS");
 }
 

@@ -19,7 +19,7 @@ struct AcceptedRow {
     bool testControl;
     bool help;
     bool background = false;
-    std::string graphics{};
+    std::optional<zentaro::platform::Renderer> graphics{};
     bool toggle = false;
 };
 
@@ -48,10 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedRow{{"--help", "--appearance", "blue"}, "", false, false, true},
         AcceptedRow{{"-h"}, "", false, false, true},
         AcceptedRow{{"--background", "--expanded"}, "", true, false, false, true},
-        AcceptedRow{{"--graphics", "gpu"}, "", false, false, false, false, "gpu"},
-        AcceptedRow{{"--graphics", "cpu", "--graphics", "auto"}, "", false, false, false, false, "auto"},
-        AcceptedRow{{"--toggle"}, "", false, false, false, false, "", true},
-        AcceptedRow{{"--toggle", "--expanded"}, "", true, false, false, false, "", true}));
+        AcceptedRow{{"--graphics", "gpu"}, "", false, false, false, false, zentaro::platform::Renderer::gpu},
+        AcceptedRow{{"--graphics", "cpu", "--graphics", "auto"}, "", false, false, false, false,
+                    zentaro::platform::Renderer::automatic},
+        AcceptedRow{{"--toggle"}, "", false, false, false, false, std::nullopt, true},
+        AcceptedRow{{"--toggle", "--expanded"}, "", true, false, false, false, std::nullopt, true}));
 
 struct RefusedRow {
     std::vector<std::string> arguments;

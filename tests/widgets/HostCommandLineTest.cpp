@@ -51,8 +51,8 @@ TEST(HostCommandLine, ReadsTheAppearanceOfTheHost) {
     EXPECT_TRUE(command.renderingGiven);
     EXPECT_FALSE(parsed({}).renderingGiven);
     // Which renderer draws is another matter than how the widgets are drawn.
-    EXPECT_EQ(parsed({"--graphics", "cpu"}).graphics, "cpu");
-    EXPECT_EQ(parsed({"--rendering", "vibrant"}).graphics, "");
+    EXPECT_EQ(parsed({"--graphics", "cpu"}).graphics, zentaro::platform::Renderer::cpu);
+    EXPECT_EQ(parsed({"--rendering", "vibrant"}).graphics, std::nullopt);
 }
 
 struct BadRow {

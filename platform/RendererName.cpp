@@ -1,0 +1,12 @@
+#include "platform/RendererName.h"
+
+namespace zentaro::platform {
+
+std::optional<Renderer> rendererNamed(std::string_view name) {
+    if (name == "auto") return Renderer::automatic;
+    if (name == "cpu") return Renderer::cpu;
+    if (name == "gpu") return Renderer::gpu;
+    return std::nullopt;
+}
+
+}  // namespace zentaro::platform

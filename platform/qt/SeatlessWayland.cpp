@@ -10,8 +10,7 @@
 namespace zentaro::platform {
 namespace {
 
-void noteGlobal(void* data, wl_registry* /*registry*/, uint32_t /*name*/, const char* interface,
-                uint32_t /*version*/) {
+void noteGlobal(void* data, wl_registry* /*registry*/, uint32_t /*name*/, const char* interface, uint32_t /*version*/) {
     if (std::strcmp(interface, wl_seat_interface.name) == 0) *static_cast<bool*>(data) = true;
 }
 

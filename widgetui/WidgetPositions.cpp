@@ -36,6 +36,11 @@ std::vector<std::string> placementKeys(const std::vector<Placeable>& placed) {
     return keys;
 }
 
+bool windowPositionsKnownOn(std::string_view platformName) {
+    // "wayland", "wayland-egl", "wayland-brcm" and the like.
+    return !platformName.starts_with("wayland");
+}
+
 WidgetPositions::WidgetPositions(std::filesystem::path file) : file_(std::move(file)) {}
 
 std::filesystem::path WidgetPositions::fileIn(const std::filesystem::path& groupContainer) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zentaro::widgetui {
@@ -23,6 +24,11 @@ struct ScreenPosition {
 // One key per placement: its kind and how many of its kind were placed before it, counted from 1
 // ("large 1", "large 2", "controls 1"). Removing takes the latest of a kind, so the others keep their keys.
 std::vector<std::string> placementKeys(const std::vector<Placeable>& placed);
+
+// Whether windows on the Qt platform `platformName` can be placed by the program and report where they are.
+// A native Wayland window is placed by the compositor and always reads 0,0, so a run there must neither
+// store nor trust a position.
+bool windowPositionsKnownOn(std::string_view platformName);
 
 // The positions of the placements, in the shared folder beside the controls file: one line each, key,
 // screen, x and y separated by tabs. Replaced whole under a lock, so the host moving a widget and a

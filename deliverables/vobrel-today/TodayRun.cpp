@@ -14,6 +14,7 @@
 #include "platform/qt/InterfaceLanguage.h"
 #include "platform/qt/LinkOpener.h"
 #include "platform/qt/RendererChoice.h"
+#include "platform/qt/SeatlessWayland.h"
 #include "platform/qt/SettledMemory.h"
 #include "platform/qt/SingleInstance.h"
 #include "widgetui/TodayAppearance.h"
@@ -46,6 +47,8 @@ void present(QQuickWindow& window) {
 int showPanel(const TodayCommandLine& command, int& argc, char* argv[]) {
     // The panel's rounded platter needs a window that can be transparent.
     QQuickWindow::setDefaultAlphaBuffer(true);
+    // Before the application: a compositor without an input seat would crash Qt's input method.
+    platform::leaveInputMethodOutWithoutSeat();
     // A status icon needs QApplication (its menu is a widget menu).
     QApplication application(argc, argv);
     platform::applyRendererChoice(command.graphics, platform::WindowUse::alwaysOn);

@@ -17,6 +17,7 @@
 #include "platform/qt/InterfaceLanguage.h"
 #include "platform/qt/LinkOpener.h"
 #include "platform/qt/RendererChoice.h"
+#include "platform/qt/SeatlessWayland.h"
 #include "platform/qt/SettledMemory.h"
 #include "platform/qt/SingleInstance.h"
 #include "widgetui/DeviceIdiom.h"
@@ -38,6 +39,7 @@ namespace zentaro::widgethost {
 namespace {
 
 std::unique_ptr<QGuiApplication> makeApplication(int& argc, char* argv[]) {
+    platform::leaveInputMethodOutWithoutSeat();
     auto application = std::make_unique<QGuiApplication>(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("vobrel-widgets"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Zentaro"));

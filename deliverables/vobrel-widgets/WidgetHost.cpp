@@ -128,6 +128,8 @@ void WidgetHost::placeWindow(QQuickWindow& window, std::size_t index, int& nextD
 }
 
 void WidgetHost::storePosition(std::size_t index) {
+    // Where the compositor places the windows, what they report is no place the user chose.
+    if (!widgetui::windowPositionsKnownOn(QGuiApplication::platformName().toStdString())) return;
     const QQuickWindow* shownWindow = index < windows_.size() ? windows_[index].data() : nullptr;
     if (!shownWindow || index >= keys_.size()) return;
     const widgetui::ScreenPosition position = widgetui::screenPositionOf(

@@ -12,6 +12,7 @@
 #include "platform/qt/InterfaceLanguage.h"
 #include "platform/qt/LinkOpener.h"
 #include "platform/qt/RendererChoice.h"
+#include "platform/qt/SeatlessWayland.h"
 #include "platform/qt/SingleInstance.h"
 
 #include <QtQml/qqmlextensionplugin.h>
@@ -28,6 +29,7 @@ Q_IMPORT_QML_PLUGIN(Zentaro_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Zentaro_KeypadPlugin)
 
 int main(int argc, char* argv[]) {
+    zentaro::platform::leaveInputMethodOutWithoutSeat();
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("vobrel"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Zentaro"));

@@ -27,6 +27,18 @@ protected:
     WidgetPositions positions_{WidgetPositions::fileIn(folder_.path())};
 };
 
+TEST(WindowPositionsKnown, OnlyWhereTheProgramPlacesItsWindows) {
+    const struct {
+        const char* platform;
+        bool known;
+    } cases[] = {
+        {"xcb", true},      {"offscreen", true},    {"windows", true},
+        {"wayland", false}, {"wayland-egl", false}, {"wayland-xcomposite-egl", false},
+    };
+    for (const auto& example : cases)
+        EXPECT_EQ(windowPositionsKnownOn(example.platform), example.known) << example.platform;
+}
+
 TEST_F(WidgetPositionsTest, StoresReadsBackAndForgets) {
     EXPECT_TRUE(positions_.read().empty());
     ASSERT_TRUE(positions_.store("large 1", {"HDMI-1", 40, -12}));

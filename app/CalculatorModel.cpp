@@ -28,7 +28,7 @@ void CalculatorModel::begin(keypad::SurfaceSession& session) {
 
 void CalculatorModel::copyResult() const { session().clipboard().setText(result()); }
 
-void CalculatorModel::copyExpression() const { session().clipboard().setText(expressionText()); }
+void CalculatorModel::copyExpression() const { session().clipboard().setText(equationText()); }
 
 bool CalculatorModel::paste() {
     const std::optional<QString> text = session().clipboard().text();

@@ -74,9 +74,10 @@ void HistoryStore::save(std::vector<History*> records) {
         } else {
             insert.bindNull(4);
         }
-        if (!insert.step()) throw StoreError("cannot save a history record in the store " + database_.path().string());
-        ids.push_back(insert.integer(0));
-        insert.run();
+        // RETURNING makes every change on the first step, so the one row read is the whole insert.
+        const auto id = insert.queryOne<std::int64_t>();
+        if (!id) throw StoreError("cannot save a history record in the store " + database_.path().string());
+        ids.push_back(*id);
     }
     transaction.commit();
     for (std::size_t i = 0; i < records.size(); ++i) records[i]->id = ids[i];
@@ -117,10 +118,8 @@ std::vector<History> HistoryStore::fetchPage(std::optional<std::pair<History::Cl
 
 std::size_t HistoryStore::count() {
     std::lock_guard lock(database_.mutex());
-    SqliteStatement& select = database_.statement("SELECT count(*) FROM history");
-    const std::size_t rows = select.step() ? static_cast<std::size_t>(select.integer(0)) : 0;
-    select.reset();
-    return rows;
+    const auto rows = database_.statement("SELECT count(*) FROM history").queryOne<std::int64_t>();
+    return static_cast<std::size_t>(rows.value_or(0));
 }
 
 void HistoryStore::remove(std::int64_t id) {

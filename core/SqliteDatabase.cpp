@@ -91,17 +91,12 @@ void SqliteDatabase::rollbackQuietly() noexcept {
 
 std::int64_t SqliteDatabase::pragmaInteger(std::string_view pragma) {
     std::lock_guard lock(mutex_);
-    SqliteStatement& select = statement(pragma);
-    const std::int64_t value = select.step() ? select.integer(0) : 0;
-    select.reset();
-    return value;
+    return statement(pragma).queryOne<std::int64_t>().value_or(0);
 }
 
 void SqliteDatabase::checkIntegrity() {
     std::lock_guard lock(mutex_);
-    SqliteStatement& check = statement("PRAGMA quick_check(1)");
-    const std::string answer = check.step() ? check.text(0) : std::string("no answer");
-    check.reset();
+    const std::string answer = statement("PRAGMA quick_check(1)").queryOne<std::string>().value_or("no answer");
     if (answer != "ok") throw StoreError("the store " + path_.string() + " is damaged: " + answer);
 }
 
@@ -127,10 +122,10 @@ void SqliteDatabase::refuseForeignFile(const StoreSchema& schema) {
         SqliteStatement& tables =
             statement("SELECT count(*), count(*) FILTER (WHERE name = ?1) FROM sqlite_master WHERE type = 'table'");
         tables.bind(1, schema.markedBeforeTable);
-        const bool read = tables.step();
-        const bool empty = read && tables.integer(0) == 0;
-        const bool holdsOurs = read && tables.integer(1) > 0;
-        tables.reset();
+        const auto counts =
+            tables.queryOneRow([](const SqliteStatement& row) { return std::pair(row.integer(0), row.integer(1)); });
+        const bool empty = counts && counts->first == 0;
+        const bool holdsOurs = counts && counts->second > 0;
         foreign = !holdsOurs && !(empty && schemaVersion() == 0);
     }
     if (foreign) {
@@ -144,10 +139,7 @@ void SqliteDatabase::useWriteAheadLog() {
     // the log's mode is switched.
     const auto mode = [this](std::string_view pragma) {
         std::lock_guard lock(mutex_);
-        SqliteStatement& select = statement(pragma);
-        std::string answer = select.step() ? select.text(0) : std::string();
-        select.reset();
-        return answer;
+        return statement(pragma).queryOne<std::string>().value_or(std::string());
     };
     if (mode("PRAGMA journal_mode") == "wal") return;
     if (mode("PRAGMA journal_mode=WAL") != "wal") {

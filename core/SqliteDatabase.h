@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -134,6 +136,14 @@ public:
     // Runs a statement that returns no rows.
     void run();
 
+    // Runs a statement that gives at most one row and returns `read(*this)` of it, or nothing when it gives
+    // no row. The statement is reset afterwards, also when `read` throws.
+    template <typename Read>
+    std::optional<std::invoke_result_t<Read&, const SqliteStatement&>> queryOneRow(Read read);
+    // The same for a row of one value: column 0 read as std::int64_t, double or std::string.
+    template <typename T>
+    std::optional<T> queryOne();
+
     bool isNull(int column) const;
     std::int64_t integer(int column) const;
     double real(int column) const;
@@ -145,5 +155,31 @@ private:
     SqliteDatabase& database_;
     sqlite3_stmt* statement_ = nullptr;
 };
+
+template <typename Read>
+std::optional<std::invoke_result_t<Read&, const SqliteStatement&>> SqliteStatement::queryOneRow(Read read) {
+    // step() resets the statement itself when it gives no row or fails.
+    if (!step()) return std::nullopt;
+    struct ResetAfterRead {
+        SqliteStatement& statement;
+        ~ResetAfterRead() { statement.reset(); }
+    } resetAfterRead{*this};
+    return read(std::as_const(*this));
+}
+
+template <typename T>
+std::optional<T> SqliteStatement::queryOne() {
+    return queryOneRow([](const SqliteStatement& row) {
+        if constexpr (std::is_same_v<T, std::int64_t>) {
+            return row.integer(0);
+        } else if constexpr (std::is_same_v<T, double>) {
+            return row.real(0);
+        } else {
+            static_assert(std::is_same_v<T, std::string>,
+                          "a single value is read as std::int64_t, double or std::string");
+            return row.text(0);
+        }
+    });
+}
 
 }  // namespace zentaro::core

@@ -56,11 +56,7 @@ UserDefaults::UserDefaults(const std::filesystem::path& file, StoredNumberText n
 
 std::optional<std::int64_t> UserDefaults::finishMark() const {
     std::lock_guard lock(database_.mutex());
-    SqliteStatement& select = database_.statement("SELECT mark FROM finish_mark");
-    std::optional<std::int64_t> mark;
-    if (select.step()) mark = select.integer(0);
-    select.reset();
-    return mark;
+    return database_.statement("SELECT mark FROM finish_mark").queryOne<std::int64_t>();
 }
 
 void UserDefaults::renewFinishMark() {
@@ -84,21 +80,16 @@ std::optional<DefaultsValue> UserDefaults::storedValue(std::string_view key) con
     std::lock_guard lock(database_.mutex());
     SqliteStatement& select = database_.statement("SELECT type, value FROM defaults WHERE key = ?1");
     select.bind(1, key);
-    if (!select.step()) return std::nullopt;
-    std::optional<DefaultsValue> value;
-    switch (select.integer(0)) {
-    case booleanType:
-        value = DefaultsValue(select.integer(1) != 0);
-        break;
-    case integerType:
-        value = DefaultsValue(select.integer(1));
-        break;
-    default:
-        value = DefaultsValue(numberKeys_.contains(key) ? numbers_.shown(select.text(1)) : select.text(1));
-        break;
-    }
-    select.reset();
-    return value;
+    return select.queryOneRow([&](const SqliteStatement& row) {
+        switch (row.integer(0)) {
+        case booleanType:
+            return DefaultsValue(row.integer(1) != 0);
+        case integerType:
+            return DefaultsValue(row.integer(1));
+        default:
+            return DefaultsValue(numberKeys_.contains(key) ? numbers_.shown(row.text(1)) : row.text(1));
+        }
+    });
 }
 
 std::optional<DefaultsValue> UserDefaults::value(std::string_view key) const {

@@ -96,7 +96,7 @@ void CalculationDisplay::setState(const DisplayState& state) {
     emit changed();
 }
 
-QString CalculationDisplay::expressionText() const { return QString::fromStdString(spacedExpression(state_.equation)); }
+QString CalculationDisplay::equationText() const { return QString::fromStdString(spacedExpression(state_.equation)); }
 
 void CalculationDisplay::followStore(const std::filesystem::path& storeFile) {
     watcher_ = std::make_unique<platform::StoreWatcher>(storeFile);

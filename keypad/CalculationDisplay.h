@@ -57,7 +57,7 @@ public:
     bool isError() const { return isError_; }
     // The expression's characters, operators with a space on each side: worked out when asked for, since
     // for a text of megabytes that takes a while.
-    QString expressionText() const;
+    QString equationText() const;
     int decimals() const { return decimals_; }
     QString decimalSeparator() const { return decimalSeparator_; }
     bool calculating() const { return requested_ != answered_; }

@@ -71,7 +71,7 @@ TEST_F(CalculatorModelTest, KeysPressedInTheAppCalculateAndRecordTheHistory) {
     EXPECT_TRUE(shows(model, "0", "0"));
     press({"1", "2", "+", "3"});
     EXPECT_TRUE(shows(model, "12+3", "15"));
-    EXPECT_EQ(model.expressionText(), "12 + 3");
+    EXPECT_EQ(model.equationText(), "12 + 3");
     press({"="});
     EXPECT_TRUE(shows(model, "15", "15"));
     // The app's own history context is saved after the press.

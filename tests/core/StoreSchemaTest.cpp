@@ -232,10 +232,7 @@ public:
     }
     SqliteDatabase& database() { return database_; }
     std::int64_t rows(const std::string& table) {
-        SqliteStatement& count = database_.statement("SELECT count(*) FROM " + table);
-        const std::int64_t n = count.step() ? count.integer(0) : -1;
-        count.reset();
-        return n;
+        return database_.statement("SELECT count(*) FROM " + table).queryOne<std::int64_t>().value_or(-1);
     }
 
 private:
@@ -287,6 +284,32 @@ TEST(StoreTransactionTest, AnInnerPartLeftUnfinishedMakesTheOuterCommitFailLoudl
         outer.commit();
     }
     EXPECT_EQ(store.rows("parent"), 1);
+}
+
+TEST(StoreQueryTest, ASingleRowIsReadOrMissedAndTheStatementIsReadyAgain) {
+    TemporaryFolder folder;
+    SqliteDatabase database(folder.path() / "store.sqlite", SqliteDatabase::Durability::normal);
+    database.execute(
+        "CREATE TABLE value (key TEXT PRIMARY KEY, number INTEGER, real REAL, text TEXT);"
+        "INSERT INTO value VALUES ('one', 7, 2.5, 'seven')");
+    SqliteStatement& select = database.statement("SELECT number, real, text FROM value WHERE key = ?1");
+    const struct {
+        const char* key;
+        std::optional<std::int64_t> number;
+    } cases[] = {{"one", 7}, {"none", std::nullopt}, {"one", 7}};
+    for (const auto& each : cases) {
+        EXPECT_EQ(select.bind(1, std::string_view(each.key)).queryOne<std::int64_t>(), each.number) << each.key;
+    }
+    EXPECT_EQ(database.statement("SELECT real FROM value").queryOne<double>(), 2.5);
+    EXPECT_EQ(database.statement("SELECT text FROM value").queryOne<std::string>(), "seven");
+    // A reader that throws leaves the statement reset, so the next read binds and runs as usual.
+    select.bind(1, std::string_view("one"));
+    EXPECT_THROW(select.queryOneRow([](const SqliteStatement&) -> int { throw StoreError("unreadable row"); }),
+                 StoreError);
+    const auto row = select.bind(1, std::string_view("one")).queryOneRow([](const SqliteStatement& each) {
+        return std::pair(each.integer(0), each.text(2));
+    });
+    EXPECT_EQ(row, std::pair(std::int64_t{7}, std::string("seven")));
 }
 
 }  // namespace

@@ -16,10 +16,10 @@ Item {
     // The menu, made on the first tap (the first window needs nothing of the controls library); null until then.
     readonly property var menu: menuLoader.item
     // The expression line's plain text (its end, for a very long expression).
-    readonly property string expressionText: equationLine.plainText
+    readonly property string equationText: equationLine.plainText
     signal pasteRequested()
     // The whole expression as plain text, however long.
-    function wholeExpressionText() { return equationLine.wholePlainText() }
+    function wholeEquationText() { return equationLine.wholePlainText() }
     // The menu's delete entry was chosen (history rows only).
     signal deleteChosen()
     // Up (-1) or Down (+1) was typed on a history row: the row above or below it takes the focus.

@@ -19,7 +19,7 @@ AppMenu {
     AppMenuItem {
         text: qsTr("Copy Expression")
         symbol: "doc.on.doc"
-        onTriggered: Pasteboard.copy(menu.display.wholeExpressionText())
+        onTriggered: Pasteboard.copy(menu.display.wholeEquationText())
     }
     AppMenuSeparator {}
     AppMenuItem {

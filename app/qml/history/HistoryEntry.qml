@@ -196,7 +196,7 @@ Column {
             id: spacedExpression
             font.pixelSize: 17
             font.weight: Font.Medium
-            text: display.expressionText
+            text: display.equationText
         }
 
         Rectangle {

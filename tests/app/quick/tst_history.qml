@@ -79,7 +79,7 @@ TestCase {
         // The entries are the calculator's display in history mode.
         compare(newer.display.isHistory, true)
         compare(newer.display.result, "359,781")
-        compare(newer.display.expressionText, "789 × 456 - 12 ÷ 4")
+        compare(newer.display.equationText, "789 × 456 - 12 ÷ 4")
         compare(newer.display.resultFontSize, 20)
         compare(newer.display.equationFontSize, 17)
     }
@@ -188,7 +188,7 @@ TestCase {
         harness.click(window, ["×", "4", "="])
         tryCompare(view.records, "count", 3, 5000)
         const latest = entry(view, HistoryRecords.ids()[0])
-        compare(latest.display.expressionText, "3 × 4")
+        compare(latest.display.equationText, "3 × 4")
         verify(yIn(latest, view) > yIn(newest, view))
     }
 
@@ -241,7 +241,7 @@ TestCase {
         }, 15000, "every page was read")
         const ids = HistoryRecords.ids()
         const oldest = entry(view, ids[ids.length - 1])
-        compare(oldest.display.expressionText, "0 × 2")
+        compare(oldest.display.equationText, "0 × 2")
         verify(oldest.label.visible, "the oldest day's label")
     }
 

@@ -2,6 +2,7 @@
 
 #include "app/LaunchCounter.h"
 #include "app/LinkRouting.h"
+#include "core/KeyNames.h"
 #include "core/Session.h"
 #include "keypad/KeyPress.h"
 #include "keypad/StoreNotice.h"
@@ -127,7 +128,7 @@ void VobrelApp::openLink(const QString& link) {
         break;
     case LinkRoute::Kind::newCalculation:
         // As the "AC" key of the app, in turn with the keys pressed before.
-        session().keyPress().press(QStringLiteral("AC"), false);
+        session().keyPress().press(QString::fromUtf8(core::keyNames::allClear), false);
         break;
     case LinkRoute::Kind::none:
         break;

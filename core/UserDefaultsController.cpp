@@ -2,6 +2,7 @@
 
 #include "core/Calculator.h"
 #include "core/CarriedResult.h"
+#include "core/KeyNames.h"
 #include "core/StoreRetry.h"
 #include "core/StoredText.h"
 #include "engine/NumberReading.h"
@@ -97,18 +98,18 @@ PressOutcome UserDefaultsController::handleButton(std::string_view button, bool 
     if (const std::optional<std::string> why = whyTextIsRefused(button)) {
         return {WriteOutcome::refusal("the key was not taken: " + *why), {}};
     }
-    if (button == "=") return finishCalculation();
+    if (button == keyNames::equals) return finishCalculation();
     const std::string decimalSeparator = calculator_.decimalSeparator();
     const std::string groupingSeparator = calculator_.groupingSeparator();
 
     // One short transaction per press: presses from several processes are applied one after another.
     return {outcomeOfWrite([&] {
                 auto transaction = userDefaults_.transaction();
-                if (button == "AC" || button == "C") {
+                if (button == keyNames::allClear || button == keyNames::clear) {
                     clearCalculation();
-                } else if (button == "\u232B") {
+                } else if (button == keyNames::backspace) {
                     deleteLastCharacter();
-                } else if (button == "+/-") {
+                } else if (button == keyNames::changeSign) {
                     changeSign(decimalSeparator, groupingSeparator);
                 } else if (button == decimalSeparator) {
                     appendDecimalSeparator(decimalSeparator);

@@ -2,6 +2,7 @@
 #include "core/UserDefaultsController.h"
 
 #include "core/CarriedResult.h"
+#include "core/KeyNames.h"
 #include "engine/UnicodeText.h"
 
 namespace zentaro::core {
@@ -100,7 +101,7 @@ void UserDefaultsController::append(std::string_view button, const std::string& 
     const std::string current = equation();
     const CharacterString expression(current);
     const bool buttonIsOperator = isOperator(button);
-    const bool isText = engine::characterCount(button) > 1 && button != "+/-";
+    const bool isText = engine::characterCount(button) > 1 && button != keyNames::changeSign;
     // A pasted or inserted text replaces a bare "0" instead of following it.
     if (isText && (current == "0" || current.empty())) {
         userDefaults_.set(keys::equation, std::string(button));

@@ -1,6 +1,7 @@
 #include "intents/ControlWidgets.h"
 
 #include "core/InterfaceText.h"
+#include "core/KeyNames.h"
 #include "core/StoredCalculation.h"
 
 namespace zentaro::intents {
@@ -43,27 +44,29 @@ std::optional<std::string> CControlWidgetDisplay::actionLabel(bool isActive, cor
 
 std::vector<CControlWidget> standardKeyControls(const std::string& decimalSeparator) {
     return {
-        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Clear"), "AC", "c"),
-        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Percent"), "%", {}, "custom.percent.circle.fill"),
-        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Delete"), "\u232B", {}, "custom.delete.left.circle.fill"),
-        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Divide"), "\u00F7", "divide"),
+        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Clear"), core::keyNames::allClear, "c"),
+        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Percent"), core::keyNames::percent, {},
+                   "custom.percent.circle.fill"),
+        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Delete"), core::keyNames::backspace, {},
+                   "custom.delete.left.circle.fill"),
+        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Divide"), core::keyNames::divide, "divide"),
         keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Seven"), "7"),
         keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Eight"), "8"),
         keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Nine"), "9"),
-        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Multiply"), "\u00D7", "multiply"),
+        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Multiply"), core::keyNames::multiply, "multiply"),
         keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Four"), "4"),
         keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Five"), "5"),
         keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Six"), "6"),
-        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Minus"), "-", "minus"),
+        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Minus"), core::keyNames::minus, "minus"),
         keyControl(ZENTARO_INTERFACE_TEXT("Controls", "One"), "1"),
         keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Two"), "2"),
         keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Three"), "3"),
-        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Plus"), "+", "plus"),
-        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Plus/Minus"), "+/-", "plusminus"),
+        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Plus"), core::keyNames::plus, "plus"),
+        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Plus/Minus"), core::keyNames::changeSign, "plusminus"),
         keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Zero"), "0"),
         keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Decimal Separator"), decimalSeparator, {},
                    decimalSeparator == "," ? "comma" : "dot"),
-        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Equal"), "=", "equal"),
+        keyControl(ZENTARO_INTERFACE_TEXT("Controls", "Equal"), core::keyNames::equals, "equal"),
     };
 }
 

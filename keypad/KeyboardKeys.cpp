@@ -1,5 +1,7 @@
 #include "keypad/KeyboardKeys.h"
 
+#include "core/KeyNames.h"
+
 namespace zentaro::keypad {
 
 QString keyForKeyboard(int key, const QString& text, Qt::KeyboardModifiers modifiers, const QString& decimalSeparator) {
@@ -7,11 +9,11 @@ QString keyForKeyboard(int key, const QString& text, Qt::KeyboardModifiers modif
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return QStringLiteral("=");
+        return QString::fromUtf8(core::keyNames::equals);
     case Qt::Key_Backspace:
-        return QStringLiteral("\u232B");
+        return QString::fromUtf8(core::keyNames::backspace);
     case Qt::Key_Escape:
-        return QStringLiteral("AC");
+        return QString::fromUtf8(core::keyNames::allClear);
     case Qt::Key_Period:
     case Qt::Key_Comma:
         // Either key types the locale's decimal separator: nobody types a grouping separator by hand, and a

@@ -1,6 +1,7 @@
 #include "keypad/KeypadLayout.h"
 
 #include "core/InterfaceText.h"
+#include "core/KeyNames.h"
 
 namespace zentaro::keypad {
 namespace {
@@ -12,8 +13,8 @@ KeyDefinition function(std::string label, std::string identifier, std::string ac
 }
 
 std::string clearName(const std::string& clearButton) {
-    if (clearButton == "AC") return ZENTARO_INTERFACE_TEXT("Keypad", "All Clear");
-    if (clearButton == "C") return ZENTARO_INTERFACE_TEXT("Keypad", "Clear");
+    if (clearButton == core::keyNames::allClear) return ZENTARO_INTERFACE_TEXT("Keypad", "All Clear");
+    if (clearButton == core::keyNames::clear) return ZENTARO_INTERFACE_TEXT("Keypad", "Clear");
     return clearButton;
 }
 
@@ -28,16 +29,20 @@ std::string separatorName(const std::string& decimalSeparator) {
 KeypadRows keypadRows(const std::string& clearButton, const std::string& decimalSeparator) {
     return {{
         {function(clearButton, clearButton, clearName(clearButton)),
-         function("%", "%", ZENTARO_INTERFACE_TEXT("Keypad", "Percent")),
-         function("\u232B", "\u232B", ZENTARO_INTERFACE_TEXT("Keypad", "Delete")),
-         function("\u00F7", "\u00F7", ZENTARO_INTERFACE_TEXT("Keypad", "Divide"))},
+         function("%", core::keyNames::percent, ZENTARO_INTERFACE_TEXT("Keypad", "Percent")),
+         function("\u232B", core::keyNames::backspace, ZENTARO_INTERFACE_TEXT("Keypad", "Delete")),
+         function("\u00F7", core::keyNames::divide, ZENTARO_INTERFACE_TEXT("Keypad", "Divide"))},
         {digit("7"), digit("8"), digit("9"),
-         function("\u00D7", "\u00D7", ZENTARO_INTERFACE_TEXT("Keypad", "Multiply"))},
-        {digit("4"), digit("5"), digit("6"), function("\u2013", "-", ZENTARO_INTERFACE_TEXT("Keypad", "Minus"))},
-        {digit("1"), digit("2"), digit("3"), function("+", "+", ZENTARO_INTERFACE_TEXT("Keypad", "Plus"))},
-        {KeyDefinition{"+/-", "+/-", KeyBackground::digit, ZENTARO_INTERFACE_TEXT("Keypad", "Change Sign")}, digit("0"),
+         function("\u00D7", core::keyNames::multiply, ZENTARO_INTERFACE_TEXT("Keypad", "Multiply"))},
+        {digit("4"), digit("5"), digit("6"),
+         function("\u2013", core::keyNames::minus, ZENTARO_INTERFACE_TEXT("Keypad", "Minus"))},
+        {digit("1"), digit("2"), digit("3"),
+         function("+", core::keyNames::plus, ZENTARO_INTERFACE_TEXT("Keypad", "Plus"))},
+        {KeyDefinition{"+/-", core::keyNames::changeSign, KeyBackground::digit,
+                       ZENTARO_INTERFACE_TEXT("Keypad", "Change Sign")},
+         digit("0"),
          KeyDefinition{decimalSeparator, decimalSeparator, KeyBackground::digit, separatorName(decimalSeparator)},
-         KeyDefinition{"=", "=", KeyBackground::equals, ZENTARO_INTERFACE_TEXT("Keypad", "Equals")}},
+         KeyDefinition{"=", core::keyNames::equals, KeyBackground::equals, ZENTARO_INTERFACE_TEXT("Keypad", "Equals")}},
     }};
 }
 

@@ -1,14 +1,12 @@
 #include "deliverables/zentaro/PressKeys.h"
 
+#include "core/KeyNames.h"
+
 #include <algorithm>
 #include <array>
 
 namespace zentaro::cli {
 namespace {
-
-constexpr std::array<std::string_view, 20> operationKeys{"0", "1",   "2",      "3",  "4", "5",      "6",
-                                                         "7", "8",   "9",      "+",  "-", "\u00D7", "\u00F7",
-                                                         "%", "+/-", "\u232B", "AC", "C", "="};
 
 bool isDecimalSeparator(std::string_view word) { return word == "." || word == ","; }
 
@@ -16,7 +14,9 @@ bool isDecimalSeparator(std::string_view word) { return word == "." || word == "
 
 std::optional<std::string> firstWordThatIsNoKey(std::span<const std::string> words) {
     for (const std::string& word : words) {
-        if (!isDecimalSeparator(word) && std::ranges::find(operationKeys, word) == operationKeys.end()) return word;
+        if (!isDecimalSeparator(word) &&
+            std::ranges::find(core::keyNames::everyKey, word) == core::keyNames::everyKey.end())
+            return word;
     }
     return std::nullopt;
 }

@@ -9,6 +9,7 @@ class QQuickWindow;
 
 namespace zentaro::todayhost {
 
+// clang-format off
 // Lets a test drive the running panel through its standard input, one command a line, each answered on
 // standard output with one line ("error: ..." when it cannot be done):
 //   press KEY       clicks the key KEY (a key identifier) as a user would
@@ -18,8 +19,11 @@ namespace zentaro::todayhost {
 //   shown           "shown" or "hidden": whether the window is shown
 //   close           closes the window, which ends the panel
 //   expand | compact  clicks "Show More" / "Show Less" when the panel is in the other mode
-//   mode            "compact" or "expanded", the window's size and the calculator's place: "compact 360x150
-//   10,40,340x330" appearance      "light" or "dark" grab PATH       writes the window as a PNG file
+//   mode            "compact" or "expanded", the window's size and the calculator's place:
+//                   "compact 360x150 10,40,340x330"
+//   appearance      "light" or "dark"
+//   grab PATH       writes the window as a PNG file
+// clang-format on
 class TodayTestControl : public QObject {
     Q_OBJECT
 public:

@@ -2,104 +2,134 @@
 
 #include "deliverables/vobrel-widgets/WidgetHost.h"
 #include "platform/qt/TestItems.h"
+#include "platform/qt/TestVerbs.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
+
+#include <functional>
 
 namespace zentaro::widgethost {
 
 using platform::findItem;
 using platform::waitUntilLaidOut;
 
+namespace {
+
+// Opens the window's own menu as a right click at its corner does; the menu's window, or none.
+QQuickWindow* openMenu(QQuickWindow& window) {
+    QVariant opened;
+    QMetaObject::invokeMethod(&window, "openMenu", Q_RETURN_ARG(QVariant, opened), Q_ARG(QVariant, QPointF(8, 8)));
+    return qobject_cast<QQuickWindow*>(opened.value<QObject*>());
+}
+
+}  // namespace
+
 TestControl::TestControl(WidgetHost& host, QObject* parent)
     : QObject(parent), host_(host), input_([this](const QString& line) { return answer(line); }) {}
 
 QString TestControl::answer(const QString& line) {
-    const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (words.isEmpty()) return QStringLiteral("error: empty command");
-    const QString& verb = words.front();
-    if (verb == QLatin1String("windows")) {
-        QStringList names;
-        for (const widgetui::Placeable placeable : host_.shown())
-            names << QString::fromLatin1(widgetui::placeableName(placeable));
-        return names.join(QLatin1Char(' '));
-    }
-    if (verb == QLatin1String("add-widgets")) return answerAddWidgets(words.mid(1));
-    if (words.size() < 2) return QStringLiteral("error: %1 needs a window number").arg(verb);
-    bool isNumber = false;
-    const int index = words.at(1).toInt(&isNumber);
-    QQuickWindow* window = isNumber ? host_.window(index) : nullptr;
-    if (!window) return QStringLiteral("error: no window %1").arg(words.at(1));
-    const QString rest = words.mid(2).join(QLatin1Char(' '));
-
-    if (verb == QLatin1String("entry")) {
-        const QObject* entry = window->property("entry").value<QObject*>();
-        if (!entry) return QStringLiteral("error: window %1 has no entry").arg(index);
-        return entry->property("equation").toString() + QLatin1Char('\t') + entry->property("result").toString();
-    }
-    if (verb == QLatin1String("press")) {
-        QQuickItem* key = findItem(window, QStringLiteral("key ") + rest);
-        if (!key) key = findItem(window, QStringLiteral("control ") + rest);
-        if (!key) return QStringLiteral("error: no key %1").arg(rest);
-        waitUntilLaidOut(*window, *key);
-        platform::click(key);
-        return QStringLiteral("ok");
-    }
-    if (verb == QLatin1String("press-to-frame")) {
-        QQuickItem* key = findItem(window, QStringLiteral("key ") + rest);
-        const QObject* entry = window->property("entry").value<QObject*>();
-        if (!key || !entry) return QStringLiteral("error: no key %1").arg(rest);
-        const std::optional<double> milliseconds = platform::pressToFrameMilliseconds(*key, *entry);
-        return milliseconds ? QString::number(*milliseconds, 'f', 2)
-                            : QStringLiteral("error: no frame showed the press");
-    }
-    if (verb == QLatin1String("label")) {
-        QQuickItem* control = findItem(window, QStringLiteral("control ") + rest);
-        QQuickItem* label = findItem(control, QStringLiteral("actionLabel"));
-        if (!label) return QStringLiteral("error: no display control %1").arg(rest);
-        return label->isVisible() ? label->property("text").toString() : QStringLiteral("(none)");
-    }
-    if (verb == QLatin1String("position")) return QStringLiteral("%1,%2").arg(window->x()).arg(window->y());
-    if (verb == QLatin1String("move")) {
-        // As a window manager moves it at the end of a drag.
-        if (words.size() != 4) return QStringLiteral("error: move needs a window number, x and y");
-        window->setPosition(words.at(2).toInt(), words.at(3).toInt());
-        return QStringLiteral("ok");
-    }
-    if (verb == QLatin1String("open-menu")) {
-        QVariant opened;
-        QMetaObject::invokeMethod(window, "openMenu", Q_RETURN_ARG(QVariant, opened), Q_ARG(QVariant, QPointF(8, 8)));
-        return opened.value<QObject*>() ? QStringLiteral("ok") : QStringLiteral("error: no menu");
-    }
-    if (verb == QLatin1String("menu")) {
-        QVariant opened;
-        QMetaObject::invokeMethod(window, "openMenu", Q_RETURN_ARG(QVariant, opened), Q_ARG(QVariant, QPointF(8, 8)));
-        auto* menu = qobject_cast<QQuickWindow*>(opened.value<QObject*>());
-        if (!menu) return QStringLiteral("error: no menu");
-        QQuickItem* row = findItem(menu, QStringLiteral("menu ") + rest);
-        if (!row) {
-            menu->close();
-            return QStringLiteral("error: no menu item %1").arg(rest);
-        }
-        waitUntilLaidOut(*menu, *row);
-        platform::click(row);
-        return QStringLiteral("ok");
-    }
-    if (verb == QLatin1String("rendering")) return window->property("renderingMode").toString();
-    if (verb == QLatin1String("flags")) {
-        const Qt::WindowFlags flags = window->flags();
-        QStringList names;
-        if (flags.testFlag(Qt::FramelessWindowHint)) names << QStringLiteral("frameless");
-        if ((flags & Qt::WindowType_Mask) == Qt::Tool) names << QStringLiteral("tool");
-        if (flags.testFlag(Qt::WindowStaysOnBottomHint)) names << QStringLiteral("below");
-        if (flags.testFlag(Qt::WindowDoesNotAcceptFocus)) names << QStringLiteral("nofocus");
-        return names.join(QLatin1Char(' '));
-    }
-    if (verb == QLatin1String("grab")) {
-        if (rest.isEmpty()) return QStringLiteral("error: grab needs a path");
-        return window->grabWindow().save(rest, "PNG") ? QStringLiteral("ok") : QStringLiteral("error: not written");
-    }
-    return QStringLiteral("error: unknown command %1").arg(verb);
+    // A verb about one window: its number, then the rest of the line.
+    using WindowAnswer = std::function<QString(QQuickWindow & window, int index, const QString& rest)>;
+    const auto onWindow = [this](const char* verb, WindowAnswer answer) {
+        return platform::TestVerb{verb, [this, verb, answer](const QString& words) {
+                                      const qsizetype space = words.indexOf(QLatin1Char(' '));
+                                      const QString number = space < 0 ? words : words.left(space);
+                                      const QString rest = space < 0 ? QString() : words.mid(space + 1);
+                                      if (number.isEmpty())
+                                          return QStringLiteral("error: %1 needs a window number").arg(verb);
+                                      bool isNumber = false;
+                                      const int index = number.toInt(&isNumber);
+                                      QQuickWindow* window = isNumber ? host_.window(index) : nullptr;
+                                      if (!window) return QStringLiteral("error: no window %1").arg(number);
+                                      return answer(*window, index, rest);
+                                  }};
+    };
+    const platform::TestVerb verbs[] = {
+        {"windows",
+         [this](const QString&) {
+             QStringList names;
+             for (const widgetui::Placeable placeable : host_.shown())
+                 names << QString::fromLatin1(widgetui::placeableName(placeable));
+             return names.join(QLatin1Char(' '));
+         }},
+        {"add-widgets",
+         [this](const QString& rest) { return answerAddWidgets(rest.split(QLatin1Char(' '), Qt::SkipEmptyParts)); }},
+        onWindow("entry",
+                 [](QQuickWindow& window, int index, const QString&) {
+                     const QObject* entry = window.property("entry").value<QObject*>();
+                     if (!entry) return QStringLiteral("error: window %1 has no entry").arg(index);
+                     return entry->property("equation").toString() + QLatin1Char('\t') +
+                            entry->property("result").toString();
+                 }),
+        onWindow("press",
+                 [](QQuickWindow& window, int, const QString& name) {
+                     QQuickItem* key = findItem(&window, QStringLiteral("key ") + name);
+                     if (!key) key = findItem(&window, QStringLiteral("control ") + name);
+                     if (!key) return QStringLiteral("error: no key %1").arg(name);
+                     waitUntilLaidOut(window, *key);
+                     platform::click(key);
+                     return QStringLiteral("ok");
+                 }),
+        onWindow("press-to-frame",
+                 [](QQuickWindow& window, int, const QString& name) {
+                     QQuickItem* key = findItem(&window, QStringLiteral("key ") + name);
+                     const QObject* entry = window.property("entry").value<QObject*>();
+                     if (!key || !entry) return QStringLiteral("error: no key %1").arg(name);
+                     const std::optional<double> milliseconds = platform::pressToFrameMilliseconds(*key, *entry);
+                     return milliseconds ? QString::number(*milliseconds, 'f', 2)
+                                         : QStringLiteral("error: no frame showed the press");
+                 }),
+        onWindow("label",
+                 [](QQuickWindow& window, int, const QString& kind) {
+                     QQuickItem* control = findItem(&window, QStringLiteral("control ") + kind);
+                     QQuickItem* label = findItem(control, QStringLiteral("actionLabel"));
+                     if (!label) return QStringLiteral("error: no display control %1").arg(kind);
+                     return label->isVisible() ? label->property("text").toString() : QStringLiteral("(none)");
+                 }),
+        onWindow("position", [](QQuickWindow& window, int,
+                                const QString&) { return QStringLiteral("%1,%2").arg(window.x()).arg(window.y()); }),
+        onWindow("move",
+                 [](QQuickWindow& window, int, const QString& place) {
+                     // As a window manager moves it at the end of a drag.
+                     const QStringList xy = place.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                     if (xy.size() != 2) return QStringLiteral("error: move needs a window number, x and y");
+                     window.setPosition(xy.at(0).toInt(), xy.at(1).toInt());
+                     return QStringLiteral("ok");
+                 }),
+        onWindow("open-menu",
+                 [](QQuickWindow& window, int, const QString&) {
+                     return openMenu(window) ? QStringLiteral("ok") : QStringLiteral("error: no menu");
+                 }),
+        onWindow("menu",
+                 [](QQuickWindow& window, int, const QString& item) {
+                     QQuickWindow* menu = openMenu(window);
+                     if (!menu) return QStringLiteral("error: no menu");
+                     QQuickItem* row = findItem(menu, QStringLiteral("menu ") + item);
+                     if (!row) {
+                         menu->close();
+                         return QStringLiteral("error: no menu item %1").arg(item);
+                     }
+                     waitUntilLaidOut(*menu, *row);
+                     platform::click(row);
+                     return QStringLiteral("ok");
+                 }),
+        onWindow("rendering",
+                 [](QQuickWindow& window, int, const QString&) { return window.property("renderingMode").toString(); }),
+        onWindow("flags",
+                 [](QQuickWindow& window, int, const QString&) {
+                     const Qt::WindowFlags flags = window.flags();
+                     QStringList names;
+                     if (flags.testFlag(Qt::FramelessWindowHint)) names << QStringLiteral("frameless");
+                     if ((flags & Qt::WindowType_Mask) == Qt::Tool) names << QStringLiteral("tool");
+                     if (flags.testFlag(Qt::WindowStaysOnBottomHint)) names << QStringLiteral("below");
+                     if (flags.testFlag(Qt::WindowDoesNotAcceptFocus)) names << QStringLiteral("nofocus");
+                     return names.join(QLatin1Char(' '));
+                 }),
+        onWindow("grab",
+                 [](QQuickWindow& window, int, const QString& path) { return platform::grabForTest(window, path); }),
+    };
+    return platform::answerTestLine(verbs, line);
 }
 
 // "add-widgets": "hidden", or "shown" and the kinds it offers; "add-widgets place KIND" presses that Place
@@ -116,8 +146,7 @@ QString TestControl::answerAddWidgets(const QStringList& words) {
         return offered.join(QLatin1Char(' '));
     }
     if (words.front() == QLatin1String("grab") && words.size() == 2) {
-        return window->grabWindow().save(words.at(1), "PNG") ? QStringLiteral("ok")
-                                                             : QStringLiteral("error: not written");
+        return platform::grabForTest(*window, words.at(1));
     }
     if (words.front() == QLatin1String("close")) {
         window->close();

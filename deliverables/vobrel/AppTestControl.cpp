@@ -1,6 +1,7 @@
 #include "deliverables/vobrel/AppTestControl.h"
 
 #include "platform/qt/TestItems.h"
+#include "platform/qt/TestVerbs.h"
 
 #include <QtQml/qqml.h>
 #include <QCoreApplication>
@@ -20,71 +21,73 @@ AppTestControl::AppTestControl(QWindow& window, QObject* parent)
     : QObject(parent), window_(window), input_([this](const QString& line) { return answer(line); }) {}
 
 QString AppTestControl::answer(const QString& line) {
-    const qsizetype space = line.indexOf(QLatin1Char(' '));
-    const QString verb = space < 0 ? line : line.left(space);
-    const QString rest = space < 0 ? QString() : line.mid(space + 1);
-    if (verb == QLatin1String("type")) return type(rest);
-    if (verb == QLatin1String("key")) return pressKey(rest);
-    if (verb == QLatin1String("display")) {
-        const QObject* shown = calculator();
-        if (!shown) return QStringLiteral("error: no calculator");
-        return shown->property("equation").toString() + QLatin1Char('\t') + shown->property("result").toString();
-    }
-    if (verb == QLatin1String("display-end")) {
-        const QObject* shown = calculator();
-        bool isNumber = false;
-        const int length = rest.toInt(&isNumber);
-        if (!isNumber || length < 0) return QStringLiteral("error: display-end needs a length");
+    auto* quickWindow = qobject_cast<QQuickWindow*>(&window_);
+    const QObject* shown = calculator();
+    const auto display = [&](qsizetype length) {
         if (!shown) return QStringLiteral("error: no calculator");
         return shown->property("equation").toString().right(length) + QLatin1Char('\t') +
                shown->property("result").toString();
-    }
-    if (verb == QLatin1String("press-to-frame")) {
-        auto* window = qobject_cast<QQuickWindow*>(&window_);
-        QQuickItem* key = window ? platform::findItem(window, QStringLiteral("key ") + rest) : nullptr;
-        const QObject* shown = calculator();
-        if (!key || !shown) return QStringLiteral("error: no key %1").arg(rest);
-        const std::optional<double> milliseconds = platform::pressToFrameMilliseconds(*key, *shown);
-        return milliseconds ? QString::number(*milliseconds, 'f', 2)
-                            : QStringLiteral("error: no frame showed the press");
-    }
-    if (verb == QLatin1String("notice")) {
-        const QQuickItem* notice =
-            platform::findItem(qobject_cast<QQuickWindow*>(&window_), QStringLiteral("noticeText"));
-        return notice && notice->isVisible() ? notice->property("text").toString() : QString();
-    }
-    if (verb == QLatin1String("text") || verb == QLatin1String("spoken")) {
-        QQuickItem* item = platform::findItem(qobject_cast<QQuickWindow*>(&window_), rest);
-        if (!item) return QString();
-        if (verb == QLatin1String("text")) return item->isVisible() ? item->property("text").toString() : QString();
-        return QQmlProperty(item, QStringLiteral("Accessible.name"), qmlContext(item)).read().toString();
-    }
-    if (verb == QLatin1String("grab")) {
-        auto* window = qobject_cast<QQuickWindow*>(&window_);
-        if (rest.isEmpty() || !window) return QStringLiteral("error: grab needs a path");
-        return window->grabWindow().save(rest, "PNG") ? QStringLiteral("ok") : QStringLiteral("error: not written");
-    }
-    if (verb == QLatin1String("calculating")) {
-        const QObject* shown = calculator();
-        if (!shown) return QStringLiteral("error: no calculator");
-        return shown->property("calculating").toBool() ? QStringLiteral("yes") : QStringLiteral("no");
-    }
-    if (verb == QLatin1String("deactivate")) {
-        if (!elsewhere_) {
-            elsewhere_ = std::make_unique<QWindow>();
-            elsewhere_->setTitle(QStringLiteral("elsewhere"));
-            elsewhere_->resize(10, 10);
-        }
-        elsewhere_->show();
-        elsewhere_->requestActivate();
-        return waitUntilActive(false);
-    }
-    if (verb == QLatin1String("activate")) {
-        if (elsewhere_) elsewhere_->hide();
-        window_.requestActivate();
-        return waitUntilActive(true);
-    }
-    return QStringLiteral("error: unknown command %1").arg(verb);
+    };
+    const platform::TestVerb verbs[] = {
+        {"type", [&](const QString& text) { return type(text); }},
+        {"key", [&](const QString& name) { return pressKey(name); }},
+        {"display", [&](const QString&) { return display(-1); }},
+        {"display-end",
+         [&](const QString& rest) {
+             bool isNumber = false;
+             const int length = rest.toInt(&isNumber);
+             if (!isNumber || length < 0) return QStringLiteral("error: display-end needs a length");
+             return display(length);
+         }},
+        {"press-to-frame",
+         [&](const QString& rest) {
+             QQuickItem* key = quickWindow ? platform::findItem(quickWindow, QStringLiteral("key ") + rest) : nullptr;
+             if (!key || !shown) return QStringLiteral("error: no key %1").arg(rest);
+             const std::optional<double> milliseconds = platform::pressToFrameMilliseconds(*key, *shown);
+             return milliseconds ? QString::number(*milliseconds, 'f', 2)
+                                 : QStringLiteral("error: no frame showed the press");
+         }},
+        {"notice", [&](const QString&) { return quickWindow ? platform::noticeForTest(*quickWindow) : QString(); }},
+        {"text",
+         [&](const QString& name) {
+             QQuickItem* item = platform::findItem(quickWindow, name);
+             return item && item->isVisible() ? item->property("text").toString() : QString();
+         }},
+        {"spoken",
+         [&](const QString& name) {
+             QQuickItem* item = platform::findItem(quickWindow, name);
+             if (!item) return QString();
+             return QQmlProperty(item, QStringLiteral("Accessible.name"), qmlContext(item)).read().toString();
+         }},
+        {"grab",
+         [&](const QString& path) {
+             return quickWindow ? platform::grabForTest(*quickWindow, path)
+                                : QStringLiteral("error: grab needs a path");
+         }},
+        {"calculating",
+         [&](const QString&) {
+             if (!shown) return QStringLiteral("error: no calculator");
+             return shown->property("calculating").toBool() ? QStringLiteral("yes") : QStringLiteral("no");
+         }},
+        {"deactivate",
+         [&](const QString&) {
+             if (!elsewhere_) {
+                 elsewhere_ = std::make_unique<QWindow>();
+                 elsewhere_->setTitle(QStringLiteral("elsewhere"));
+                 elsewhere_->resize(10, 10);
+             }
+             elsewhere_->show();
+             elsewhere_->requestActivate();
+             return waitUntilActive(false);
+         }},
+        {"activate",
+         [&](const QString&) {
+             if (elsewhere_) elsewhere_->hide();
+             window_.requestActivate();
+             return waitUntilActive(true);
+         }},
+    };
+    return platform::answerTestLine(verbs, line);
 }
 
 // Each character as a key press and release, the way the keyboard delivers it to the focused window.

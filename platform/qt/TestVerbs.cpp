@@ -2,13 +2,44 @@
 
 #include "platform/qt/TestItems.h"
 
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace zentaro::platform {
 
+namespace {
+
+// "until COMMAND => EXPECTED": the command's answer once it is the expected one, or its last answer when
+// ten seconds pass first. The answer is asked again after each event the program handles (a file watcher's
+// notice, a timer, a frame), so a change that travels from another process is seen as it lands, without the
+// asking side polling.
+QString answerOnceExpected(std::span<const TestVerb> verbs, const QString& rest) {
+    static const QString separator = QStringLiteral(" => ");
+    const qsizetype at = rest.indexOf(separator);
+    if (at < 0) return QStringLiteral("error: until needs COMMAND => EXPECTED");
+    const QString command = rest.left(at);
+    const QString expected = rest.mid(at + separator.size());
+    constexpr int mostMilliseconds = 10000;
+    const QDeadlineTimer deadline(mostMilliseconds);
+    QString answer;
+    while ((answer = answerTestLine(verbs, command)) != expected && !deadline.hasExpired()) {
+        QEventLoop wait;
+        QTimer::singleShot(std::max<qint64>(1, deadline.remainingTime()), &wait, &QEventLoop::quit);
+        wait.processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return answer;
+}
+
+}  // namespace
+
 QString answerTestLine(std::span<const TestVerb> verbs, const QString& line) {
+    if (line.startsWith(QLatin1String("until "))) return answerOnceExpected(verbs, line.mid(6));
     const QString trimmed = line.trimmed();
     if (trimmed.isEmpty()) return QStringLiteral("error: empty command");
     const qsizetype space = trimmed.indexOf(QLatin1Char(' '));

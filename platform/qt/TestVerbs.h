@@ -17,7 +17,9 @@ struct TestVerb {
 };
 
 // The answer to one line by the verb it starts with; a line that is empty or names no verb of `verbs` is
-// answered with the error every test control gives.
+// answered with the error every test control gives. Every test control also answers
+// "until COMMAND => EXPECTED": COMMAND's answer once it is EXPECTED, asked again as events arrive, or its
+// last answer after ten seconds.
 QString answerTestLine(std::span<const TestVerb> verbs, const QString& line);
 
 // What every program's windows answer alike: "grab PATH" writes the window as a PNG file; "notice" is what

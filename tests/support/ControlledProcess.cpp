@@ -2,7 +2,6 @@
 
 #include <QDeadlineTimer>
 #include <QProcessEnvironment>
-#include <QThread>
 
 namespace zentaro::testing {
 
@@ -31,10 +30,8 @@ std::string ControlledProcess::readLine() {
 }
 
 std::string ControlledProcess::askUntil(const std::string& command, const std::string& expected) {
-    std::string answer;
-    const QDeadlineTimer deadline(10000);
-    while ((answer = ask(command)) != expected && !deadline.hasExpired()) QThread::msleep(50);
-    return answer;
+    // The program waits on its own events for the answer (its test control's "until").
+    return ask("until " + command + " => " + expected);
 }
 
 int ControlledProcess::stop() {

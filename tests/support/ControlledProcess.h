@@ -23,8 +23,8 @@ public:
     // Sends one command and gives its answer ("" when none came within 20 seconds).
     std::string ask(const std::string& command);
     std::string readLine();
-    // Asks until the answer is `expected` (a change that travels through the file system) or 10 seconds
-    // have passed; the last answer.
+    // The answer once it is `expected` (a change that travels through the file system), or the last one after
+    // 10 seconds: the program asks itself again as its events arrive.
     std::string askUntil(const std::string& command, const std::string& expected);
     // Closes the program's input and waits for it to end; its exit code.
     int stop();

@@ -1,5 +1,7 @@
 #include "deliverables/vobrel-today/TodayTestControl.h"
 
+#include "platform/GroupContainer.h"
+#include "platform/WidgetCenter.h"
 #include "platform/qt/TestItems.h"
 #include "platform/qt/TestVerbs.h"
 
@@ -94,6 +96,10 @@ QString TodayTestControl::answer(const QString& line) {
              return label.lightnessF() > 0.5 ? QStringLiteral("dark") : QStringLiteral("light");
          }},
         {"grab", [&](const QString& path) { return platform::grabForTest(window_, path); }},
+        {"reload-generation",
+         [](const QString&) {
+             return QString::number(platform::WidgetCenter(platform::groupContainerPath()).reloadGeneration());
+         }},
     };
     return platform::answerTestLine(verbs, line);
 }

@@ -23,6 +23,7 @@ namespace zentaro::todayhost {
 //                   "compact 360x150 10,40,340x330"
 //   appearance      "light" or "dark"
 //   grab PATH       writes the window as a PNG file
+//   reload-generation  how many times the widgets were asked to reload, as the widget centre counts it
 // clang-format on
 class TodayTestControl : public QObject {
     Q_OBJECT

@@ -8,7 +8,6 @@
 
 #include <QDeadlineTimer>
 #include <QProcess>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -57,13 +56,6 @@ protected:
     }
     std::uint64_t reloadGeneration() const {
         return zentaro::platform::WidgetCenter(folder_.path()).reloadGeneration();
-    }
-    // The panel reports a hidden window from its event loop, a moment after answering: wait for `expected`.
-    std::uint64_t reloadGenerationReaching(std::uint64_t expected) const {
-        const QDeadlineTimer deadline(10000);
-        std::uint64_t generation = 0;
-        while ((generation = reloadGeneration()) < expected && !deadline.hasExpired()) QThread::msleep(20);
-        return generation;
     }
 
     zentaro::testing::TemporaryFolder folder_;
@@ -141,11 +133,12 @@ TEST_F(TodayProcessTest, HidingThePanelAsksEveryWidgetToReloadOnce) {
     auto panel = startPanel();
     const std::uint64_t before = reloadGeneration();
     ASSERT_EQ(panel->ask("hide"), "ok");
-    EXPECT_EQ(reloadGenerationReaching(before + 1), before + 1);
+    // The panel reports a hidden window from its event loop, a moment after answering: it waits for it.
+    EXPECT_EQ(panel->askUntil("reload-generation", std::to_string(before + 1)), std::to_string(before + 1));
     ASSERT_EQ(panel->ask("hide"), "ok");
     ASSERT_EQ(panel->ask("show"), "ok");
     ASSERT_EQ(panel->ask("hide"), "ok");
-    EXPECT_EQ(reloadGenerationReaching(before + 2), before + 2);
+    EXPECT_EQ(panel->askUntil("reload-generation", std::to_string(before + 2)), std::to_string(before + 2));
     // Hidden twice in a row counted once.
     ASSERT_EQ(panel->ask("show"), "ok");  // a round trip after the last hide
     EXPECT_EQ(reloadGeneration(), before + 2);
@@ -210,14 +203,15 @@ TEST_F(TodayProcessTest, ASecondStartBringsTheRunningPanelForward) {
     auto panel = startPanel();
     const std::uint64_t start = reloadGeneration();
     ASSERT_EQ(panel->ask("hide"), "ok");
-    ASSERT_EQ(reloadGenerationReaching(start + 1), start + 1);
+    ASSERT_EQ(panel->askUntil("reload-generation", std::to_string(start + 1)), std::to_string(start + 1));
     const ProcessResult second = today({});
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_EQ(second.err, "vobrel-today: the Today panel is already running; it was brought to the front\n");
     // Shown again: hiding it now is a new disappearance.
     const std::uint64_t before = reloadGeneration();
     ASSERT_EQ(panel->ask("hide"), "ok");
-    EXPECT_EQ(reloadGenerationReaching(before + 1), before + 1);
+    // The panel reports a hidden window from its event loop, a moment after answering: it waits for it.
+    EXPECT_EQ(panel->askUntil("reload-generation", std::to_string(before + 1)), std::to_string(before + 1));
 }
 
 // The command a keyboard shortcut runs: the first hides the shown panel, the second shows it again.

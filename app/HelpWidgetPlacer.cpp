@@ -1,5 +1,6 @@
 #include "app/HelpWidgetPlacer.h"
 
+#include "app/SiblingProgram.h"
 #include "core/Session.h"
 #include "intents/CalculatorTimeline.h"
 #include "keypad/KeyPress.h"
@@ -14,7 +15,6 @@
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <QCoreApplication>
-#include <QProcess>
 
 #include <exception>
 #include <memory>
@@ -46,11 +46,9 @@ QString placedText(widgetui::Placeable placeable) {
 // A placed widget shows at once: the host starts when it is not running, and a start while it runs hands
 // over to the running one. $ZENTARO_WIDGETS_PROGRAM, when set, names the program to start (empty: none).
 void startWidgetHost() {
-    QString program = QString::fromStdString(platform::programBesideThisOne("vobrel-widgets").string());
-    if (qEnvironmentVariableIsSet("ZENTARO_WIDGETS_PROGRAM")) program = qEnvironmentVariable("ZENTARO_WIDGETS_PROGRAM");
-    if (program.isEmpty()) return;
-    if (!QProcess::startDetached(program, {}))
-        qCWarning(logging::widgets, "the widget host %s could not be started", qUtf8Printable(program));
+    const SiblingStart host = startSiblingProgram("vobrel-widgets", "ZENTARO_WIDGETS_PROGRAM", {});
+    if (!host.program.isEmpty() && !host.started)
+        qCWarning(logging::widgets, "the widget host %s could not be started", qUtf8Printable(host.program));
 }
 
 // Whether the widget was placed, and the message that says so or why not.

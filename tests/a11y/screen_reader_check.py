@@ -410,6 +410,8 @@ def check_app(program):
     pump_until(lambda: expression is not None and whole_text(expression) == "15")
     check(expression is not None and whole_text(expression) == "15",
           f"the expression holds its whole text (text: {whole_text(expression) if expression else None!r})")
+    # A new window gets the keyboard from the window manager, as the user expects of an app just opened.
+    check(pump_until(lambda: has_state(window, pyatspi.STATE_ACTIVE)), "the app's window has the keyboard")
     check_tab_walk(window, events, "app")
 
     # Settings: the sheet is a named dialog; Decimals changes through the steppers' actions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/CompiledExpression.h"
 #include "engine/RewriteRule.h"
 #include "engine/TextEvaluation.h"

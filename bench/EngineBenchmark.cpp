@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine beside muparser and fparser: one-shot parse + evaluate, evaluation of a prepared tree, scaling with
 // the length of the text, and the memory a 1 MB text needs. Ends with one summary line per comparison.
 #include "bench/Benchmarks.h"

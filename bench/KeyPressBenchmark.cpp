@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A key press as a surface makes it (the press, then the calculation it redraws with) on a container on disk,
 // beside one bare SQLite write transaction on the same disk; and calculations of long pasted texts.
 #include "bench/Benchmarks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One query of each kind to the search service through the session bus, as GNOME Shell (GetInitialResultSet)
 // and KRunner (Match) send them, each timed from the call to its answer; the median of many rounds is printed
 // beside that of a call to the bus itself, which any service pays. Run by bench/search-queries.

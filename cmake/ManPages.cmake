@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Man pages are installed compressed, as distributions ship them; `man` reads them either way.
 find_program(ZENTARO_GZIP gzip REQUIRED)
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, built by `cpack -G DEB` in the build folder from what `cmake --install` installs.
 # Libraries the programs link are found by dpkg-shlibdeps; the Qt Quick modules the QML loads at run time
 # are no link dependency, so they are named here.

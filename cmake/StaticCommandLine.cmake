@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command line starts in under half the time when it is one static position-independent program: no
 # dynamic loader, none of ICU's and the C++ library's relocations to apply at each start. A program asks for
 # it with the target property ZENTARO_STATIC_LINK; ICU and SQLite then come from their archives (ICU's data

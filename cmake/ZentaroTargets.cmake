@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One helper for each kind of target, so that every target of the project gets the same warnings and sees
 # the headers of the layers it links and no others.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A text of the interface kept in plain C++, in English. The translation tools read it under `context` (as

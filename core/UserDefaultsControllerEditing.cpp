@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editing keys: the sign of the last number, the decimal separator, and appending.
 #include "core/UserDefaultsController.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/FunctionSet.h"
 
 #include "engine/ProgramDefect.h"

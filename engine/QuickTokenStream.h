@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Internal to the engine: the resolver of the one-shot reading of a text (QuickTextEvaluation), over the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 
 // Where the keyboard focus is: a white ring with a black line inside it, drawn just outside its parent while

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 
 // A pressable area with a background and a content item, as the keys and the panel's controls need: it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The feedback module: haptics through the feedback daemon and the click through libcanberra, both on one
 // thread with a GLib loop. Loaded by FeedbackDevices on the first press.
 #include "platform/CanberraClick.h"

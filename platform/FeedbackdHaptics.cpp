@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FeedbackdHaptics.h"
 
 #define LIBFEEDBACK_USE_UNSTABLE_API

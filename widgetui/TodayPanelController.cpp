@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgetui/TodayPanelController.h"
 
 #include "keypad/KeyPress.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgetui/WidgetPositions.h"
 
 #include "platform/AtomicFiles.h"

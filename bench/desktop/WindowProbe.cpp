@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // window_probe: starts a windowed program on the X display and reports, as one line,
 //   frame_ms=MS rss_kb=KB
 // where MS is the time from the start of the program to the first frame of its own window that draws more

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vobrel-search: answers the desktop's search (GNOME Shell's search provider, KRunner's runner) with the
 // calculator's result. Started by the session bus on the first query; quits after a quiet minute.
 #include "core/Session.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "deliverables/vobrel-today/TodayRun.h"
 
 #include "core/Session.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vobrel-today: the Today panel. A window of its own with the Today calculator, compact or expanded, that
 // asks every widget to redraw whenever it is hidden.
 #include "deliverables/vobrel-today/TodayRun.h"

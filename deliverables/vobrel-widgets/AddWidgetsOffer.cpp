@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "deliverables/vobrel-widgets/AddWidgetsOffer.h"
 
 #include "platform/qt/LogCategories.h"

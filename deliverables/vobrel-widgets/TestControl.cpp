@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "deliverables/vobrel-widgets/TestControl.h"
 
 #include "deliverables/vobrel-widgets/WidgetHost.h"

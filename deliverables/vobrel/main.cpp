@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vobrel: the calculator app. One window per user and shared folder; a later start hands over its link.
 #include "core/Session.h"
 #include "deliverables/vobrel/AppTestControl.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "deliverables/zentaro/EngineCommands.h"
 
 #include "deliverables/zentaro/CommandLine.h"

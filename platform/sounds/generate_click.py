@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the key click that Zentaro plays on a key press: click.wav beside this script.
 
 A 15 ms burst of a 2.5 kHz tone with a 0.3 ms rise and an exponential decay, faded to exact

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The app as a user runs it, in a process of its own over a shared folder that another program has filled.
 #include "core/History.h"
 #include "core/SqliteDatabase.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CalculatorModel.h"
 #include "keypad/CalculationDisplay.h"
 #include "keypad/DisplayReadings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history list's model over a shared folder of its own (each test runs in its own process), in Berlin
 // time (summer time, and days that do not begin at UTC's midnight) and en_US.
 #include "app/HistoryListModel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Records of chosen days for tst_history.qml, written into the test's shared folder as any process would:
 // QML module "Zentaro.HistoryTesting", singleton `HistoryRecords`.
 #include "core/Session.h"

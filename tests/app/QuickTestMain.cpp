@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt Quick tests of the app's real QML over a shared folder of their own, with helpers the QML cannot
 // reach by itself: the store, the command line, physical keys, and where screenshots go.
 #include "platform/WidgetCenter.h"

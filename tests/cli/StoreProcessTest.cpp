@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared stores under several processes at once: one computing while another presses, processes killed
 // half-way, and what the command line writes and prints.
 #include "core/History.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/Evaluator.h"
 #include "engine/Function.h"
 #include "tests/engine/EvaluationTestSupport.h"

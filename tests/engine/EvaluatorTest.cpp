@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/EvaluationNesting.h"
 #include "engine/EvaluationState.h"
 #include "engine/Evaluator.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/EvaluationState.h"
 #include "engine/QuickTextEvaluation.h"
 #include "engine/TextEvaluation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The linear reduction must give exactly the trees and the first errors of the plain definition: apply the
 // tightest operator found by a scan from the left, rescanning after every step. This file keeps that plain
 // definition and compares both on many generated texts, with operator sets that mix prefix, postfix,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/Evaluator.h"
 #include "engine/ExpressionSubstitution.h"
 #include "engine/Simplify.h"

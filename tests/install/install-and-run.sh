@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix (and once more through DESTDIR), checks what is there and that
 # nothing of it points back into the build or source tree, and runs the installed programs from there with
 # an environment that knows nothing of the build.

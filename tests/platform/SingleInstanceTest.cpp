@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The single-instance channel against other users: a squatter at the socket's name, a link planted there, a
 // listener of another user. Where this cannot switch users, the squatter runs as the same user in a
 // world-writable folder; with root, a child of another user listens too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/SystemInfo.h"
 #include "platform/WidgetCenter.h"
 #include "tests/support/TemporaryFolder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The app and the widget host shown natively by a Wayland compositor with no screen and no input seat
 // (run by tests/support/run-in-weston, which sets WAYLAND_DISPLAY).
 #include "tests/support/ControlledProcess.h"

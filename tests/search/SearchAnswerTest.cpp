@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which texts the desktop's search answers, and with what: the same reading as a paste into the calculator.
 #include "core/Session.h"
 #include "deliverables/vobrel-search/SearchAnswer.h"

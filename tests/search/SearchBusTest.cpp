@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search service through a private session bus, as GNOME Shell and KRunner call it: the bus starts it from
 // the files of an installed prefix, and every method of both interfaces is asked.
 #include "tests/support/ProcessRunner.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of every GoogleTest program of Qt models: a Qt application, and a fresh shared folder for each
 // test, which runs in a process of its own and builds its sessions over that folder.
 #include "tests/support/TemporaryFolder.h"

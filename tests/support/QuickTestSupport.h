@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the Qt Quick tests of every surface share: a shared folder of their own, the links the views open,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The sessions a program's main builds, for a test in its own process: over a shared folder of the test's

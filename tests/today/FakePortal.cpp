@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for the desktop portal's settings, which this machine does not run: it answers the colour
 // scheme on a private session bus and announces a new one for each line "scheme N" on standard input.
 // It prints "ready" once it owns the portal's name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt Quick tests of the Today panel over a shared folder of its own.
 #include "tests/support/QuickTestSupport.h"
 

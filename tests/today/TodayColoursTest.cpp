@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "keypad/Contrast.h"
 #include "keypad/Palette.h"
 #include "widgetui/TodayColours.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Today panel, the command line and the widget host as a user runs them: separate processes over one
 // shared folder.
 #include "core/SqliteDatabase.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Fails when a text of the interface has no finished translation in one of the languages.
 
 Reads the sources' texts afresh into copies of the committed Qt Linguist files (with the project's own

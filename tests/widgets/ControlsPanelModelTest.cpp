@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgetui/ControlsPanelModel.h"
 
 #include "keypad/KeyPress.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widget host and the command line as a user runs them: separate processes over one shared folder.
 #include "tests/support/ControlledProcess.h"
 #include "tests/support/ProcessRunner.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts the widgets' C++ hands to their views, in the language a program loads at start.
 #include "keypad/KeypadModel.h"
 #include "platform/qt/InterfaceLanguage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt Quick tests of the widget views over a shared folder of their own.
 #include "tests/support/QuickTestSupport.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgetui/Placements.h"
 #include "widgetui/ScreenFit.h"
 #include "widgetui/WidgetPositions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 
 // The Control Center steps, shared by the phone and the tablet page: the same texts, the pictures of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 
 // How to add the controls to a tablet's Control Center; every picture is `pictureWidth` wide.

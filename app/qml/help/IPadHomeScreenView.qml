@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 
 // How to add a widget to a tablet's home screen; every picture is `pictureWidth` wide and the first step

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 
 // One step of an instruction page: its text, then its picture framed to `pictureWidth` (or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 
 // What a PickerButtonStyle shows: its symbol and text in white, side by side in the middle of whatever width

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 
 // The app's icon as the pictures show it: the drawing of our desktop icon (a black tile with a display,

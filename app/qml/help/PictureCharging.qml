@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 
 // A phone connected to power, as the pictures draw it: the lock screen with the charging mark and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 
 // A home screen for the pictures: wallpaper, a grid of plain app tiles and a dock, in editing mode when the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 
 // StandBy as the pictures draw it: a phone on its side, charging, with two widget stacks side by side on

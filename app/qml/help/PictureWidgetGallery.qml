@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 
 // The system's widget gallery over the home screen or StandBy, as the pictures draw it: the list of apps

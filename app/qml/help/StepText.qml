@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 
 // A text of the instructions: the system font at size 17, white, wrapped, with 5 more between its lines.

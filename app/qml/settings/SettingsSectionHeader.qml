@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 
 // A settings block's title: semibold 17 on the sheet's grey, level with the sheet's edge plus 20.

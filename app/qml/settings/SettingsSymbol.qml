@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 
 // The settings rows' system symbols, drawn by us so they look the same with or without an icon theme:

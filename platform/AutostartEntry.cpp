@@ -130,15 +130,17 @@ bool AutostartEntry::write(Choice choice) const {
     std::error_code error;
     std::filesystem::create_directories(file_.parent_path(), error);
     if (error) return false;
-    std::string content =
-        "[Desktop Entry]\n"
-        "Type=Application\n"
-        "Name=" +
-        desktopEntryString(program_.name) +
-        "\n"
-        "Comment=" +
-        desktopEntryString(program_.comment) +
-        "\n"
+    std::string content = "[Desktop Entry]\nType=Application\nName=" + desktopEntryString(program_.name) + "\n";
+    for (const Translation& translation : program_.translations) {
+        if (!translation.name.empty())
+            content += "Name[" + translation.language + "]=" + desktopEntryString(translation.name) + "\n";
+    }
+    content += "Comment=" + desktopEntryString(program_.comment) + "\n";
+    for (const Translation& translation : program_.translations) {
+        if (!translation.comment.empty())
+            content += "Comment[" + translation.language + "]=" + desktopEntryString(translation.comment) + "\n";
+    }
+    content +=
         "Exec=" +
         oneLine(desktopEntryExec(program_.executable, program_.arguments)) +
         "\n"

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace zentaro::platform {
 
@@ -16,12 +17,20 @@ namespace zentaro::platform {
 // symbolic link there is refused, never followed.
 class AutostartEntry {
 public:
+    // Name[de]= and Comment[de]=, so that the session's list of programs started at login speaks the user's
+    // language.
+    struct Translation {
+        std::string language;  // "de"
+        std::string name;
+        std::string comment;
+    };
     struct Program {
         std::string desktopId;  // "vobrel-widgets": the entry's file name without ".desktop"
         std::string name;       // Name=
         std::string comment;    // Comment=
         std::filesystem::path executable;
         std::string arguments;  // appended to Exec= as they are; empty for none
+        std::vector<Translation> translations = {};
     };
 
     AutostartEntry(std::filesystem::path autostartFolder, Program program);

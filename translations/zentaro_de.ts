@@ -64,6 +64,25 @@
     </message>
 </context>
 <context>
+    <name>AutostartEntry</name>
+    <message>
+        <source>Zentaro Widgets</source>
+        <translation>Zentaro-Widgets</translation>
+    </message>
+    <message>
+        <source>Shows your Zentaro widgets on the desktop</source>
+        <translation>Zeigt Ihre Zentaro-Widgets auf dem Schreibtisch</translation>
+    </message>
+    <message>
+        <source>Zentaro Today</source>
+        <translation>Zentaro Heute</translation>
+    </message>
+    <message>
+        <source>Calculate from the notification area</source>
+        <translation>Rechnen aus dem Benachrichtigungsbereich</translation>
+    </message>
+</context>
+<context>
     <name>ButtonsSection</name>
     <message>
         <source>Buttons</source>
@@ -982,6 +1001,13 @@ Das behebt das Problem meistens.</translation>
     <message>
         <source>This calculation was not saved in the history.</source>
         <translation>Diese Berechnung wurde nicht im Verlauf gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>zentaro::search::KRunnerRunner</name>
+    <message>
+        <source>Copy result</source>
+        <translation>Ergebnis kopieren</translation>
     </message>
 </context>
 <context>

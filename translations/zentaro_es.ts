@@ -64,6 +64,25 @@
     </message>
 </context>
 <context>
+    <name>AutostartEntry</name>
+    <message>
+        <source>Zentaro Widgets</source>
+        <translation>Widgets de Zentaro</translation>
+    </message>
+    <message>
+        <source>Shows your Zentaro widgets on the desktop</source>
+        <translation>Muestra sus widgets de Zentaro en el escritorio</translation>
+    </message>
+    <message>
+        <source>Zentaro Today</source>
+        <translation>Zentaro Hoy</translation>
+    </message>
+    <message>
+        <source>Calculate from the notification area</source>
+        <translation>Calcule desde el área de notificación</translation>
+    </message>
+</context>
+<context>
     <name>ButtonsSection</name>
     <message>
         <source>Buttons</source>
@@ -982,6 +1001,13 @@ Esto suele resolver el problema.</translation>
     <message>
         <source>This calculation was not saved in the history.</source>
         <translation>Este cálculo no se guardó en el historial.</translation>
+    </message>
+</context>
+<context>
+    <name>zentaro::search::KRunnerRunner</name>
+    <message>
+        <source>Copy result</source>
+        <translation>Copiar el resultado</translation>
     </message>
 </context>
 <context>

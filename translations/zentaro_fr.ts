@@ -64,6 +64,25 @@
     </message>
 </context>
 <context>
+    <name>AutostartEntry</name>
+    <message>
+        <source>Zentaro Widgets</source>
+        <translation>Widgets Zentaro</translation>
+    </message>
+    <message>
+        <source>Shows your Zentaro widgets on the desktop</source>
+        <translation>Affiche vos widgets Zentaro sur le bureau</translation>
+    </message>
+    <message>
+        <source>Zentaro Today</source>
+        <translation>Zentaro Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Calculate from the notification area</source>
+        <translation>Calculez depuis la zone de notification</translation>
+    </message>
+</context>
+<context>
     <name>ButtonsSection</name>
     <message>
         <source>Buttons</source>
@@ -982,6 +1001,13 @@ Cela résout généralement le problème.</translation>
     <message>
         <source>This calculation was not saved in the history.</source>
         <translation>Ce calcul n&apos;a pas été enregistré dans l&apos;historique.</translation>
+    </message>
+</context>
+<context>
+    <name>zentaro::search::KRunnerRunner</name>
+    <message>
+        <source>Copy result</source>
+        <translation>Copier le résultat</translation>
     </message>
 </context>
 <context>

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgetui/HostAutostart.h"
 
+#include "core/InterfaceText.h"
+#include "platform/qt/TranslatedAutostart.h"
+
 namespace zentaro::widgetui {
 
 platform::AutostartEntry hostAutostartEntry() {
-    return platform::AutostartEntry::forUser({"vobrel-widgets", "Zentaro Widgets",
-                                              "Shows your Zentaro widgets on the desktop",
-                                              platform::programBesideThisOne("vobrel-widgets"), ""});
+    return platform::AutostartEntry::forUser(platform::withTranslations(
+        {"vobrel-widgets", ZENTARO_INTERFACE_TEXT("AutostartEntry", "Zentaro Widgets"),
+         ZENTARO_INTERFACE_TEXT("AutostartEntry", "Shows your Zentaro widgets on the desktop"),
+         platform::programBesideThisOne("vobrel-widgets"), ""},
+        "AutostartEntry"));
 }
 
 void autostartFollows(platform::AutostartEntry& entry, const Placements& placements, std::ostream& err) {

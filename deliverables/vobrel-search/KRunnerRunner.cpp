@@ -61,7 +61,7 @@ RemoteMatches KRunnerRunner::Match(const QString& query) {
 
 RemoteActions KRunnerRunner::Actions() {
     service_.stillWanted();
-    return {{QLatin1String(copyAction), QStringLiteral("Copy result"), QStringLiteral("edit-copy")}};
+    return {{QLatin1String(copyAction), tr("Copy result"), QStringLiteral("edit-copy")}};
 }
 
 void KRunnerRunner::Run(const QString& matchId, const QString& actionId) {

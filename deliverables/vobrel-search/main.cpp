@@ -6,6 +6,7 @@
 #include "deliverables/vobrel-search/KRunnerRunner.h"
 #include "deliverables/vobrel-search/SearchService.h"
 #include "platform/SilentFeedback.h"
+#include "platform/qt/InterfaceLanguage.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -31,6 +32,8 @@ std::chrono::milliseconds idleTime() {
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vobrel-search"));
+    // The one text it shows, KRunner's "Copy result", in the language of the session that started it.
+    zentaro::platform::loadInterfaceLanguage(application);
     using zentaro::search::SearchService;
 
     std::unique_ptr<zentaro::core::Session> session;

@@ -2,6 +2,7 @@
 #include "platform/qt/InterfaceLanguage.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -33,6 +34,15 @@ bool loadInterfaceLanguage(QCoreApplication& application, const QLocale& locale)
         delete qt;
     }
     return found;
+}
+
+QStringList builtInLanguages() {
+    QStringList languages;
+    const QString prefix = QStringLiteral("zentaro_");
+    const QString suffix = QStringLiteral(".qm");
+    for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({prefix + u'*' + suffix}, QDir::Files))
+        languages.append(file.mid(prefix.size(), file.size() - prefix.size() - suffix.size()));
+    return languages;
 }
 
 }  // namespace zentaro::platform

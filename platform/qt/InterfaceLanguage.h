@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QLocale>
+#include <QStringList>
 
 class QCoreApplication;
 
@@ -13,5 +14,8 @@ namespace zentaro::platform {
 // own texts in that language where the system has them. Call once, right after the application is made
 // and before any window is. Whether a translation of the program's texts was found.
 bool loadInterfaceLanguage(QCoreApplication& application, const QLocale& locale = QLocale());
+
+// The languages the program's texts are translated into, as their codes ("de", "es", "fr").
+QStringList builtInLanguages();
 
 }  // namespace zentaro::platform

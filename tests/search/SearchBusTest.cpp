@@ -232,6 +232,21 @@ TEST_F(SearchBusTest, AnExpressionIsAnsweredAndAnythingElseIsNot) {
     const QDBusMessage actions = krunnerCall(QStringLiteral("Actions"), {});
     ASSERT_EQ(actions.type(), QDBusMessage::ReplyMessage);
     EXPECT_EQ(actions.signature(), QStringLiteral("a(sss)"));
+    // One action, named in the session's language (English here), with the desktop's copy icon.
+    QStringList action;
+    const QDBusArgument listed = actions.arguments().value(0).value<QDBusArgument>();
+    listed.beginArray();
+    while (!listed.atEnd()) {
+        QString id, text, icon;
+        listed.beginStructure();
+        listed >> id >> text >> icon;
+        listed.endStructure();
+        action << id << text << icon;
+    }
+    listed.endArray();
+    ASSERT_EQ(action.size(), 3);
+    EXPECT_EQ(action[1], QStringLiteral("Copy result"));
+    EXPECT_EQ(action[2], QStringLiteral("edit-copy"));
     EXPECT_EQ(krunnerCall(QStringLiteral("Teardown"), {}).type(), QDBusMessage::ReplyMessage);
     EXPECT_EQ(gnomeCall(QStringLiteral("Cancel"), {}).type(), QDBusMessage::ReplyMessage);
 }

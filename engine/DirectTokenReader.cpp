@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/DirectTokenReader.h"
 
+#include "engine/UnicodeLibrary.h"
 #include "engine/UnicodeText.h"
 
-#include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
 #include <cstdint>
@@ -59,7 +59,7 @@ bool DirectTokenReader::suits(std::string_view text) {
         // Code points of the class Other break from each other and from ASCII: each is a character of its own.
         UChar32 c = 0;
         U8_NEXT(bytes, i, size, c);
-        if (c < 0 || u_getIntPropertyValue(c, UCHAR_GRAPHEME_CLUSTER_BREAK) != U_GCB_OTHER) return false;
+        if (c < 0 || unicodeLibrary::joinsCharacters(static_cast<char32_t>(c))) return false;
     }
     return true;
 }

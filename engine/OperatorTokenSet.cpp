@@ -2,9 +2,9 @@
 #include "engine/OperatorTokenSet.h"
 
 #include "engine/GlyphTables.h"
+#include "engine/UnicodeLibrary.h"
 #include "engine/UnicodeText.h"
 
-#include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
@@ -18,7 +18,7 @@ bool isStandalone(const std::string& token, const TextSet& tokens) {
     std::int32_t length = 0;
     UChar32 c = 0;
     U8_NEXT(bytes, length, size, c);
-    if (c < 0x80 || length != size || u_getIntPropertyValue(c, UCHAR_GRAPHEME_CLUSTER_BREAK) != U_GCB_OTHER) {
+    if (c < 0x80 || length != size || unicodeLibrary::joinsCharacters(static_cast<char32_t>(c))) {
         return false;
     }
     if (lowercased(token) != token || fractionGlyphValue(token) || superscriptCharacter(token)) return false;

@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/UnicodeText.h"
 
-#include <unicode/brkiter.h>
-#include <unicode/normalizer2.h>
-#include <unicode/uchar.h>
-#include <unicode/ustring.h>
-#include <unicode/utext.h>
-#include <unicode/utf8.h>
+#include "engine/UnicodeLibrary.h"
 
-#include <memory>
+// The UTF-8 macros only, which need none of the library's code.
+#include <unicode/utf8.h>
 
 namespace zentaro::engine {
 namespace {
@@ -33,18 +29,6 @@ bool isOneCodePoint(std::string_view bytes) {
     return c >= 0 && i == length;
 }
 
-// One character iterator per thread: creating one is costly, resetting its text is cheap.
-icu::BreakIterator& characterIterator() {
-    thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::BreakIterator> created(
-            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-        if (U_FAILURE(status) || !created) std::abort();
-        return created;
-    }();
-    return *iterator;
-}
-
 std::vector<std::uint32_t> characterStarts(std::string_view text) {
     std::vector<std::uint32_t> starts;
     starts.reserve(text.size() + 1);
@@ -63,55 +47,7 @@ std::vector<std::uint32_t> characterStarts(std::string_view text) {
         starts.push_back(static_cast<std::uint32_t>(text.size()));
         return starts;
     }
-    UErrorCode status = U_ZERO_ERROR;
-    UText* utext = utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status);
-    icu::BreakIterator& iterator = characterIterator();
-    iterator.setText(utext, status);
-    if (U_FAILURE(status)) std::abort();
-    for (std::int32_t boundary = iterator.first(); boundary != icu::BreakIterator::DONE; boundary = iterator.next()) {
-        starts.push_back(static_cast<std::uint32_t>(boundary));
-    }
-    utext_close(utext);
-    if (starts.empty()) starts.push_back(0);
-    return starts;
-}
-
-std::u16string toUtf16(std::string_view utf8) {
-    std::u16string out(utf8.size() + 1, u'\0');
-    std::int32_t length = 0;
-    UErrorCode status = U_ZERO_ERROR;
-    u_strFromUTF8WithSub(out.data(), static_cast<std::int32_t>(out.size()), &length, utf8.data(),
-                         static_cast<std::int32_t>(utf8.size()), 0xFFFD, nullptr, &status);
-    if (U_FAILURE(status)) std::abort();
-    out.resize(static_cast<std::size_t>(length));
-    return out;
-}
-
-std::string toUtf8(std::u16string_view utf16) {
-    std::string out(utf16.size() * 3 + 1, '\0');
-    std::int32_t length = 0;
-    UErrorCode status = U_ZERO_ERROR;
-    u_strToUTF8(out.data(), static_cast<std::int32_t>(out.size()), &length, utf16.data(),
-                static_cast<std::int32_t>(utf16.size()), &status);
-    if (U_FAILURE(status)) std::abort();
-    out.resize(static_cast<std::size_t>(length));
-    return out;
-}
-
-std::u16string lowercasedUtf16(std::u16string_view source) {
-    std::u16string out(source.size() + 8, u'\0');
-    for (;;) {
-        UErrorCode status = U_ZERO_ERROR;
-        const std::int32_t length = u_strToLower(out.data(), static_cast<std::int32_t>(out.size()), source.data(),
-                                                 static_cast<std::int32_t>(source.size()), "", &status);
-        if (status == U_BUFFER_OVERFLOW_ERROR) {
-            out.resize(static_cast<std::size_t>(length) + 1);
-            continue;
-        }
-        if (U_FAILURE(status)) std::abort();
-        out.resize(static_cast<std::size_t>(length));
-        return out;
-    }
+    return unicodeLibrary::characterStarts(text);
 }
 
 template <typename Predicate>
@@ -140,7 +76,7 @@ bool isSeparatorCodePoint(UChar32 c) {
 
 std::string validUtf8(std::string_view bytes) {
     if (isAscii(bytes) || isValidUtf8(bytes)) return std::string(bytes);
-    return toUtf8(toUtf16(bytes));
+    return unicodeLibrary::repairedUtf8(bytes);
 }
 
 CharacterString::CharacterString(std::string_view utf8) : text_(validUtf8(utf8)), starts_(characterStarts(text_)) {}
@@ -157,7 +93,7 @@ CharacterString CharacterString::lowercasedPerCharacter() const {
             const char c = character[0];
             lower.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
         } else {
-            lower += toUtf8(lowercasedUtf16(toUtf16(character)));
+            lower += unicodeLibrary::lowercased(character);
         }
     }
     starts.push_back(static_cast<std::uint32_t>(lower.size()));
@@ -176,22 +112,15 @@ std::string lowercased(std::string_view utf8) {
     }
     // Most non-ASCII names (operator glyphs, Greek small letters) have nothing to lowercase: ICU's case mapping
     // would hand them back unchanged.
-    if (allCodePoints(utf8, [](UChar32 c) { return !u_hasBinaryProperty(c, UCHAR_CHANGES_WHEN_LOWERCASED); })) {
+    if (allCodePoints(utf8, [](UChar32 c) { return !unicodeLibrary::changesWhenLowercased(static_cast<char32_t>(c)); })) {
         return std::string(utf8);
     }
-    return toUtf8(lowercasedUtf16(toUtf16(utf8)));
+    return unicodeLibrary::lowercased(utf8);
 }
 
 std::string nfc(std::string_view utf8) {
     if (isAscii(utf8)) return std::string(utf8);
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* normalizer = icu::Normalizer2::getNFCInstance(status);
-    if (U_FAILURE(status)) std::abort();
-    const std::u16string source = toUtf16(utf8);
-    const icu::UnicodeString normalized =
-        normalizer->normalize(icu::UnicodeString(source.data(), static_cast<std::int32_t>(source.size())), status);
-    if (U_FAILURE(status)) std::abort();
-    return toUtf8(std::u16string_view(normalized.getBuffer(), static_cast<std::size_t>(normalized.length())));
+    return unicodeLibrary::nfc(utf8);
 }
 
 bool canonicallyEqual(std::string_view a, std::string_view b) {
@@ -207,7 +136,7 @@ bool isNumericCharacter(std::string_view character) {
     std::int32_t i = 0;
     UChar32 c;
     U8_NEXT(data, i, static_cast<std::int32_t>(character.size()), c);
-    return c >= 0 && u_getIntPropertyValue(c, UCHAR_NUMERIC_TYPE) != U_NT_NONE;
+    return c >= 0 && unicodeLibrary::isNumeric(static_cast<char32_t>(c));
 }
 
 bool isSeparator(std::string_view character) { return allCodePoints(character, isSeparatorCodePoint); }

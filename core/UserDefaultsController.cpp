@@ -3,6 +3,7 @@
 
 #include "core/Calculator.h"
 #include "core/CarriedResult.h"
+#include "core/KeyEditing.h"
 #include "core/KeyNames.h"
 #include "core/StoreRetry.h"
 #include "core/StoredText.h"
@@ -59,20 +60,21 @@ void UserDefaultsController::clearCalculation() {
     transaction.commit();
 }
 
-void UserDefaultsController::deleteLastCharacter() {
-    auto transaction = userDefaults_.transaction();
-    const std::optional<std::string> current = userDefaults_.string(keys::equation);
-    if (!current) {
-        transaction.commit();
-        return;
-    }
-    const CharacterString characters(*current);
-    if (characters.size() <= 1) {
+void UserDefaultsController::apply(const KeyEdit& edit) {
+    switch (edit.kind) {
+    case KeyEdit::Kind::unchanged:
+        break;
+    case KeyEdit::Kind::cleared:
         clearCalculation();
-    } else {
-        userDefaults_.set(keys::equation, std::string(characters.slice(0, characters.size() - 1)));
+        break;
+    case KeyEdit::Kind::replaced:
+        userDefaults_.set(keys::equation, edit.equation);
+        forgetCarriedResult(userDefaults_);
+        break;
+    case KeyEdit::Kind::changed:
+        userDefaults_.set(keys::equation, edit.equation);
+        break;
     }
-    transaction.commit();
 }
 
 void UserDefaultsController::playFeedback(bool isWidget) {
@@ -106,17 +108,7 @@ PressOutcome UserDefaultsController::handleButton(std::string_view button, bool 
     // One short transaction per press: presses from several processes are applied one after another.
     return {outcomeOfWrite([&] {
                 auto transaction = userDefaults_.transaction();
-                if (button == keyNames::allClear || button == keyNames::clear) {
-                    clearCalculation();
-                } else if (button == keyNames::backspace) {
-                    deleteLastCharacter();
-                } else if (button == keyNames::changeSign) {
-                    changeSign(decimalSeparator, groupingSeparator);
-                } else if (button == decimalSeparator) {
-                    appendDecimalSeparator(decimalSeparator);
-                } else {
-                    append(button, decimalSeparator, groupingSeparator);
-                }
+                apply(editForKey(userDefaults_.string(keys::equation), button, decimalSeparator, groupingSeparator));
                 followCarriedResult(userDefaults_, equation(), decimalSeparator, groupingSeparator);
                 transaction.commit();
             }),

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/History.h"
+#include "core/KeyEditing.h"
 #include "core/SettingsSchema.h"
 #include "core/UserDefaults.h"
 #include "core/WriteOutcome.h"
@@ -32,10 +33,8 @@ public:
 
     // "AC" and "C": the calculation returns to "0".
     void clearCalculation();
-    // "⌫": the last user-perceived character goes; an expression left empty clears the calculation.
-    void deleteLastCharacter();
-    // One key press: feedback first, then the edit in one short transaction across processes ("=" evaluates
-    // before it). A press the store stays too busy to take is tried again; what was not written, and why,
+    // One key press: feedback first, then the edit (KeyEditing.h) in one short transaction across processes
+    // ("=" evaluates before it). A press the store stays too busy to take is tried again; what was not written, and why,
     // is in the outcome. "=" saves its history record before its own transaction commits, so a finished
     // calculation's record is saved, or the outcome says it was not.
     PressOutcome handleButton(std::string_view button, bool isWidget);
@@ -44,9 +43,7 @@ private:
     void playFeedback(bool isWidget);
     PressOutcome finishCalculation();
     WriteOutcome finish(const PreparedCalculation& prepared);
-    void changeSign(const std::string& decimalSeparator, const std::string& groupingSeparator);
-    void appendDecimalSeparator(const std::string& decimalSeparator);
-    void append(std::string_view button, const std::string& decimalSeparator, const std::string& groupingSeparator);
+    void apply(const KeyEdit& edit);
     std::string equation() const;
 
     UserDefaults& userDefaults_;

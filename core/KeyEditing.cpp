@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The editing keys: the sign of the last number, the decimal separator, and appending.
-#include "core/UserDefaultsController.h"
+#include "core/KeyEditing.h"
 
-#include "core/CarriedResult.h"
 #include "core/KeyNames.h"
 #include "engine/UnicodeText.h"
 
@@ -13,14 +11,18 @@ using engine::CharacterString;
 
 constexpr std::size_t fullNumberLength = 12;
 
-bool isOperator(std::string_view text) { return text == "+" || text == "-" || text == "\u00D7" || text == "\u00F7"; }
+KeyEdit changedTo(std::string equation) { return {KeyEdit::Kind::changed, std::move(equation)}; }
+
+bool isOperator(std::string_view text) {
+    return text == keyNames::plus || text == keyNames::minus || text == keyNames::multiply || text == keyNames::divide;
+}
 
 bool isExponentLetter(std::string_view character) { return character == "E" || character == "e"; }
 
 // Whether the trailing number of the expression already holds twelve digits (with its decimal separator);
 // grouping separators are passed over.
-bool trailingNumberIsFull(const CharacterString& expression, const std::string& decimalSeparator,
-                          const std::string& groupingSeparator) {
+bool trailingNumberIsFull(const CharacterString& expression, std::string_view decimalSeparator,
+                          std::string_view groupingSeparator) {
     std::size_t count = 0;
     for (std::size_t i = expression.size(); i-- > 0;) {
         const std::string_view character = expression[i];
@@ -33,10 +35,17 @@ bool trailingNumberIsFull(const CharacterString& expression, const std::string& 
     return false;
 }
 
-}  // namespace
+// "⌫": the last user-perceived character goes; an expression left empty clears the calculation.
+KeyEdit deleteLastCharacter(const std::optional<std::string>& equation) {
+    if (!equation) return {};
+    const CharacterString characters(*equation);
+    if (characters.size() <= 1) return {KeyEdit::Kind::cleared, {}};
+    return changedTo(std::string(characters.slice(0, characters.size() - 1)));
+}
 
-void UserDefaultsController::changeSign(const std::string& decimalSeparator, const std::string& groupingSeparator) {
-    const CharacterString expression(equation());
+KeyEdit changeSign(const std::string& equation, std::string_view decimalSeparator,
+                   std::string_view groupingSeparator) {
+    const CharacterString expression(equation);
     auto belongsToNumber = [&](std::size_t i) {
         const std::string_view character = expression[i];
         if (engine::isNumericCharacter(character) || character == "." || character == decimalSeparator ||
@@ -78,57 +87,61 @@ void UserDefaultsController::changeSign(const std::string& decimalSeparator, con
         }
     }
     // The expression is never left empty ("+/-" on a lone "-"): that clears the calculation instead.
-    if (changed.empty()) {
-        clearCalculation();
-        return;
-    }
-    userDefaults_.set(keys::equation, changed);
+    if (changed.empty()) return {KeyEdit::Kind::cleared, {}};
+    return changedTo(std::move(changed));
 }
 
-void UserDefaultsController::appendDecimalSeparator(const std::string& decimalSeparator) {
-    const std::string current = equation();
-    const CharacterString expression(current);
-    if (!expression.empty() && expression[expression.size() - 1] == "%") return;
+KeyEdit appendDecimalSeparator(const std::string& equation, std::string_view decimalSeparator) {
+    const CharacterString expression(equation);
+    if (!expression.empty() && expression[expression.size() - 1] == "%") return {};
     for (std::size_t i = expression.size(); i-- > 0;) {
         const std::string_view character = expression[i];
-        if (character == decimalSeparator) return;  // the current number has one already
+        if (character == decimalSeparator) return {};  // the current number has one already
         if (isOperator(character)) break;
     }
-    userDefaults_.set(keys::equation, current + decimalSeparator);
+    return changedTo(equation + std::string(decimalSeparator));
 }
 
-void UserDefaultsController::append(std::string_view button, const std::string& decimalSeparator,
-                                    const std::string& groupingSeparator) {
-    const std::string current = equation();
-    const CharacterString expression(current);
-    const bool buttonIsOperator = isOperator(button);
-    const bool isText = engine::characterCount(button) > 1 && button != keyNames::changeSign;
-    // A pasted or inserted text replaces a bare "0" instead of following it.
-    if (isText && (current == "0" || current.empty())) {
-        userDefaults_.set(keys::equation, std::string(button));
-        // Pasted over, a result "=" left is gone, even where the text begins as it did.
-        forgetCarriedResult(userDefaults_);
-        return;
-    }
+KeyEdit append(const std::string& equation, std::string_view key, std::string_view decimalSeparator,
+               std::string_view groupingSeparator) {
+    const CharacterString expression(equation);
+    const bool keyIsOperator = isOperator(key);
+    const bool isText = engine::characterCount(key) > 1 && key != keyNames::changeSign;
+    // A pasted or inserted text replaces a bare "0" instead of following it; a result "=" left is gone with
+    // it, even where the text begins as it did.
+    if (isText && (equation == "0" || equation.empty())) return {KeyEdit::Kind::replaced, std::string(key)};
     if (expression.empty()) {
-        if (!buttonIsOperator && button != "%") userDefaults_.set(keys::equation, std::string(button));
-        return;
+        if (!keyIsOperator && key != "%") return changedTo(std::string(key));
+        return {};
     }
     const std::string_view last = expression[expression.size() - 1];
     const bool lastIsOperator = isOperator(last);
     bool accept;
-    if (trailingNumberIsFull(expression, decimalSeparator, groupingSeparator) && !buttonIsOperator) {
+    if (trailingNumberIsFull(expression, decimalSeparator, groupingSeparator) && !keyIsOperator) {
         accept = false;
-    } else if (button == "%") {
+    } else if (key == "%") {
         accept = !lastIsOperator && last != "%";
     } else if (lastIsOperator) {
-        accept = !buttonIsOperator;  // the first operator stays; it is not replaced
+        accept = !keyIsOperator;  // the first operator stays; it is not replaced
     } else if (last == "%") {
-        accept = buttonIsOperator;  // after a percent sign only an operator may follow
+        accept = keyIsOperator;  // after a percent sign only an operator may follow
     } else {
         accept = true;
     }
-    if (accept) userDefaults_.set(keys::equation, current + std::string(button));
+    if (!accept) return {};
+    return changedTo(equation + std::string(key));
+}
+
+}  // namespace
+
+KeyEdit editForKey(const std::optional<std::string>& equation, std::string_view key,
+                   std::string_view decimalSeparator, std::string_view groupingSeparator) {
+    if (key == keyNames::allClear || key == keyNames::clear) return {KeyEdit::Kind::cleared, {}};
+    if (key == keyNames::backspace) return deleteLastCharacter(equation);
+    const std::string current = equation.value_or(std::string());
+    if (key == keyNames::changeSign) return changeSign(current, decimalSeparator, groupingSeparator);
+    if (key == decimalSeparator) return appendDecimalSeparator(current, decimalSeparator);
+    return append(current, key, decimalSeparator, groupingSeparator);
 }
 
 }  // namespace zentaro::core

@@ -90,6 +90,15 @@ QString TestControl::answer(const QString& line) {
                  }),
         onWindow("position", [](QQuickWindow& window, int,
                                 const QString&) { return QStringLiteral("%1,%2").arg(window.x()).arg(window.y()); }),
+        // Where the host has stored the window's place for its next start ("x,y" and " on SCREEN" when named).
+        onWindow("stored-position",
+                 [this](QQuickWindow&, int index, const QString&) {
+                     const auto stored = host_.storedPosition(index);
+                     if (!stored) return QStringLiteral("(none)");
+                     QString answer = QStringLiteral("%1,%2").arg(stored->x).arg(stored->y);
+                     if (!stored->screen.empty()) answer += QStringLiteral(" on ") + QString::fromStdString(stored->screen);
+                     return answer;
+                 }),
         onWindow("move",
                  [](QQuickWindow& window, int, const QString& place) {
                      // As a window manager moves it at the end of a drag.

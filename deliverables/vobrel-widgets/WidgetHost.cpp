@@ -128,6 +128,11 @@ void WidgetHost::placeWindow(QQuickWindow& window, std::size_t index, int& nextD
     if (!stored) storePosition(index);
 }
 
+std::optional<widgetui::ScreenPosition> WidgetHost::storedPosition(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= keys_.size()) return std::nullopt;
+    return placements_.positions().positionOf(keys_[static_cast<std::size_t>(index)]);
+}
+
 void WidgetHost::storePosition(std::size_t index) {
     // Where the compositor places the windows, what they report is no place the user chose.
     if (!widgetui::windowPositionsKnownOn(QGuiApplication::platformName().toStdString())) return;

@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,8 @@ public:
 
     const std::vector<widgetui::Placeable>& shown() const { return shown_; }
     QQuickWindow* window(int index) const;
+    // Where window `index` opens next time, as stored with its placement; none when nothing is stored.
+    std::optional<widgetui::ScreenPosition> storedPosition(int index) const;
     // Raises every window (a second start of the host asks for this), or the "Add Widgets" window when
     // nothing is placed.
     void raise();

@@ -5,7 +5,6 @@
 #include "tests/support/TemporaryFolder.h"
 
 #include <QStringList>
-#include <QThread>
 
 #include <sys/stat.h>
 
@@ -178,16 +177,10 @@ TEST_F(HostProcessTest, AMovedWidgetOpensWhereItWasLeftAndStartsAtLoginWhilePlac
     EXPECT_EQ(ask("flags 0"), "frameless tool below nofocus");
     EXPECT_EQ(ask("position 0"), "24,24");
     ASSERT_EQ(ask("move 0 300 200"), "ok");
-    const auto listed = [this](const std::string& expected) {
-        for (int attempt = 0; attempt < 50; ++attempt) {
-            const std::string out = widgets({"list"}).out;
-            if (out == expected) return out;
-            QThread::msleep(100);
-        }
-        return widgets({"list"}).out;
-    };
+    // The host stores the place once the window has settled there; the command line reads it from the store.
     // The offscreen screen has no name; a named one follows the position ("300,200 on HDMI-1").
-    EXPECT_EQ(listed("large\t300,200\n"), "large\t300,200\n");
+    EXPECT_EQ(askUntil("stored-position 0", "300,200"), "300,200");
+    EXPECT_EQ(widgets({"list"}).out, "large\t300,200\n");
 
     host_.reset();
     startHost();

@@ -25,7 +25,7 @@ expected=(
   share/metainfo/org.example.zentaro.Zentaro.metainfo.xml
   share/icons/hicolor/scalable/apps/vobrel.svg
   share/man/man1/zentaro.1.gz share/man/man1/vobrel.1.gz share/man/man1/vobrel-widgets.1.gz share/man/man1/vobrel-today.1.gz
-  share/man/man1/vobrel-search.1.gz
+  share/man/man8/vobrel-search.8.gz
   share/bash-completion/completions/zentaro
   share/doc/zentaro/copyright share/doc/zentaro/changelog.Debian.gz
   libexec/vobrel-search

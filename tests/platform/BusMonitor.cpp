@@ -4,12 +4,14 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
-#include <thread>
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 
 extern char** environ;
@@ -41,12 +43,23 @@ BusMonitor::~BusMonitor() {
 
 std::string BusMonitor::waitFor(const std::string& text, int count) const {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    // The file is read again each time the monitor writes to it, as the kernel tells.
+    const int watch = inotify_init1(IN_CLOEXEC);
+    if (watch >= 0) inotify_add_watch(watch, output_.c_str(), IN_MODIFY);
+    std::string seen;
     for (;;) {
         std::ifstream in(output_);
-        std::string seen{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (occurrences(seen, text) >= count || std::chrono::steady_clock::now() > giveUp) return seen;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        seen.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - std::chrono::steady_clock::now());
+        if (occurrences(seen, text) >= count || left.count() <= 0 || watch < 0) break;
+        pollfd written{watch, POLLIN, 0};
+        if (poll(&written, 1, static_cast<int>(left.count())) > 0) {
+            char events[4096];
+            static_cast<void>(read(watch, events, sizeof events));
+        }
     }
+    if (watch >= 0) close(watch);
+    return seen;
 }
 
 int BusMonitor::occurrences(const std::string& in, const std::string& text) {

@@ -51,8 +51,10 @@ QString TodayTestControl::answer(const QString& line) {
              const QQuickItem* topLine = findItem(root, QStringLiteral("topLine"));
              const QQuickItem* display = findItem(root, QStringLiteral("display"));
              if (!topLine || !display) return QStringLiteral("error: the panel has no display");
-             return display->property("plainText").toString() + QLatin1Char('\t') +
-                    topLine->property("text").toString();
+             // The top line follows a tab only when it says something ("Error"), as the tests write it.
+             const QString top = topLine->property("text").toString();
+             const QString shown = display->property("plainText").toString();
+             return top.isEmpty() ? shown : shown + QLatin1Char('\t') + top;
          }},
         {"notice", [&](const QString&) { return platform::noticeForTest(window_); }},
         {"hide",

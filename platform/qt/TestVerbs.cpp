@@ -29,7 +29,8 @@ QString answerOnceExpected(std::span<const TestVerb> verbs, const QString& rest)
     constexpr int mostMilliseconds = 10000;
     const QDeadlineTimer deadline(mostMilliseconds);
     QString answer;
-    while ((answer = answerTestLine(verbs, command)) != expected && !deadline.hasExpired()) {
+    // Compared as the asking side reads answers, without the white space at their ends.
+    while ((answer = answerTestLine(verbs, command)).trimmed() != expected.trimmed() && !deadline.hasExpired()) {
         QEventLoop wait;
         QTimer::singleShot(std::max<qint64>(1, deadline.remainingTime()), &wait, &QEventLoop::quit);
         wait.processEvents(QEventLoop::WaitForMoreEvents);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/ControlledProcess.h"
+#include "tests/support/ProcessRunner.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,10 @@ using zentaro::testing::ControlledProcess;
 struct WindowedProgram {
     const char* name;
     const char* path;
+    // How its test control reads what it shows of the calculation, and what it shows for "12+3" typed
+    // elsewhere: each surface draws the one live calculation in its own form.
+    const char* displayVerb;
+    const char* shownFor12Plus3;
 };
 
 class WindowedPrograms : public ::testing::TestWithParam<WindowedProgram> {
@@ -48,10 +53,34 @@ TEST_P(WindowedPrograms, AFolderThatCannotBeOpenedIsNamedInAWindow) {
     EXPECT_EQ(program.stop(), 1);
 }
 
+// A calculation typed in another process (here the command line) reaches the running program, and so does
+// its next change: every surface shows the one live calculation.
+TEST_P(WindowedPrograms, ShowsTheCalculationTypedInAnotherProcess) {
+    const auto variables = environment();
+    // The widget host shows what is placed; a large widget draws the calculation as the app does.
+    if (std::string(GetParam().name) == "widgetHost") {
+        ASSERT_EQ(zentaro::testing::runProcess(VOBREL_WIDGETS_PATH, {"place", "large", "--idiom", "phone"}, variables)
+                      .exitCode,
+                  0);
+    }
+    ControlledProcess program(variables, GetParam().path, {});
+    ASSERT_TRUE(program.started());
+    // The Today panel, hidden behind its icon, reads the calculation again when it is shown.
+    if (program.ask("shown") == "hidden") {
+        ASSERT_EQ(program.ask("show"), "ok");
+    }
+    ASSERT_EQ(zentaro::testing::runProcess(ZENTARO_CLI_PATH, {"press", "1", "2", "+", "3"}, variables).exitCode, 0);
+    EXPECT_EQ(program.askUntil(GetParam().displayVerb, GetParam().shownFor12Plus3), GetParam().shownFor12Plus3);
+    ASSERT_EQ(zentaro::testing::runProcess(ZENTARO_CLI_PATH, {"press", "AC"}, variables).exitCode, 0);
+    const std::string cleared = std::string(GetParam().name) == "todayPanel" ? "0" : "0\t0";
+    EXPECT_EQ(program.askUntil(GetParam().displayVerb, cleared), cleared);
+    EXPECT_EQ(program.stop(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Each, WindowedPrograms,
-                         ::testing::Values(WindowedProgram{"app", VOBREL_PATH},
-                                           WindowedProgram{"widgetHost", VOBREL_WIDGETS_PATH},
-                                           WindowedProgram{"todayPanel", VOBREL_TODAY_PATH}),
+                         ::testing::Values(WindowedProgram{"app", VOBREL_PATH, "display", "12+3\t15"},
+                                           WindowedProgram{"widgetHost", VOBREL_WIDGETS_PATH, "entry 0", "12+3\t15"},
+                                           WindowedProgram{"todayPanel", VOBREL_TODAY_PATH, "display", "12 + 3"}),
                          [](const ::testing::TestParamInfo<WindowedProgram>& row) { return row.param.name; });
 
 }  // namespace

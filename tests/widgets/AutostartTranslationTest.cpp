@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace zentaro::widgetui {
 namespace {
@@ -35,21 +36,27 @@ TEST(AutostartTranslationTest, TheLoginEntriesSpeakEveryBuiltInLanguage) {
     ASSERT_TRUE(host.choose(true));
     ::unsetenv("XDG_CONFIG_HOME");
 
-    const std::string todayEntry = contentOf(today.file());
-    for (const char* line : {"Name=Zentaro Today\n", "Name[de]=Zentaro Heute\n", "Name[es]=Zentaro Hoy\n",
-                             "Name[fr]=Zentaro Aujourd'hui\n", "Comment=Calculate from the notification area\n",
-                             "Comment[de]=Rechnen aus dem Benachrichtigungsbereich\n",
-                             "Comment[es]=Calcule desde el área de notificación\n",
-                             "Comment[fr]=Calculez depuis la zone de notification\n"}) {
-        EXPECT_NE(todayEntry.find(line), std::string::npos) << line << "in\n" << todayEntry;
-    }
-    const std::string hostEntry = contentOf(host.file());
-    for (const char* line : {"Name=Zentaro Widgets\n", "Name[de]=Zentaro-Widgets\n", "Name[es]=Widgets de Zentaro\n",
-                             "Name[fr]=Widgets Zentaro\n", "Comment=Shows your Zentaro widgets on the desktop\n",
-                             "Comment[de]=Zeigt Ihre Zentaro-Widgets auf dem Schreibtisch\n",
-                             "Comment[es]=Muestra sus widgets de Zentaro en el escritorio\n",
-                             "Comment[fr]=Affiche vos widgets Zentaro sur le bureau\n"}) {
-        EXPECT_NE(hostEntry.find(line), std::string::npos) << line << "in\n" << hostEntry;
+    const struct {
+        const platform::AutostartEntry& entry;
+        std::vector<std::string> lines;
+    } expected[]{
+        {today,
+         {"Name=Zentaro Today", "Name[de]=Zentaro Heute", "Name[es]=Zentaro Hoy", "Name[fr]=Zentaro Aujourd'hui",
+          "Comment=Calculate from the notification area", "Comment[de]=Rechnen aus dem Benachrichtigungsbereich",
+          "Comment[es]=Calcule desde el área de notificación",
+          "Comment[fr]=Calculez depuis la zone de notification"}},
+        {host,
+         {"Name=Zentaro Widgets", "Name[de]=Zentaro-Widgets", "Name[es]=Widgets de Zentaro", "Name[fr]=Widgets Zentaro",
+          "Comment=Shows your Zentaro widgets on the desktop",
+          "Comment[de]=Zeigt Ihre Zentaro-Widgets auf dem Schreibtisch",
+          "Comment[es]=Muestra sus widgets de Zentaro en el escritorio",
+          "Comment[fr]=Affiche vos widgets Zentaro sur le bureau"}},
+    };
+    for (const auto& [entry, lines] : expected) {
+        const std::string written = contentOf(entry.file());
+        for (const std::string& line : lines) {
+            EXPECT_NE(written.find(line + "\n"), std::string::npos) << line << " in\n" << written;
+        }
     }
 }
 

@@ -105,3 +105,14 @@ function(zentaro_add_quick_tests name)
     LABELS "${ARG_LABEL}"
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;ZENTARO_SCREENSHOT_DIR=${ARG_PICTURES};ZENTARO_WIDGETS_PROGRAM=;ZENTARO_TODAY_PROGRAM=")
 endfunction()
+
+# A test program that starts the project's programs: each one's path as PROGRAM_PATH (vobrel-widgets:
+# VOBREL_WIDGETS_PATH), and each built before the test.
+function(zentaro_test_runs target)
+  foreach(program IN LISTS ARGN)
+    string(TOUPPER "${program}" name)
+    string(REPLACE "-" "_" name "${name}")
+    target_compile_definitions(${target} PRIVATE ${name}_PATH="$<TARGET_FILE:${program}>")
+  endforeach()
+  add_dependencies(${target} ${ARGN})
+endfunction()

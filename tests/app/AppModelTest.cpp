@@ -63,7 +63,7 @@ bool shows(const CalculatorModel& model, const char* equation, const char* resul
 
 testing::ProcessResult zentaro(const std::vector<std::string>& arguments) {
     return testing::runProcess(
-        ZENTARO_CLI_PATH, arguments,
+        ZENTARO_PATH, arguments,
         {{"ZENTARO_GROUP_DIR", platform::groupContainerPath().string()}, {"LC_ALL", "en_US.UTF-8"}});
 }
 

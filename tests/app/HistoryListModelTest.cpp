@@ -143,7 +143,7 @@ TEST_F(HistoryListModelTest, ACalculationFinishedInAnotherProcessAppearsWhenTheS
     ASSERT_EQ(model.count(), 1);
 
     const testing::ProcessResult pressed = testing::runProcess(
-        ZENTARO_CLI_PATH, {"press", "1", "+", "2", "="},
+        ZENTARO_PATH, {"press", "1", "+", "2", "="},
         {{"ZENTARO_GROUP_DIR", platform::groupContainerPath().string()}, {"LC_ALL", "en_US.UTF-8"}});
     ASSERT_EQ(pressed.exitCode, 0) << pressed.err;
     // No call here: the model follows the store file.

@@ -50,7 +50,7 @@ public:
     // Runs the command line on the same shared folder and gives its standard output.
     Q_INVOKABLE QString zentaro(const QStringList& arguments) const {
         QProcess process;
-        process.start(QStringLiteral(ZENTARO_CLI_PATH), arguments);
+        process.start(QStringLiteral(ZENTARO_PATH), arguments);
         process.waitForFinished(30000);
         return QString::fromUtf8(process.readAllStandardOutput());
     }

@@ -17,7 +17,7 @@ namespace {
 using testing::runProcess;
 
 testing::ProcessResult zentaro(const std::vector<std::string>& arguments) {
-    return runProcess(ZENTARO_CLI_PATH, arguments);
+    return runProcess(ZENTARO_PATH, arguments);
 }
 
 TEST(CommandLineTest, TreePrintsTheParsedTree) {
@@ -126,7 +126,7 @@ TEST(CommandLineTest, UsageAndUsageErrors) {
 // The command line with `input` on its standard input.
 testing::ProcessResult zentaroReading(const std::string& input, const std::vector<std::string>& arguments) {
     std::vector<std::string> shellArguments{"-c", "input=$1; shift; printf '%s' \"$input\" | \"$0\" \"$@\"",
-                                            ZENTARO_CLI_PATH, input};
+                                            ZENTARO_PATH, input};
     shellArguments.insert(shellArguments.end(), arguments.begin(), arguments.end());
     return runProcess("/bin/sh", shellArguments);
 }
@@ -265,7 +265,7 @@ TEST(CommandLineTest, VersionAndTheHelpOfEachCommand) {
         {{"help"}, "Usage: zentaro COMMAND [ARGUMENTS]"},
     };
     for (const Row& row : rows) {
-        const auto result = runProcess(ZENTARO_CLI_PATH, row.arguments, {{"ZENTARO_GROUP_DIR", folder.string()}});
+        const auto result = runProcess(ZENTARO_PATH, row.arguments, {{"ZENTARO_GROUP_DIR", folder.string()}});
         EXPECT_EQ(result.exitCode, 0) << row.arguments[0];
         EXPECT_EQ(result.out.substr(0, result.out.find('\n')), row.firstLine) << row.arguments[0];
         EXPECT_EQ(result.err, "");

@@ -25,7 +25,7 @@ public:
 
     ProcessResult run(const std::vector<std::string>& arguments) const {
         return testing::runProcess(
-            ZENTARO_CLI_PATH, arguments,
+            ZENTARO_PATH, arguments,
             {{"ZENTARO_GROUP_DIR", folder_.path().string()}, {"LC_ALL", locale_}, {"LC_NUMERIC", ""}, {"LANG", ""}});
     }
     std::string out(const std::vector<std::string>& arguments) const {

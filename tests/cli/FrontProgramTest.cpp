@@ -24,8 +24,8 @@ void expectSameAsFull(const std::vector<std::string>& arguments, const testing::
     std::string shown;
     for (const std::string& argument : arguments) shown += argument + " ";
     const std::map<std::string, std::string> environment{{"ZENTARO_GROUP_DIR", group.path().string()},
-                                                         {"ZENTARO_FULL_PROGRAM", ZENTARO_CLI_PATH}};
-    const ProcessResult full = runProcess(ZENTARO_CLI_PATH, arguments, environment);
+                                                         {"ZENTARO_FULL_PROGRAM", ZENTARO_PATH}};
+    const ProcessResult full = runProcess(ZENTARO_PATH, arguments, environment);
     const ProcessResult front = runProcess(ZENTARO_FRONT_PATH, arguments, environment);
     EXPECT_EQ(front.exitCode, full.exitCode) << shown;
     EXPECT_EQ(front.out, full.out) << shown;

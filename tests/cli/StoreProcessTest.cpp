@@ -34,7 +34,7 @@ std::map<std::string, std::string> environmentFor(const TemporaryFolder& folder)
 }
 
 ProcessResult zentaro(const TemporaryFolder& folder, const std::vector<std::string>& arguments) {
-    return testing::runProcess(ZENTARO_CLI_PATH, arguments, environmentFor(folder));
+    return testing::runProcess(ZENTARO_PATH, arguments, environmentFor(folder));
 }
 
 std::string fileContent(const std::filesystem::path& path) {
@@ -75,7 +75,7 @@ TEST(StoreProcessTest, APressIsWrittenAtOnceWhileAnotherProcessComputes) {
     for (int i = 0; i < 2'500'000; ++i) sum += "+1";
     core::UserDefaults(folder / "defaults.sqlite").set("equation", sum);
 
-    StartedProcess computing(ZENTARO_CLI_PATH, {"shortcut", "Get Result"}, environmentFor(folder),
+    StartedProcess computing(ZENTARO_PATH, {"shortcut", "Get Result"}, environmentFor(folder),
                              folder / "computing.out");
     // It is computing once it has read the expression into its memory.
     const long expressionKb = static_cast<long>(sum.size() / 1024);
@@ -185,7 +185,7 @@ TEST(StoreProcessTest, WritersKilledAtAnyMomentLeaveWholeStores) {
             valueOf[n + "+1"] = sum;
             valueOf[sum] = sum;
         }
-        StartedProcess writer(ZENTARO_CLI_PATH, arguments, environmentFor(folder));
+        StartedProcess writer(ZENTARO_PATH, arguments, environmentFor(folder));
         std::this_thread::sleep_for(std::chrono::microseconds(killAfterUs(random)));
         if (writer.kill(SIGKILL) == 128 + SIGKILL) ++killed;
     }

@@ -69,9 +69,9 @@ TEST_P(WindowedPrograms, ShowsTheCalculationTypedInAnotherProcess) {
     if (program.ask("shown") == "hidden") {
         ASSERT_EQ(program.ask("show"), "ok");
     }
-    ASSERT_EQ(zentaro::testing::runProcess(ZENTARO_CLI_PATH, {"press", "1", "2", "+", "3"}, variables).exitCode, 0);
+    ASSERT_EQ(zentaro::testing::runProcess(ZENTARO_PATH, {"press", "1", "2", "+", "3"}, variables).exitCode, 0);
     EXPECT_EQ(program.askUntil(GetParam().displayVerb, GetParam().shownFor12Plus3), GetParam().shownFor12Plus3);
-    ASSERT_EQ(zentaro::testing::runProcess(ZENTARO_CLI_PATH, {"press", "AC"}, variables).exitCode, 0);
+    ASSERT_EQ(zentaro::testing::runProcess(ZENTARO_PATH, {"press", "AC"}, variables).exitCode, 0);
     const std::string cleared = std::string(GetParam().name) == "todayPanel" ? "0" : "0\t0";
     EXPECT_EQ(program.askUntil(GetParam().displayVerb, cleared), cleared);
     EXPECT_EQ(program.stop(), 0);

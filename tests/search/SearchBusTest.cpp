@@ -137,7 +137,7 @@ protected:
     // The shared calculation as the command line reads it.
     static std::string storedEquationAndResult() {
         const auto state =
-            testing::runProcess(ZENTARO_CLI_PATH, {"state"}, {{"ZENTARO_GROUP_DIR", group_->path().string()}});
+            testing::runProcess(ZENTARO_PATH, {"state"}, {{"ZENTARO_GROUP_DIR", group_->path().string()}});
         return state.out.substr(0, state.out.find("\ncalculatedEquation"));
     }
     static int timesOpened() {

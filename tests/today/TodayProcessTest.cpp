@@ -45,7 +45,7 @@ protected:
         };
     }
     ProcessResult zentaro(const std::vector<std::string>& arguments) {
-        return runProcess(ZENTARO_CLI_PATH, arguments, environment());
+        return runProcess(ZENTARO_PATH, arguments, environment());
     }
     ProcessResult today(const std::vector<std::string>& arguments) {
         return runProcess(VOBREL_TODAY_PATH, arguments, environment());

@@ -42,7 +42,7 @@ protected:
         return runProcess(VOBREL_WIDGETS_PATH, arguments, environment(std::move(extra)));
     }
     ProcessResult zentaro(const std::vector<std::string>& arguments) {
-        return runProcess(ZENTARO_CLI_PATH, arguments, environment());
+        return runProcess(ZENTARO_PATH, arguments, environment());
     }
 
     // The host and the app with their test controls on standard input.

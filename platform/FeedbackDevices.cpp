@@ -61,6 +61,11 @@ void FeedbackDevices::waitForPostedPresses() {
     if (FeedbackOutputs* outputs = this->outputs()) outputs->waitForPostedPresses();
 }
 
+bool FeedbackDevices::waitForHapticAnswers(int answers, std::chrono::milliseconds most) {
+    FeedbackOutputs* outputs = published_.load();
+    return outputs != nullptr && outputs->waitForHapticAnswers(answers, most);
+}
+
 FeedbackDevices::Counts FeedbackDevices::counts() const {
     // Counting never loads the module: nothing was pressed when it is not loaded yet.
     const FeedbackOutputs* outputs = published_.load();

@@ -4,6 +4,7 @@
 #include "platform/FeedbackOutputs.h"
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -32,6 +33,9 @@ public:
     // Blocks until every press handed over so far has been passed to the daemons. Never call it on the devices'
     // own thread.
     void waitForPostedPresses();
+    // Blocks until `answers` haptic presses in all have been answered by the daemon or the bus, `most` at the
+    // longest; whether they have. False at once when nothing was ever pressed.
+    bool waitForHapticAnswers(int answers, std::chrono::milliseconds most);
 
     using Counts = FeedbackCounts;
     Counts counts() const;

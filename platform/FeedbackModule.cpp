@@ -29,6 +29,10 @@ public:
 
     void waitForPostedPresses() override { thread().waitForPostedJobs(); }
 
+    bool waitForHapticAnswers(int answers, std::chrono::milliseconds most) override {
+        return haptics_.waitForAnswers(answers, most);
+    }
+
     FeedbackCounts counts() const override {
         FeedbackCounts counts;
         counts.hapticsConnected = haptics_.connected();

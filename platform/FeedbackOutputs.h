@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 
 namespace zentaro::platform {
@@ -28,6 +29,9 @@ public:
     virtual void play(const std::filesystem::path& sound) = 0;
     // Blocks until every press handed over so far has been passed to the daemons.
     virtual void waitForPostedPresses() = 0;
+    // Blocks until `answers` haptic triggers in all have been answered by the daemon or the bus, `most` at the
+    // longest; whether they have.
+    virtual bool waitForHapticAnswers(int answers, std::chrono::milliseconds most) = 0;
     virtual FeedbackCounts counts() const = 0;
 };
 

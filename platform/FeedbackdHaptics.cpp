@@ -8,27 +8,21 @@ namespace zentaro::platform {
 
 namespace {
 
-struct TriggerOutcome {
-    std::atomic<int>* accepted;
-    std::atomic<int>* refused;
-};
-
 // Our reference to an event is given back when the daemon says its feedback is over, so the library can
 // forget it; a refused event never ends and is given back at once.
 void onFeedbackEnded(LfbEvent* event, gpointer) { g_object_unref(event); }
 
 void onTriggered(GObject* source, GAsyncResult* result, gpointer data) {
-    auto* outcome = static_cast<TriggerOutcome*>(data);
+    auto* haptics = static_cast<FeedbackdHaptics*>(data);
     auto* event = LFB_EVENT(source);
     GError* error = nullptr;
     if (lfb_event_trigger_feedback_finish(event, result, &error)) {
-        outcome->accepted->fetch_add(1);
+        haptics->recordAnswer(true);
     } else {
-        outcome->refused->fetch_add(1);
+        haptics->recordAnswer(false);
         g_clear_error(&error);
         g_object_unref(event);
     }
-    delete outcome;
 }
 
 }  // namespace
@@ -60,7 +54,20 @@ void FeedbackdHaptics::triggerButtonPressed() {
     // Connected before triggering: the end can be reported before the trigger's own answer is handled.
     g_signal_connect(event, "feedback-ended", G_CALLBACK(onFeedbackEnded), nullptr);
     // Asynchronous: with no daemon on the bus the error comes back later instead of holding the loop.
-    lfb_event_trigger_feedback_async(event, nullptr, onTriggered, new TriggerOutcome{&accepted_, &refused_});
+    lfb_event_trigger_feedback_async(event, nullptr, onTriggered, this);
+}
+
+void FeedbackdHaptics::recordAnswer(bool accepted) {
+    {
+        const std::lock_guard lock(answersMutex_);
+        (accepted ? accepted_ : refused_).fetch_add(1);
+    }
+    answersChanged_.notify_all();
+}
+
+bool FeedbackdHaptics::waitForAnswers(int answers, std::chrono::milliseconds most) const {
+    std::unique_lock lock(answersMutex_);
+    return answersChanged_.wait_for(lock, most, [&] { return accepted_ + refused_ >= answers; });
 }
 
 }  // namespace zentaro::platform

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 
 namespace zentaro::platform {
@@ -28,8 +31,15 @@ public:
     int accepted() const { return accepted_; }
     int refused() const { return refused_; }
     int skipped() const { return skipped_; }
+    // Waits, on any thread but the loop's, until `answers` triggers in all have been answered, `most` at the
+    // longest; whether they have.
+    bool waitForAnswers(int answers, std::chrono::milliseconds most) const;
+    // The daemon's (or the bus's) answer to one trigger, as the loop receives it.
+    void recordAnswer(bool accepted);
 
 private:
+    mutable std::mutex answersMutex_;
+    mutable std::condition_variable answersChanged_;
     std::atomic<bool> connected_{false};
     std::atomic<int> accepted_{0};
     std::atomic<int> refused_{0};

@@ -109,16 +109,11 @@ private:
     std::filesystem::path folder_;
 };
 
-// Waits until the bus has answered `expected` haptic triggers in all. Only a guard against a hang: the
-// answers come within milliseconds.
+// The counts once the bus has answered `expected` haptic triggers in all, as the answers arrive. The minute is
+// only a guard against a hang: the answers come within milliseconds.
 FeedbackDevices::Counts waitForHapticAnswers(FeedbackDevices& devices, int expected) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    FeedbackDevices::Counts counts = devices.counts();
-    while (counts.hapticsAccepted + counts.hapticsRefused < expected && std::chrono::steady_clock::now() < giveUp) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        counts = devices.counts();
-    }
-    return counts;
+    EXPECT_TRUE(devices.waitForHapticAnswers(expected, std::chrono::minutes(1)));
+    return devices.counts();
 }
 
 // One press as the key handler gives it: the widget form (vibration, click) or the app form (impact, click).

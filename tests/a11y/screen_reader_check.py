@@ -680,6 +680,30 @@ def check_controls(program):
     check_tab_walk(window, Events(), "controls panel")
 
 
+def check_add_widgets(program):
+    """The widget host started with nothing placed: its "Add Widgets" window reads as a window of named
+    headings, described previews and named buttons, Tab reaches each control, and a Place button pressed as a
+    screen reader does shows that widget at once."""
+    window = program.window("Add Widgets")
+    check(bool(named(window, "Add Widgets", {pyatspi.ROLE_HEADING})), 'the window has the heading "Add Widgets"')
+    for kind in ["Large Widget", "Controls Panel"]:
+        check(bool(named(window, kind, {pyatspi.ROLE_HEADING})), f'"{kind}" is a heading')
+        check(bool(named(window, f"Preview of the {kind}", {pyatspi.ROLE_IMAGE}, showing_only=False)),
+              f'its preview is one image named "Preview of the {kind}"')
+        button = named(window, f"Place {kind}", {pyatspi.ROLE_PUSH_BUTTON})
+        check(bool(button) and "Press" in actions_of(button[0]), f'"Place {kind}" is a button with a Press action')
+    check(bool(named(window, "Start Widgets at Login", {pyatspi.ROLE_CHECK_BOX})),
+          'the login choice is a check box named "Start Widgets at Login"')
+    check(pump_until(lambda: has_state(window, pyatspi.STATE_ACTIVE), 5), "the window has the keyboard")
+    check_tab_walk(window, Events(), "Add Widgets window")
+    press(one_named(window, "Place Large Widget", {pyatspi.ROLE_PUSH_BUTTON}))
+    try:
+        shown = program.window("Zentaro — Large Widget") is not None
+    except CheckFailed:
+        shown = False
+    check(shown, '"Place Large Widget" shows the large widget')
+
+
 def dump(root, depth=0, limit=400):
     """Prints the tree below root as a screen reader's review would list it: role, name, text, states."""
     lines = []
@@ -710,7 +734,7 @@ def dump(root, depth=0, limit=400):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("surface", choices=["app", "tablet", "large", "controls", "today"])
+    parser.add_argument("surface", choices=["app", "tablet", "large", "controls", "today", "add-widgets"])
     parser.add_argument("program")
     parser.add_argument("--grab", help="the program that saves the screen as a picture")
     parser.add_argument("--picture", help="where the picture of the screen goes once the checks are done")
@@ -742,6 +766,8 @@ def main():
             check_widget(program, "Zentaro — Large Widget", "Result")
         elif arguments.surface == "controls":
             check_controls(program)
+        elif arguments.surface == "add-widgets":
+            check_add_widgets(program)
         else:
             check_widget(program, "Zentaro Today", "Expression")
     except CheckFailed as failure:

@@ -37,17 +37,6 @@ void forEachCodePoint(std::string_view utf8, Each each) {
 
 }  // namespace
 
-std::vector<std::uint32_t> characterStarts(std::string_view utf8) {
-    // Where no code point joins another (and no control stands between), each is a character of its own.
-    std::vector<std::uint32_t> starts;
-    forEachCodePoint(utf8, [&](char32_t c, std::uint32_t start) {
-        if (c < 0x20 || c == 0x7F || (c >= 0x80 && (propertiesOf(c) & joins))) cli::continueInFullProgram();
-        starts.push_back(start);
-    });
-    starts.push_back(static_cast<std::uint32_t>(utf8.size()));
-    return starts;
-}
-
 std::string repairedUtf8(std::string_view) { cli::continueInFullProgram(); }
 
 std::string lowercased(std::string_view) { cli::continueInFullProgram(); }
@@ -72,6 +61,17 @@ bool isNumeric(char32_t c) {
 bool joinsCharacters(char32_t c) {
     if (c < 0x80) return c < 0x20 || c == 0x7F;
     return (propertiesOf(c) & joins) != 0;
+}
+
+std::vector<std::uint32_t> characterStarts(std::string_view utf8) {
+    // Where no code point joins another (controls included), each is a character of its own.
+    std::vector<std::uint32_t> starts;
+    forEachCodePoint(utf8, [&](char32_t c, std::uint32_t start) {
+        if (joinsCharacters(c)) cli::continueInFullProgram();
+        starts.push_back(start);
+    });
+    starts.push_back(static_cast<std::uint32_t>(utf8.size()));
+    return starts;
 }
 
 }  // namespace zentaro::engine::unicodeLibrary

@@ -18,9 +18,12 @@ struct WindowedProgram {
     const char* name;
     const char* path;
     // How its test control reads what it shows of the calculation, and what it shows for "12+3" typed
-    // elsewhere: each surface draws the one live calculation in its own form.
+    // elsewhere and once cleared: each surface draws the one live calculation in its own form.
     const char* displayVerb;
     const char* shownFor12Plus3;
+    const char* shownCleared;
+    // What must be placed for it to show a calculation at all (the widget host shows what is placed).
+    const char* placedFirst = nullptr;
 };
 
 class WindowedPrograms : public ::testing::TestWithParam<WindowedProgram> {
@@ -57,9 +60,9 @@ TEST_P(WindowedPrograms, AFolderThatCannotBeOpenedIsNamedInAWindow) {
 // its next change: every surface shows the one live calculation.
 TEST_P(WindowedPrograms, ShowsTheCalculationTypedInAnotherProcess) {
     const auto variables = environment();
-    // The widget host shows what is placed; a large widget draws the calculation as the app does.
-    if (std::string(GetParam().name) == "widgetHost") {
-        ASSERT_EQ(zentaro::testing::runProcess(VOBREL_WIDGETS_PATH, {"place", "large", "--idiom", "phone"}, variables)
+    if (GetParam().placedFirst) {
+        ASSERT_EQ(zentaro::testing::runProcess(GetParam().path, {"place", GetParam().placedFirst, "--idiom", "phone"},
+                                               variables)
                       .exitCode,
                   0);
     }
@@ -72,15 +75,16 @@ TEST_P(WindowedPrograms, ShowsTheCalculationTypedInAnotherProcess) {
     ASSERT_EQ(zentaro::testing::runProcess(ZENTARO_PATH, {"press", "1", "2", "+", "3"}, variables).exitCode, 0);
     EXPECT_EQ(program.askUntil(GetParam().displayVerb, GetParam().shownFor12Plus3), GetParam().shownFor12Plus3);
     ASSERT_EQ(zentaro::testing::runProcess(ZENTARO_PATH, {"press", "AC"}, variables).exitCode, 0);
-    const std::string cleared = std::string(GetParam().name) == "todayPanel" ? "0" : "0\t0";
-    EXPECT_EQ(program.askUntil(GetParam().displayVerb, cleared), cleared);
+    EXPECT_EQ(program.askUntil(GetParam().displayVerb, GetParam().shownCleared), GetParam().shownCleared);
     EXPECT_EQ(program.stop(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, WindowedPrograms,
-                         ::testing::Values(WindowedProgram{"app", VOBREL_PATH, "display", "12+3\t15"},
-                                           WindowedProgram{"widgetHost", VOBREL_WIDGETS_PATH, "entry 0", "12+3\t15"},
-                                           WindowedProgram{"todayPanel", VOBREL_TODAY_PATH, "display", "12 + 3"}),
+                         ::testing::Values(WindowedProgram{"app", VOBREL_PATH, "display", "12+3\t15", "0\t0"},
+                                           // A large widget draws the calculation as the app does.
+                                           WindowedProgram{"widgetHost", VOBREL_WIDGETS_PATH, "entry 0", "12+3\t15",
+                                                           "0\t0", "large"},
+                                           WindowedProgram{"todayPanel", VOBREL_TODAY_PATH, "display", "12 + 3", "0"}),
                          [](const ::testing::TestParamInfo<WindowedProgram>& row) { return row.param.name; });
 
 }  // namespace

@@ -409,10 +409,13 @@ int evaluateOnce(const std::string& label) {
     return 2;
 }
 
-// For a profiler: the one-shot evaluation of one corpus text, `count` times, and nothing else.
+// For a profiler: the one-shot evaluation of one corpus text (or of the text after "text:"), `count` times,
+// and nothing else.
 int evaluateRepeatedly(const std::string& label, long count, bool byFparser) {
     const Evaluator evaluator = Evaluator::defaultEvaluator();
-    for (const CorpusText& text : oneShotCorpus()) {
+    std::vector<CorpusText> texts = oneShotCorpus();
+    if (label.starts_with("text:")) texts.assign(1, CorpusText{label, label.substr(5), label.substr(5)});
+    for (const CorpusText& text : texts) {
         if (text.label != label) continue;
         FunctionParser parser;
         for (long i = 0; i < count; ++i) {
@@ -446,7 +449,8 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::string_view(argv[1]).starts_with(memoryOnly)) {
         return evaluateOnce(std::string(std::string_view(argv[1]).substr(memoryOnly.size())));
     }
-    // --oneshot-only=LABEL COUNT [fparser]: for callgrind or perf over one text of the one-shot corpus.
+    // --oneshot-only=LABEL COUNT [fparser]: for callgrind or perf over one text of the one-shot corpus, or
+    // --oneshot-only=text:TEXT COUNT [fparser] over any text.
     constexpr std::string_view oneShotOnly = "--oneshot-only=";
     if ((argc == 3 || argc == 4) && std::string_view(argv[1]).starts_with(oneShotOnly)) {
         return evaluateRepeatedly(std::string(std::string_view(argv[1]).substr(oneShotOnly.size())), std::atol(argv[2]),

@@ -49,7 +49,7 @@ public:
         at = TextPlace{byte, character};
         const char c = text[byte];
         if (isDigit(c)) return readNumber(text, at, token) ? Reading::token : Reading::forExtractors;
-        if (isAscii(c) && !isLetter(c) && operators_.isWholeAsciiToken(c)) {
+        if (readsAloneAsOperator(c)) {
             token = RawTokenView{RawTokenClass::operatorText,
                                  text.substr(byte, 1),
                                  {static_cast<std::int64_t>(character), static_cast<std::int64_t>(character + 1)}};
@@ -72,6 +72,10 @@ public:
         }
         return readOther(text, at, token) ? Reading::token : Reading::forExtractors;
     }
+
+    // Whether a token that begins with this byte is the byte alone, an operator: an ASCII character that no
+    // longer token begins with and that is no letter.
+    bool readsAloneAsOperator(char c) const { return isAscii(c) && !isLetter(c) && operators_.isWholeAsciiToken(c); }
 
 private:
     static bool isAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }

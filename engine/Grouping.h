@@ -19,20 +19,21 @@ namespace zentaro::engine {
 //
 // The policy provides
 //   using Token, using Result, using CallName (what a call frame keeps of its name; may be empty),
-//   using Range (CharacterRange, or an empty type with lower and upper 0 where no error is reported)
+//   using Range (CharacterRange, or an empty type with lower and upper 0 where no error is reported),
+//   using Failure (MathParserError, or an empty type made from a kind and a range where none is reported)
 //   const Token* peek();                  the next token, left in place; null at the end or once reading failed
 //   Token take();                         the next token, which peek() has shown
 //   Range skip();                         takes the next token, which peek() has shown, and gives its range
-//   bool streamFailed(); MathParserError streamFailure();
-//   MathParserError groupingFailure(MathParserError);   what a grouping error becomes when reported
+//   bool streamFailed(); Failure streamFailure();
+//   Failure groupingFailure(Failure);     what a grouping error becomes when reported
 //   TokenClass classOf(const Token&); bool isOpen/isClose/isComma(const Token&); Range rangeOf(const Token&)
 //   std::uint32_t memberCount();          of all open frames together
 //   Range memberRange(std::uint32_t start);             of the members from start to the last
-//   std::optional<MathParserError> pushLeaf(Token), pushOperator(Token, start of the top frame's members)
+//   std::optional<Failure> pushLeaf(Token), pushOperator(Token, start of the top frame's members)
 //   CallName callName(Token name)
-//   std::optional<MathParserError> closeParentheses(start, range), closeArgument(start, range),
-//                                  closeCall(start, CallName, Range closing)
-//   Either<Result> closeRoot(start, range)
+//   std::optional<Failure> closeParentheses(start, range), closeArgument(start, range),
+//                          closeCall(start, CallName, Range closing)
+//   Either<Result, Failure> closeRoot(start, range)
 // where each close replaces the members from `start` by the one member they make.
 enum class TokenClass : std::uint8_t { leaf, name, operatorToken };
 
@@ -56,7 +57,7 @@ public:
     // `frames` is working memory that a caller reading many texts can keep.
     Grouping(Policy& policy, std::vector<Frame>& frames) : policy_(policy), frames_(frames) {}
 
-    Either<Result> run() {
+    Either<Result, typename Policy::Failure> run() {
         frames_.assign(1, Frame{Frame::Type::root, 0, {}});
         for (;;) {
             checkCancellation();
@@ -68,11 +69,13 @@ public:
     }
 
 private:
-    using Error = MathParserError;
+    using Error = typename Policy::Failure;
     using ErrorKind = MathParserError::Kind;
 
-    // What the top frame makes of the next token, or of the end of the text.
-    std::optional<Error> step(const Token* next) {
+    // What the top frame makes of the next token, or of the end of the text. No step calls another, so every
+    // step is one loop of run() with the policy's state in registers, and the nesting of the text never
+    // deepens the stack.
+    [[gnu::always_inline]] std::optional<Error> step(const Token* next) {
         switch (frames_.back().type) {
         case Frame::Type::root:
             return read();
@@ -93,7 +96,7 @@ private:
     }
 
     // <text> = <member> {<member>}
-    Either<Result> closeRoot() {
+    Either<Result, Error> closeRoot() {
         const Frame& frame = frames_.back();
         if (isEmpty(frame)) return policy_.groupingFailure(Error(ErrorKind::emptyGroup, CharacterRange::empty(0)));
         const Range members = policy_.memberRange(frame.membersStart);
@@ -101,7 +104,7 @@ private:
     }
 
     // <parentheses> = "(" <member> {<member>} ")"
-    std::optional<Error> inParentheses(const Token* next) {
+    [[gnu::always_inline]] std::optional<Error> inParentheses(const Token* next) {
         const Frame& frame = frames_.back();
         if (!next) return Error(ErrorKind::missingCloseParenthesis, {frame.opening.lower, contentEnd(frame)});
         if (!policy_.isClose(*next)) return read();
@@ -113,14 +116,14 @@ private:
     }
 
     // <call> = name "(" [<argument> {"," <argument>}] ")"
-    std::optional<Error> inCall(const Token* next) {
+    [[gnu::always_inline]] std::optional<Error> inCall(const Token* next) {
         Frame& frame = frames_.back();
         if (!next) return Error(ErrorKind::missingCloseParenthesis, CharacterRange::empty(contentEnd(frame)));
         if (!policy_.isClose(*next)) {
+            // The new argument reads the same token in the next step.
             const std::int64_t start = policy_.rangeOf(*next).lower;
             frames_.push_back(Frame{Frame::Type::argument, policy_.memberCount(), Range::empty(start)});
-            // The new argument reads the same token at once, as the next step would.
-            return inArgument(next);
+            return std::nullopt;
         }
         const Range closing = policy_.skip();
         std::optional<Error> failure = policy_.closeCall(frame.membersStart, frame.name, closing);
@@ -129,22 +132,20 @@ private:
     }
 
     // <argument> = <member> {<member>}, ended by "," or ")"
-    std::optional<Error> inArgument(const Token* next) {
+    [[gnu::always_inline]] std::optional<Error> inArgument(const Token* next) {
         if (next && !policy_.isClose(*next) && !policy_.isComma(*next)) return read();
         const Frame& frame = frames_.back();
         if (next && policy_.isComma(*next)) policy_.skip();
         if (isEmpty(frame)) return Error(ErrorKind::emptyFunctionArgument, CharacterRange::empty(frame.opening.lower));
         const Range members = policy_.memberRange(frame.membersStart);
         std::optional<Error> failure = policy_.closeArgument(frame.membersStart, {members.lower, members.upper});
+        // A ")" after the last argument, still unread, closes the call in the next step.
         frames_.pop_back();
-        // A ")" after the last argument, still unread, closes the call at once, as the next step would. Neither
-        // hand-over reads a group in turn, so the nesting of the text never deepens the stack.
-        if (!failure && next && policy_.isClose(*next)) return inCall(next);
         return failure;
     }
 
     // <member> = leaf | operator | <parentheses> | <call>: one token into the top frame.
-    std::optional<Error> read() {
+    [[gnu::always_inline]] std::optional<Error> read() {
         Token token = policy_.take();
         switch (policy_.classOf(token)) {
         case TokenClass::leaf:

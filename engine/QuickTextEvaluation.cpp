@@ -11,6 +11,7 @@
 #include "engine/QuickTokenStream.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -67,7 +68,8 @@ public:
           functions_(*evaluator.functionSet()),
           table_(table),
           usesDefaultFunctions_(&functions_ == quick::defaultFunctionSet()),
-          members_(members) {}
+          members_(members),
+          noSubstitutions_(SubstitutionMap::none()) {}
 
     // The group whose members start at `start` is reduced next.
     void reduceFrom(std::uint32_t start) { groupStart_ = start; }
@@ -109,7 +111,9 @@ public:
         const Function* function = nullptr;
         bool vouched = false;
     };
-    CallTarget functionNamed(std::string_view name) const {
+    // The function called by the name `length` bytes long at `start` of `text`.
+    CallTarget functionNamed(std::string_view text, std::uint32_t start, std::uint32_t length) const {
+        const std::string_view name = text.substr(start, length);
         if (!usesDefaultFunctions_ || name.empty() || name.size() > sizeof(std::uint64_t)) {
             const Function* function = functions_.functionForName(name);
             return CallTarget{function, isVouched(function)};
@@ -123,10 +127,17 @@ public:
             CallTarget target;
         };
         thread_local std::array<KnownName, 64> known;
-        // Packed byte by byte: a copy of a length known only here would be a call to memcpy.
+        // Eight bytes read at once where the text has them, the name's kept (a copy of a length known only
+        // here would be a call to memcpy); packed byte by byte at the text's end.
         std::uint64_t bytes = 0;
-        for (std::size_t i = 0; i < name.size(); ++i) {
-            bytes |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
+        if (text.size() - start >= sizeof bytes) {
+            std::memcpy(&bytes, name.data(), sizeof bytes);
+            if constexpr (std::endian::native != std::endian::little) bytes = __builtin_bswap64(bytes);
+            if (name.size() < sizeof bytes) bytes &= (std::uint64_t{1} << (8 * name.size())) - 1;
+        } else {
+            for (std::size_t i = 0; i < name.size(); ++i) {
+                bytes |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
+            }
         }
         KnownName& slot = known[(bytes * 0x9E3779B97F4A7C15ull) >> 58];
         if (slot.target.function && slot.bytes == bytes && slot.length == name.size()) return slot.target;
@@ -140,7 +151,7 @@ public:
     Either<double> call(CallTarget target, const double* values, std::size_t count) const {
         if (!target.vouched || count >= argumentShapeLimit) return leftToFullPath();
         const Function& function = *target.function;
-        EvaluationState state(argumentShape(count), SubstitutionMap::none(), evaluator_);
+        EvaluationState state(argumentShape(count), noSubstitutions_, evaluator_);
         if (count == 0) {
             Either<double> result = function.call(state);
             if (!result) return leftToFullPath();
@@ -188,6 +199,7 @@ private:
     OperatorTable& table_;
     bool usesDefaultFunctions_;
     const std::vector<engine::Member>& members_;
+    const SubstitutionMap& noSubstitutions_;
     std::uint32_t groupStart_ = 0;
     std::vector<OperatorFunction> operatorFunctions_;
 };
@@ -206,6 +218,12 @@ public:
     struct CallName {
         std::uint32_t start = 0;  // in the text
         std::uint32_t length = 0;
+    };
+    // Nor does it keep what failed: any failure leaves the text to the full path, which says what it was. An
+    // empty failure is handed back in registers.
+    struct Failure {
+        Failure() = default;
+        Failure(MathParserError::Kind, CharacterRange) {}
     };
     using Scratch = PrecedenceReduction<Computation>::Scratch;
 
@@ -229,8 +247,8 @@ public:
         return {};
     }
     bool streamFailed() const { return tokens_.failed(); }
-    static MathParserError streamFailure() { return leftToFullPath(); }
-    static MathParserError groupingFailure(MathParserError failure) { return failure; }
+    static Failure streamFailure() { return {}; }
+    static Failure groupingFailure(Failure failure) { return failure; }
 
     static TokenClass classOf(const Token& token) {
         switch (token.kind()) {
@@ -251,62 +269,62 @@ public:
     std::uint32_t memberCount() const { return static_cast<std::uint32_t>(members_.size()); }
     static Range memberRange(std::uint32_t) { return {}; }
 
-    std::optional<MathParserError> pushLeaf(const Token& token) {
+    std::optional<Failure> pushLeaf(const Token& token) {
         members_.push_back(engine::Member{nullptr, token.number()});
         return std::nullopt;
     }
-    std::optional<MathParserError> pushOperator(const Token& token, std::uint32_t frameStart) {
+    std::optional<Failure> pushOperator(const Token& token, std::uint32_t frameStart) {
         // A "," outside a call: a function the evaluator lacks.
-        if (isComma(token)) return leftToFullPath();
+        if (isComma(token)) return Failure{};
         if (token.op()->isBinary() && token.op()->precedence() &&
             !applyWhatPrecedes(*token.op()->precedence(), frameStart)) {
-            return leftToFullPath();
+            return Failure{};
         }
         members_.push_back(engine::Member{token.op(), 0});
         return std::nullopt;
     }
     static CallName callName(const Token& name) { return CallName{name.nameStart(), name.nameLength()}; }
 
-    std::optional<MathParserError> closeParentheses(std::uint32_t start, CharacterRange) {
+    std::optional<Failure> closeParentheses(std::uint32_t start, CharacterRange) {
         // A group of one member is that member, already in place.
         if (members_.size() - start == 1) return std::nullopt;
         const std::optional<engine::Member> result = reduce(start);
-        if (!result) return leftToFullPath();
+        if (!result) return Failure{};
         replace(start, *result);
         return std::nullopt;
     }
-    std::optional<MathParserError> closeArgument(std::uint32_t start, CharacterRange) {
+    std::optional<Failure> closeArgument(std::uint32_t start, CharacterRange) {
         if (members_.size() - start == 1)
-            return members_[start].op ? leftToFullPath() : std::optional<MathParserError>();
+            return members_[start].op ? Failure{} : std::optional<Failure>();
         const std::optional<engine::Member> argument = reduce(start);
-        if (!argument || argument->op) return leftToFullPath();
+        if (!argument || argument->op) return Failure{};
         replace(start, *argument);
         return std::nullopt;
     }
-    std::optional<MathParserError> closeCall(std::uint32_t start, CallName name, Range) {
+    std::optional<Failure> closeCall(std::uint32_t start, CallName name, Range) {
         // The arguments are the members of the call, each a value; a single one is read where it stands.
         const double* values = nullptr;
         const std::size_t count = members_.size() - start;
         if (count == 1) {
-            if (members_[start].op) return leftToFullPath();
+            if (members_[start].op) return Failure{};
             values = &members_[start].value;
         } else {
             arguments_.clear();
             for (std::size_t i = start; i < members_.size(); ++i) {
-                if (members_[i].op) return leftToFullPath();
+                if (members_[i].op) return Failure{};
                 arguments_.push_back(members_[i].value);
             }
             values = arguments_.data();
         }
-        const Computation::CallTarget target = computation_.functionNamed(tokens_.name(name.start, name.length));
+        const Computation::CallTarget target = computation_.functionNamed(tokens_.text(), name.start, name.length);
         const Either<double> result = computation_.call(target, values, count);
-        if (!result) return leftToFullPath();
+        if (!result) return Failure{};
         replace(start, engine::Member{nullptr, result.value()});
         return std::nullopt;
     }
-    Either<double> closeRoot(std::uint32_t start, CharacterRange) {
+    Either<double, Failure> closeRoot(std::uint32_t start, CharacterRange) {
         const std::optional<engine::Member> result = reduce(start);
-        if (!result || result->op) return leftToFullPath();
+        if (!result || result->op) return Failure{};
         return result->value;
     }
 
@@ -406,7 +424,7 @@ std::optional<double> QuickTextEvaluation::value(std::string_view text, const Ev
     members.clear();
     Computation computation(evaluator, table, members);
     Reading reading(tokens, table, computation, members, arguments, scratch);
-    const Either<double> value = Grouping<Reading>(reading, frames).run();
+    const Either<double, Reading::Failure> value = Grouping<Reading>(reading, frames).run();
     if (!value) return std::nullopt;
     return value.value();
 }

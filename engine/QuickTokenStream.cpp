@@ -181,8 +181,56 @@ void TokenStream::queueArgumentlessCall() {
     queue(Token::operatorToken(insertedCloseParenthesis()));
 }
 
+inline bool TokenStream::readPlainNumeral() {
+    const char* const first = text_.data() + place_.byte;
+    const char* const end = text_.data() + text_.size();
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    // "0x" and "0o" begin numbers of other bases.
+    if (first[0] == '0' && first + 1 < end && ((first[1] | 0x20) == 'x' || (first[1] | 0x20) == 'o')) return false;
+    std::uint64_t digits = 0;  // wraps harmlessly past 19 digits: such numerals are left to the reader
+    const char* at = first;
+    while (at < end && isDigit(*at)) digits = digits * 10 + static_cast<std::uint64_t>(*at++ - '0');
+    std::size_t fractional = 0;
+    bool point = false;
+    if (at < end && *at == '.') {
+        point = true;
+        const char* const fraction = ++at;
+        while (at < end && isDigit(*at)) digits = digits * 10 + static_cast<std::uint64_t>(*at++ - '0');
+        fractional = static_cast<std::size_t>(at - fraction);
+    }
+    // An exponent, or more digits than a double holds exactly, is read by the reader.
+    if (at < end && (*at == 'e' || *at == 'E')) return false;
+    const auto length = static_cast<std::size_t>(at - first);
+    if (length - point > 15) return false;
+    // Both exact doubles, so the one rounding of the division gives the nearest double, as reading it does.
+    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double whole = static_cast<double>(digits);
+    place_ = TextPlace{place_.byte + length, place_.character + length};
+    queueWithInsertions(Token::numberToken(fractional > 0 ? whole / powersOfTen[fractional] : whole));
+    return true;
+}
+
+inline bool TokenStream::readLoneOperator() {
+    const char c = text_[place_.byte];
+    if (!reader_.readsAloneAsOperator(c)) return false;
+    const OperatorTable::Owners& owners = table_.asciiOwners[static_cast<unsigned char>(c)];
+    const auto preceding = static_cast<std::size_t>(hasLast_ ? last_.asPreceding() : Preceding::operandAwaited);
+    if (owners.operators.empty() || !owners.accepted[preceding]) return fail();
+    place_ = TextPlace{place_.byte + 1, place_.character + 1};
+    queueWithInsertions(owners.chosen[preceding]);
+    return true;
+}
+
 bool TokenStream::readNext() {
     if (failed_ || finished_) return false;
+    // ASCII bytes are characters of their own, so their places advance together.
+    while (place_.byte < text_.size() && text_[place_.byte] == ' ') place_ = {place_.byte + 1, place_.character + 1};
+    if (place_.byte < text_.size()) {
+        const char c = text_[place_.byte];
+        if (c >= '0' && c <= '9' ? readPlainNumeral() : readLoneOperator()) return true;
+        if (failed_) return false;
+    }
     RawTokenView raw;
     switch (reader_.read(text_, place_, raw)) {
     case DirectTokenReader::Reading::token:

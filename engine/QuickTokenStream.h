@@ -175,8 +175,8 @@ public:
     }
     void take() { ++queueStart_; }
     bool failed() const { return failed_; }
-    // The name an identifier token stands for: a piece of the text.
-    std::string_view name(std::uint32_t start, std::uint32_t length) const { return text_.substr(start, length); }
+    // The text read, of which an identifier token's name is a piece.
+    std::string_view text() const { return text_; }
 
 private:
     bool fail() {
@@ -204,6 +204,9 @@ private:
     void queueArgumentlessCall();
 
     bool readNext();
+    // The two commonest tokens read straight from the byte at the place: both false where the reader must read.
+    [[gnu::always_inline]] inline bool readPlainNumeral();
+    [[gnu::always_inline]] inline bool readLoneOperator();
 
     std::string_view text_;
     DirectTokenReader reader_;

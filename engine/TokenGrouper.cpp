@@ -65,6 +65,7 @@ public:
     using Token = ResolvedToken;
     using Result = GroupedTokenTree;
     using Range = CharacterRange;
+    using Failure = MathParserError;
     struct CallName {};  // the names wait on a stack of their own, to keep the frames small
 
     explicit TreeGrouping(TokenResolver& resolver) : iterator_(resolver) {

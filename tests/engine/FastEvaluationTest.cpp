@@ -34,6 +34,8 @@ struct QuickCase {
     const char* value;  // null: left to the full path
 };
 
+void PrintTo(const QuickCase& quickCase, std::ostream* out) { *out << '"' << quickCase.text << '"'; }
+
 class QuickText : public ::testing::TestWithParam<QuickCase> {};
 
 TEST_P(QuickText, GivesTheFullPathsValueOrLeavesTheText) {
@@ -60,9 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
         QuickCase{"\u2212\u221A4\u2212\u221B8", "-4"}, QuickCase{"1e\u22122", "0.01"},
         QuickCase{"pi\u00D72", "6.283185307179586"}, QuickCase{"180\u00B0", "3.141592653589793"},
         QuickCase{"1\u00A0+1", "2"},
+        // Numerals read from their bytes, and those just past what that reading takes on.
+        QuickCase{"  7 +  8 ", "15"}, QuickCase{"0.123456789012345", "0.123456789012345"},
+        QuickCase{"0.1234567890123456", "0.1234567890123456"}, QuickCase{"123456789012345.5", "123456789012345.5"},
+        QuickCase{"1.5E2", "150"}, QuickCase{"2.5e-3", "0.0025"}, QuickCase{"007.50", "7.5"},
+        // Names told apart by their last letter, read whole and at the text's end.
+        QuickCase{"tan(1)+tau", "7.840593031834489"}, QuickCase{"tau+tan(1)", "7.840593031834489"},
+        QuickCase{"sinh(1)-sin(1)", "0.3337302088359049"},
         // Left to the full path: errors, variables, quotes, other bases, functions it cannot vouch for.
         QuickCase{"1/0", nullptr}, QuickCase{"2+", nullptr}, QuickCase{"", nullptr}, QuickCase{"(1,2)", nullptr},
-        QuickCase{"$x", nullptr}, QuickCase{"\"x\"", nullptr}, QuickCase{"0x10", nullptr},
+        QuickCase{"$x", nullptr}, QuickCase{"\"x\"", nullptr}, QuickCase{"0x10", nullptr}, QuickCase{"0o17", nullptr},
         QuickCase{"random()", nullptr}, QuickCase{"percent(5)", nullptr}, QuickCase{"l_if(1,2,3)", nullptr},
         QuickCase{"count(1,2)", nullptr}, QuickCase{"nosuch(1)", nullptr}, QuickCase{"sqrt(1,2)", nullptr},
         QuickCase{"2\u00D7\u0301"

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -302,6 +303,34 @@ std::string ratioText(double ratio) {
     return text;
 }
 
+// Ours against fparser on one text, timed in turns a few thousand evaluations at a time on this thread's CPU
+// clock: the median of the pairs' ratios. Blocks timed seconds apart, as the benchmarks above are, take in
+// whatever else the machine does meanwhile; a pair a millisecond long shares it.
+double pairedRatioToFparser(const CorpusText& text) {
+    constexpr int pairs = 101;
+    constexpr int evaluations = 2000;
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) * 1e9 + static_cast<double>(time.tv_nsec);
+    };
+    const Evaluator evaluator = Evaluator::defaultEvaluator();
+    FunctionParser parser;
+    std::vector<double> ratios;
+    for (int pair = 0; pair < pairs; ++pair) {
+        const double start = now();
+        for (int i = 0; i < evaluations; ++i) benchmark::DoNotOptimize(engine::evaluate(text.ours, evaluator));
+        const double between = now();
+        for (int i = 0; i < evaluations; ++i) {
+            parser.Parse(text.peer, "");
+            benchmark::DoNotOptimize(parser.Eval(nullptr));
+        }
+        ratios.push_back((between - start) / (now() - between));
+    }
+    std::nth_element(ratios.begin(), ratios.begin() + pairs / 2, ratios.end());
+    return ratios[pairs / 2];
+}
+
 void printSummary(const SummaryReporter& reporter) {
     std::printf("\nsummary\n");
     const auto time = [&](const std::string& name) { return reporter.nanoseconds(name); };
@@ -335,6 +364,12 @@ void printSummary(const SummaryReporter& reporter) {
         line +=
             " best=" + bestName + " ours/best=" + ratioText(ratio) + " target<=1 " + (ratio <= 1 ? "met" : "MISSED");
         std::printf("%s\n", line.c_str());
+    }
+    for (const CorpusText& text : oneShotCorpus()) {
+        if (!time("oneshot/ours/" + text.label) || !time("oneshot/fparser/" + text.label)) continue;
+        const double ratio = pairedRatioToFparser(text);
+        std::printf("oneshot-paired:%s ours/fparser=%s target<=1 %s\n", text.label.c_str(), ratioText(ratio).c_str(),
+                    ratio <= 1 ? "met" : "MISSED");
     }
     for (const CorpusText& text : evaluateManyCorpus()) {
         const auto ours = time("evalmany/ours/" + text.label);

@@ -56,21 +56,26 @@ public:
             at = TextPlace{byte + 1, character + 1};
             return Reading::token;
         }
-        if (isLetter(c) && !operators_.beginsToken(c)) {
-            // A name of ASCII characters, up to a space or an operator; CR and the rest are read below.
-            const auto plain = [&](std::size_t place) { return isAscii(text[place]) && text[place] != '\r'; };
-            std::size_t end = byte + 1;
-            while (end < text.size() && plain(end) && !operators_.endsName(text[end])) ++end;
-            if (end == text.size() || plain(end)) {
-                token = RawTokenView{
-                    RawTokenClass::identifier,
-                    text.substr(byte, end - byte),
-                    {static_cast<std::int64_t>(character), static_cast<std::int64_t>(character + end - byte)}};
-                at = TextPlace{end, character + end - byte};
-                return Reading::token;
-            }
+        if (const std::size_t end = plainNameEnd(text, byte)) {
+            token = RawTokenView{
+                RawTokenClass::identifier,
+                text.substr(byte, end - byte),
+                {static_cast<std::int64_t>(character), static_cast<std::int64_t>(character + end - byte)}};
+            at = TextPlace{end, character + end - byte};
+            return Reading::token;
         }
         return readOther(text, at, token) ? Reading::token : Reading::forExtractors;
+    }
+
+    // Where the name of ASCII characters that begins at `byte` ends, up to a space or an operator: a name that
+    // begins with a letter no operator begins with. 0 where there is none, or where CR or a character outside
+    // ASCII ends it, which readOther reads.
+    std::size_t plainNameEnd(std::string_view text, std::size_t byte) const {
+        if (!isLetter(text[byte]) || operators_.beginsToken(text[byte])) return 0;
+        const auto plain = [&](std::size_t place) { return isAscii(text[place]) && text[place] != '\r'; };
+        std::size_t end = byte + 1;
+        while (end < text.size() && plain(end) && !operators_.endsName(text[end])) ++end;
+        return end == text.size() || plain(end) ? end : 0;
     }
 
     // Whether a token that begins with this byte is the byte alone, an operator: an ASCII character that no

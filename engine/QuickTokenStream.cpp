@@ -222,23 +222,42 @@ inline bool TokenStream::readLoneOperator() {
     return true;
 }
 
+inline bool TokenStream::readPlainName() {
+    const std::size_t end = reader_.plainNameEnd(text_, place_.byte);
+    if (end == 0) return false;
+    const std::size_t length = end - place_.byte;
+    queueWithInsertions(Token::identifierToken(place_.byte, length));
+    place_ = TextPlace{end, place_.character + length};
+    return true;
+}
+
+void TokenStream::finish() {
+    finished_ = true;
+    queueStart_ = queueEnd_ = 0;
+    if (hasLast_ && last_.kind() == Token::Kind::identifier) queueArgumentlessCall();
+}
+
 bool TokenStream::readNext() {
     if (failed_ || finished_) return false;
     // ASCII bytes are characters of their own, so their places advance together.
     while (place_.byte < text_.size() && text_[place_.byte] == ' ') place_ = {place_.byte + 1, place_.character + 1};
-    if (place_.byte < text_.size()) {
-        const char c = text_[place_.byte];
-        if (c >= '0' && c <= '9' ? readPlainNumeral() : readLoneOperator()) return true;
-        if (failed_) return false;
+    if (place_.byte == text_.size()) {
+        finish();
+        return queueEnd_ > 0;
+    }
+    const char c = text_[place_.byte];
+    if (c >= '0' && c <= '9' ? readPlainNumeral() : readLoneOperator() || readPlainName()) return true;
+    if (failed_) return false;
+    if (!suitsReader_) {
+        if (!DirectTokenReader::suits(text_)) return fail();
+        suitsReader_ = true;
     }
     RawTokenView raw;
     switch (reader_.read(text_, place_, raw)) {
     case DirectTokenReader::Reading::token:
         break;
     case DirectTokenReader::Reading::end:
-        finished_ = true;
-        queueStart_ = queueEnd_ = 0;
-        if (hasLast_ && last_.kind() == Token::Kind::identifier) queueArgumentlessCall();
+        finish();
         return queueEnd_ > 0;
     case DirectTokenReader::Reading::forExtractors:
         return fail();

@@ -166,7 +166,7 @@ OperatorTable& operatorTable(const OperatorSet& operators);
 class TokenStream {
 public:
     TokenStream(std::string_view text, const OperatorTable& table)
-        : text_(text), reader_(*table.operatorTokens), table_(table), failed_(!DirectTokenReader::suits(text)) {}
+        : text_(text), reader_(*table.operatorTokens), table_(table) {}
 
     // The next token, left in place; null at the end of the text or when the text needs the full parser.
     const Token* peek() {
@@ -204,9 +204,11 @@ private:
     void queueArgumentlessCall();
 
     bool readNext();
-    // The two commonest tokens read straight from the byte at the place: both false where the reader must read.
+    // The commonest tokens read straight from the byte at the place: each false where the reader must read.
     [[gnu::always_inline]] inline bool readPlainNumeral();
     [[gnu::always_inline]] inline bool readLoneOperator();
+    [[gnu::always_inline]] inline bool readPlainName();
+    void finish();
 
     std::string_view text_;
     DirectTokenReader reader_;
@@ -220,8 +222,10 @@ private:
     bool hasLast_ = false;
     bool finished_ = false;
     // Texts that must be cut into characters before they are read are left to the full path, which does that
-    // once: they are rare in calculations and common among pasted megabytes.
-    bool failed_;
+    // once: they are rare in calculations and common among pasted megabytes. Only the reader meets a byte
+    // outside ASCII, so the whole text is checked the first time the reader is asked.
+    bool suitsReader_ = false;
+    bool failed_ = false;
 };
 
 }  // namespace zentaro::engine::quick

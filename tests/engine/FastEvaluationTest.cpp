@@ -77,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         QuickCase{"2\u00D7\u0301"
                   "3",
                   nullptr},
-        QuickCase{".", nullptr}, QuickCase{"*2", nullptr}));
+        // A mark that joins the digit before it, met only after that digit was read.
+        QuickCase{"12\u0301+3", nullptr}, QuickCase{".", nullptr}, QuickCase{"*2", nullptr}));
 
 // Generated texts: whenever the quick reading gives a value it is the full path's, bit for bit; and the
 // one-shot entry gives exactly the full path's value or error.

@@ -3,16 +3,8 @@
 
 #include "keypad/Accent.h"
 #include "keypad/KeypadLayout.h"
-#include "platform/qt/LogCategories.h"
 
 namespace zentaro::widgetui {
-
-std::optional<RenderingMode> renderingModeNamed(const QString& name) {
-    if (name == QLatin1String("fullColor")) return RenderingMode::fullColor;
-    if (name == QLatin1String("accented")) return RenderingMode::accented;
-    if (name == QLatin1String("vibrant")) return RenderingMode::vibrant;
-    return std::nullopt;
-}
 
 void WidgetLayout::setShowWidgetBackground(bool shown) {
     if (shown == showWidgetBackground_) return;
@@ -20,15 +12,9 @@ void WidgetLayout::setShowWidgetBackground(bool shown) {
     emit changed();
 }
 
-void WidgetLayout::setRenderingMode(const QString& name) {
-    const auto mode = renderingModeNamed(name);
-    if (!mode) {
-        qCWarning(logging::widgets, "unknown rendering mode %s; full colour is used", qUtf8Printable(name));
-    }
-    const RenderingMode next = mode.value_or(RenderingMode::fullColor);
-    const QString nextName = mode ? name : QStringLiteral("fullColor");
-    if (nextName == renderingModeName_) return;
-    renderingModeName_ = nextName;
+void WidgetLayout::setRenderingMode(renderingModeValue::Value value) {
+    const RenderingMode next = renderingModeValue::modeOf(value);
+    if (next == mode_) return;
     mode_ = next;
     emit changed();
 }

@@ -1,19 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "widgetui/RenderingModeValue.h"
 #include "widgetui/WidgetLayoutTables.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QObject>
-#include <QString>
-
-#include <optional>
 
 namespace zentaro::widgetui {
-
-// "fullColor", "accented", "vibrant"; nothing for other names.
-std::optional<RenderingMode> renderingModeNamed(const QString& name);
 
 // The layout tables for QML: the small widget's measures and the "=" colour of both sizes for the host's
 // background and rendering mode.
@@ -21,7 +16,8 @@ class WidgetLayout : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool showWidgetBackground READ showWidgetBackground WRITE setShowWidgetBackground NOTIFY changed)
-    Q_PROPERTY(QString renderingMode READ renderingMode WRITE setRenderingMode NOTIFY changed)
+    Q_PROPERTY(zentaro::widgetui::renderingModeValue::Value renderingMode READ renderingMode WRITE setRenderingMode
+                   NOTIFY changed)
     Q_PROPERTY(bool fullColor READ fullColor NOTIFY changed)
     Q_PROPERTY(qreal spacing READ spacing NOTIFY changed)
     Q_PROPERTY(qreal buttonFontSize READ buttonFontSize NOTIFY changed)
@@ -35,8 +31,8 @@ public:
 
     bool showWidgetBackground() const { return showWidgetBackground_; }
     void setShowWidgetBackground(bool shown);
-    QString renderingMode() const { return renderingModeName_; }
-    void setRenderingMode(const QString& name);
+    renderingModeValue::Value renderingMode() const { return renderingModeValue::of(mode_); }
+    void setRenderingMode(renderingModeValue::Value value);
     bool fullColor() const { return mode_ == RenderingMode::fullColor; }
 
     qreal spacing() const { return small().spacing; }
@@ -55,7 +51,6 @@ private:
     static QColor equalButtonColor(bool gradient);
 
     bool showWidgetBackground_ = true;
-    QString renderingModeName_ = QStringLiteral("fullColor");
     RenderingMode mode_ = RenderingMode::fullColor;
 };
 

@@ -1,11 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 namespace zentaro::widgetui {
 
 // How the host draws a widget: whether its container background is shown, and whether it renders in full
 // colour or in one of the tinted modes (accented, vibrant).
 enum class RenderingMode { fullColor, accented, vibrant };
+
+// The names the command line, the host's stored choice and the test control give the modes: "fullColor",
+// "accented", "vibrant".
+std::string_view renderingModeName(RenderingMode mode);
+std::optional<RenderingMode> renderingModeNamed(std::string_view name);
 
 // The small widget's measures for one host state, in logical pixels (points).
 struct SmallLayout {

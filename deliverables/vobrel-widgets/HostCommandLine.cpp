@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "deliverables/vobrel-widgets/HostCommandLine.h"
 
-#include "widgetui/WidgetLayout.h"
+#include "widgetui/WidgetLayoutTables.h"
 
 #include <algorithm>
 
@@ -46,10 +46,9 @@ std::variant<HostCommandLine, CommandLineError> parseHostCommandLine(const std::
                 return CommandLineError{"--idiom takes phone or tablet"};
             command.idiom = *idiom;
         } else if (argument == "--rendering") {
-            const auto mode = value();
-            if (!mode || !widgetui::renderingModeNamed(QString::fromStdString(*mode))) {
-                return CommandLineError{"--rendering takes fullColor, accented or vibrant"};
-            }
+            const auto name = value();
+            const auto mode = name ? widgetui::renderingModeNamed(*name) : std::nullopt;
+            if (!mode) return CommandLineError{"--rendering takes fullColor, accented or vibrant"};
             command.renderingMode = *mode;
             command.renderingGiven = true;
         } else if (argument == "--graphics") {

@@ -3,6 +3,7 @@
 
 #include "platform/RendererName.h"
 #include "widgetui/Placements.h"
+#include "widgetui/WidgetLayoutTables.h"
 
 #include <optional>
 #include <string>
@@ -19,7 +20,7 @@ struct HostCommandLine {
     std::optional<std::size_t> number;             // for remove: which of that kind, from 1, as list numbers them
     std::string autostart;                         // for autostart: "on", "off" or "status"
     std::string idiom;                             // "", "phone" or "tablet"
-    std::string renderingMode = "fullColor";
+    widgetui::RenderingMode renderingMode = widgetui::RenderingMode::fullColor;
     bool renderingGiven = false;  // --rendering was given; else the choice made in a widget's menu holds
     bool showWidgetBackground = true;
     std::optional<platform::Renderer> graphics;  // none leaves it to $ZENTARO_GRAPHICS, else automatic

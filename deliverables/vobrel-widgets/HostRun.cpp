@@ -117,10 +117,9 @@ int show(const HostCommandLine& command, int& argc, char* argv[]) {
     platform::WidgetCenter center(core->folder());
     widgetui::Placements placements(center, widgetui::Placements::controlsFileIn(core->folder()));
     keypad::SurfaceSession session(*core, platform::LinkOpener::system(), platform::Clipboard::system(), center);
-    HostAppearance appearance{QString::fromStdString(command.renderingMode), command.showWidgetBackground};
-    if (const QString chosen = WidgetHost::storedRenderingMode(placements);
-        !command.renderingGiven && !chosen.isEmpty()) {
-        appearance.renderingMode = chosen;
+    HostAppearance appearance{command.renderingMode, command.showWidgetBackground};
+    if (const auto chosen = WidgetHost::storedRenderingMode(placements); !command.renderingGiven && chosen) {
+        appearance.renderingMode = *chosen;
     }
     WidgetHost host(session, placements, appearance);
     platform::AutostartEntry autostart = widgetui::hostAutostartEntry();

@@ -2,6 +2,7 @@
 #include "deliverables/vobrel-widgets/TestControl.h"
 
 #include "deliverables/vobrel-widgets/WidgetHost.h"
+#include "widgetui/RenderingModeValue.h"
 #include "platform/qt/TestItems.h"
 #include "platform/qt/TestVerbs.h"
 
@@ -125,7 +126,10 @@ QString TestControl::answer(const QString& line) {
                      return QStringLiteral("ok");
                  }),
         onWindow("rendering",
-                 [](QQuickWindow& window, int, const QString&) { return window.property("renderingMode").toString(); }),
+                 [](QQuickWindow& window, int, const QString&) {
+                     const auto mode = widgetui::renderingModeValue::modeOf(window.property("renderingMode").toInt());
+                     return QString::fromLatin1(widgetui::renderingModeName(mode));
+                 }),
         onWindow("flags",
                  [](QQuickWindow& window, int, const QString&) {
                      const Qt::WindowFlags flags = window.flags();

@@ -5,7 +5,7 @@
 #include "keypad/SurfaceSession.h"
 #include "platform/AtomicFiles.h"
 #include "platform/qt/LogCategories.h"
-#include "widgetui/WidgetLayout.h"
+#include "widgetui/RenderingModeValue.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -73,20 +73,21 @@ std::vector<widgetui::ScreenArea> WidgetHost::screenAreas() {
     return areas;
 }
 
-QString WidgetHost::storedRenderingMode(const widgetui::Placements& placements) {
+std::optional<widgetui::RenderingMode> WidgetHost::storedRenderingMode(const widgetui::Placements& placements) {
     // One word and a line break.
     const platform::SmallFile file = platform::readSmallFile(renderingFile(placements), 64);
-    const QString mode = file.read() ? QString::fromStdString(file.content).trimmed() : QString();
-    return widgetui::renderingModeNamed(mode) ? mode : QString();
+    if (!file.read()) return std::nullopt;
+    return widgetui::renderingModeNamed(QString::fromStdString(file.content).trimmed().toStdString());
 }
 
-void WidgetHost::chooseRenderingMode(const QString& mode) {
-    if (!widgetui::renderingModeNamed(mode)) return;
+void WidgetHost::chooseRenderingMode(int value) {
+    const widgetui::RenderingMode mode = widgetui::renderingModeValue::modeOf(value);
     appearance_.renderingMode = mode;
     for (const QPointer<QQuickWindow>& window : windows_) {
-        if (window) window->setProperty("renderingMode", mode);
+        if (window) window->setProperty("renderingMode", widgetui::renderingModeValue::of(mode));
     }
-    if (!platform::replaceFileAtomically(renderingFile(placements_), mode.toStdString() + "\n")) {
+    const std::string name(widgetui::renderingModeName(mode));
+    if (!platform::replaceFileAtomically(renderingFile(placements_), name + "\n")) {
         qCWarning(logging::widgets, "the chosen drawing could not be stored");
     }
 }
@@ -226,7 +227,7 @@ void WidgetHost::syncWindows() {
         const widgetui::Placeable placeable = shown_[index];
         const QVariantMap properties{
             {QStringLiteral("kind"), QString::fromLatin1(widgetui::placeableName(placeable))},
-            {QStringLiteral("renderingMode"), appearance_.renderingMode},
+            {QStringLiteral("renderingMode"), widgetui::renderingModeValue::of(appearance_.renderingMode)},
             {QStringLiteral("showWidgetBackground"), appearance_.showWidgetBackground},
             {QStringLiteral("host"), QVariant::fromValue(static_cast<QObject*>(this))},
             {QStringLiteral("placementIndex"), static_cast<int>(index)},

@@ -4,6 +4,7 @@
 #include "platform/WidgetCenter.h"
 #include "platform/qt/WidgetCenterWatcher.h"
 #include "widgetui/Placements.h"
+#include "widgetui/WidgetLayoutTables.h"
 #include "widgetui/ScreenFit.h"
 #include "widgetui/WidgetPositions.h"
 
@@ -29,7 +30,7 @@ namespace zentaro::widgethost {
 
 // How the host draws every widget.
 struct HostAppearance {
-    QString renderingMode = QStringLiteral("fullColor");
+    widgetui::RenderingMode renderingMode = widgetui::RenderingMode::fullColor;
     bool showWidgetBackground = true;
 };
 
@@ -65,7 +66,8 @@ public:
     void onPlacementsChanged(std::function<void(const std::vector<widgetui::Placeable>&)> follower);
 
     // The drawing chosen in a widget's menu: for every window, and stored for the next start.
-    Q_INVOKABLE void chooseRenderingMode(const QString& mode);
+    // A mode as QML names it (RenderingMode.FullColor, …).
+    Q_INVOKABLE void chooseRenderingMode(int mode);
     // Removes the placement window `index` shows (from its own menu).
     Q_INVOKABLE void removePlacement(int index);
 
@@ -75,7 +77,7 @@ public:
     // The screens as the desktop lays them out now, the primary one first.
     static std::vector<widgetui::ScreenArea> screenAreas();
     // The rendering mode chosen in a menu and stored in the shared folder, or empty.
-    static QString storedRenderingMode(const widgetui::Placements& placements);
+    static std::optional<widgetui::RenderingMode> storedRenderingMode(const widgetui::Placements& placements);
 
 signals:
     void windowsChanged();

@@ -43,11 +43,11 @@ TEST(HostCommandLine, ReadsEachCommand) {
 
 TEST(HostCommandLine, ReadsTheAppearanceOfTheHost) {
     const HostCommandLine command = parsed({"--rendering", "accented", "--no-background", "--test-control"});
-    EXPECT_EQ(command.renderingMode, "accented");
+    EXPECT_EQ(command.renderingMode, widgetui::RenderingMode::accented);
     EXPECT_FALSE(command.showWidgetBackground);
     EXPECT_TRUE(command.testControl);
     EXPECT_TRUE(parsed({}).showWidgetBackground);
-    EXPECT_EQ(parsed({}).renderingMode, "fullColor");
+    EXPECT_EQ(parsed({}).renderingMode, widgetui::RenderingMode::fullColor);
     // Only a drawing given here holds over the one chosen in a widget's menu.
     EXPECT_TRUE(command.renderingGiven);
     EXPECT_FALSE(parsed({}).renderingGiven);

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string_view>
+#include <utility>
+
 namespace zentaro::widgetui {
 namespace {
 
@@ -31,6 +35,20 @@ TEST(LargeLayout, LosesTheGradientInEveryTintedMode) {
     EXPECT_TRUE(largeEqualsShowsGradient(RenderingMode::fullColor));
     EXPECT_FALSE(largeEqualsShowsGradient(RenderingMode::accented));
     EXPECT_FALSE(largeEqualsShowsGradient(RenderingMode::vibrant));
+}
+
+// The names are what the command line takes and the host stores: each reads back as its mode, and nothing
+// else reads as a mode, not even another spelling.
+TEST(RenderingModeNames, ReadBackAsTheirModeAndNothingElseDoes) {
+    const std::pair<RenderingMode, std::string_view> modes[] = {
+        {RenderingMode::fullColor, "fullColor"}, {RenderingMode::accented, "accented"}, {RenderingMode::vibrant, "vibrant"}};
+    for (const auto& [mode, name] : modes) {
+        EXPECT_EQ(renderingModeName(mode), name);
+        EXPECT_EQ(renderingModeNamed(name), mode);
+    }
+    for (const std::string_view other : {"", "FullColor", "full colour", "sepia", "vibrant\n"}) {
+        EXPECT_EQ(renderingModeNamed(other), std::nullopt) << other;
+    }
 }
 
 }  // namespace

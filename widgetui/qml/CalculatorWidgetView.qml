@@ -10,7 +10,7 @@ Item {
 
     property string family: "small"
     property bool showWidgetBackground: true
-    property string renderingMode: "fullColor"
+    property int renderingMode: RenderingMode.FullColor
     property string equation: "0"
     property string result: "0"
     property string decimalSeparator: "."

@@ -10,10 +10,10 @@ import Zentaro.Widgets
 Window {
     id: menu
 
-    property string renderingMode: "fullColor"
+    property int renderingMode: RenderingMode.FullColor
     property bool wasActive: false
     signal removeChosen()
-    signal renderingChosen(string mode)
+    signal renderingChosen(int mode)
 
     flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
     onActiveChanged: {
@@ -35,9 +35,9 @@ Window {
     }
 
     readonly property var renderingModes: [
-        { mode: "fullColor", title: qsTr("Full Color") },
-        { mode: "accented", title: qsTr("Accented") },
-        { mode: "vibrant", title: qsTr("Vibrant") },
+        { mode: RenderingMode.FullColor, title: qsTr("Full Color") },
+        { mode: RenderingMode.Accented, title: qsTr("Accented") },
+        { mode: RenderingMode.Vibrant, title: qsTr("Vibrant") },
     ]
 
     // The entries take the focus in turn: the first when the menu opens, the others with the arrow keys or Tab.

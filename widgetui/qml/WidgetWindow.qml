@@ -14,11 +14,11 @@ Window {
     // "small", "large" or "controls".
     property string kind: "small"
     property bool showWidgetBackground: true
-    property string renderingMode: "fullColor"
+    property int renderingMode: RenderingMode.FullColor
     property QtObject host: null
     property int placementIndex: -1
 
-    readonly property bool tinted: renderingMode !== "fullColor"
+    readonly property bool tinted: renderingMode !== RenderingMode.FullColor
     readonly property color containerColor: tinted ? "#1d2a3a" : "black"
     readonly property color surfaceColor: showWidgetBackground ? containerColor : "black"
     readonly property alias entry: entry
@@ -179,7 +179,7 @@ Window {
         anchors.fill: parent
         visible: window.drawsTintedCopy
         surface: window.surfaceColor
-        tint: window.renderingMode === "vibrant" ? "white" : Qt.rgba(0.78, 0.86, 1.0, 1)
+        tint: window.renderingMode === RenderingMode.Vibrant ? "white" : Qt.rgba(0.78, 0.86, 1.0, 1)
     }
 
     function tintAgain() {

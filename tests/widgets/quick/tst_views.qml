@@ -18,11 +18,11 @@ TestCase {
 
     function test_smallLayout_data() {
         return [
-            { tag: "background, full colour", background: true, mode: "fullColor", spacing: 3.5, font: 12, padding: -5, top: -7, gradient: true },
-            { tag: "background, accented", background: true, mode: "accented", spacing: 3.5, font: 12, padding: -5, top: -7, gradient: false },
-            { tag: "no background, full colour", background: false, mode: "fullColor", spacing: 4.5, font: 10, padding: 10, top: 10, gradient: true },
-            { tag: "no background, accented", background: false, mode: "accented", spacing: 6, font: 13, padding: 0, top: -2, gradient: false },
-            { tag: "no background, vibrant", background: false, mode: "vibrant", spacing: 6, font: 13, padding: 0, top: -2, gradient: false },
+            { tag: "background, full colour", background: true, mode: RenderingMode.FullColor, spacing: 3.5, font: 12, padding: -5, top: -7, gradient: true },
+            { tag: "background, accented", background: true, mode: RenderingMode.Accented, spacing: 3.5, font: 12, padding: -5, top: -7, gradient: false },
+            { tag: "no background, full colour", background: false, mode: RenderingMode.FullColor, spacing: 4.5, font: 10, padding: 10, top: 10, gradient: true },
+            { tag: "no background, accented", background: false, mode: RenderingMode.Accented, spacing: 6, font: 13, padding: 0, top: -2, gradient: false },
+            { tag: "no background, vibrant", background: false, mode: RenderingMode.Vibrant, spacing: 6, font: 13, padding: 0, top: -2, gradient: false },
         ]
     }
 
@@ -62,9 +62,9 @@ TestCase {
 
     function test_largeLayout_data() {
         return [
-            { tag: "full colour", background: true, mode: "fullColor", gradient: true },
-            { tag: "accented", background: true, mode: "accented", gradient: false },
-            { tag: "no background, vibrant", background: false, mode: "vibrant", gradient: false },
+            { tag: "full colour", background: true, mode: RenderingMode.FullColor, gradient: true },
+            { tag: "accented", background: true, mode: RenderingMode.Accented, gradient: false },
+            { tag: "no background, vibrant", background: false, mode: RenderingMode.Vibrant, gradient: false },
         ]
     }
 
@@ -106,10 +106,10 @@ TestCase {
     // and the orange "=" key lose their colour, and the keys still work beneath the copy.
     function test_tintedModesShowTheContentWithoutItsColours_data() {
         return [
-            { tag: "small, full colour", kind: "small", mode: "fullColor", tinted: false },
-            { tag: "small, accented", kind: "small", mode: "accented", tinted: true },
-            { tag: "large, full colour", kind: "large", mode: "fullColor", tinted: false },
-            { tag: "large, vibrant", kind: "large", mode: "vibrant", tinted: true },
+            { tag: "small, full colour", kind: "small", mode: RenderingMode.FullColor, tinted: false },
+            { tag: "small, accented", kind: "small", mode: RenderingMode.Accented, tinted: true },
+            { tag: "large, full colour", kind: "large", mode: RenderingMode.FullColor, tinted: false },
+            { tag: "large, vibrant", kind: "large", mode: RenderingMode.Vibrant, tinted: true },
         ]
     }
 
@@ -233,9 +233,9 @@ TestCase {
 
     function test_containerBackground_data() {
         return [
-            { tag: "shown, full colour", background: true, mode: "fullColor", edge: "#000000", rounded: undefined },
-            { tag: "shown, accented", background: true, mode: "accented", edge: "#1d2a3a", rounded: true },
-            { tag: "hidden", background: false, mode: "fullColor", edge: "#000000", rounded: false },
+            { tag: "shown, full colour", background: true, mode: RenderingMode.FullColor, edge: "#000000", rounded: undefined },
+            { tag: "shown, accented", background: true, mode: RenderingMode.Accented, edge: "#1d2a3a", rounded: true },
+            { tag: "hidden", background: false, mode: RenderingMode.FullColor, edge: "#000000", rounded: false },
         ]
     }
 

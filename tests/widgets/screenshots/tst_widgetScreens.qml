@@ -23,9 +23,10 @@ TestCase {
         const rows = []
         for (const kind of ["small", "large"])
             for (const background of [true, false])
-                for (const mode of ["fullColor", "accented"])
-                    rows.push({ tag: kind + "-" + (background ? "background" : "nobackground") + "-" + mode,
-                                kind: kind, background: background, mode: mode })
+                for (const mode of [{ name: "fullColor", value: RenderingMode.FullColor },
+                                    { name: "accented", value: RenderingMode.Accented }])
+                    rows.push({ tag: kind + "-" + (background ? "background" : "nobackground") + "-" + mode.name,
+                                kind: kind, background: background, mode: mode.value })
         return rows
     }
 

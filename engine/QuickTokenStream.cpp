@@ -14,36 +14,40 @@ namespace {
 using Arity = Operator::Arity;
 using Associativity = Operator::Associativity;
 
-double numeralValue(std::string_view numeral) {
-    // A numeral of at most 15 digits and no exponent is its digits as an integer divided by a power of ten,
-    // both exact doubles, so the one rounding of the division gives the nearest double, as reading it does.
-    if (numeral.size() <= 16) {
-        static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-        std::uint64_t digits = 0;
-        int count = 0;
-        int fractional = -1;  // digits after the point; none before it is met
-        bool plain = true;
-        for (const char c : numeral) {
-            if (c >= '0' && c <= '9') {
-                digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-                ++count;
-                if (fractional >= 0) ++fractional;
-            } else if (c == '.' && fractional < 0) {
-                fractional = 0;
-            } else {
-                plain = false;
-                break;
-            }
-        }
-        if (plain && count > 0 && count <= 15) {
-            const double whole = static_cast<double>(digits);
-            return fractional > 0 ? whole / powersOfTen[fractional] : whole;
-        }
+// Digits with at most one "." among or after them, read from `first`: where they end and their value. Only
+// numerals of at most 15 digits: their digits as an integer and the power of ten to divide it by are both
+// exact doubles, so the one rounding of the division gives the nearest double, as reading the numeral does.
+struct PlainNumeral {
+    const char* end;
+    double value;
+};
+[[gnu::always_inline]] inline std::optional<PlainNumeral> plainNumeral(const char* first, const char* end) {
+    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::uint64_t digits = 0;  // wraps harmlessly past 19 digits: such numerals are refused below
+    const char* at = first;
+    while (at < end && isDigit(*at)) digits = digits * 10 + static_cast<std::uint64_t>(*at++ - '0');
+    std::size_t fractional = 0;
+    bool point = false;
+    if (at < end && *at == '.') {
+        point = true;
+        const char* const fraction = ++at;
+        while (at < end && isDigit(*at)) digits = digits * 10 + static_cast<std::uint64_t>(*at++ - '0');
+        fractional = static_cast<std::size_t>(at - fraction);
     }
+    const auto count = static_cast<std::size_t>(at - first) - point;
+    if (count == 0 || count > 15) return std::nullopt;
+    const double whole = static_cast<double>(digits);
+    return PlainNumeral{at, fractional > 0 ? whole / powersOfTen[fractional] : whole};
+}
+
+double numeralValue(std::string_view numeral) {
+    const char* const end = numeral.data() + numeral.size();
+    if (const auto plain = plainNumeral(numeral.data(), end); plain && plain->end == end) return plain->value;
     double value = 0;
-    const auto result = std::from_chars(numeral.data(), numeral.data() + numeral.size(), value);
-    if (result.ec == std::errc() && result.ptr == numeral.data() + numeral.size()) return value;
+    const auto result = std::from_chars(numeral.data(), end, value);
+    if (result.ec == std::errc() && result.ptr == end) return value;
     return decimalNumeralValue(numeral);
 }
 
@@ -184,30 +188,14 @@ void TokenStream::queueArgumentlessCall() {
 inline bool TokenStream::readPlainNumeral() {
     const char* const first = text_.data() + place_.byte;
     const char* const end = text_.data() + text_.size();
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     // "0x" and "0o" begin numbers of other bases.
     if (first[0] == '0' && first + 1 < end && ((first[1] | 0x20) == 'x' || (first[1] | 0x20) == 'o')) return false;
-    std::uint64_t digits = 0;  // wraps harmlessly past 19 digits: such numerals are left to the reader
-    const char* at = first;
-    while (at < end && isDigit(*at)) digits = digits * 10 + static_cast<std::uint64_t>(*at++ - '0');
-    std::size_t fractional = 0;
-    bool point = false;
-    if (at < end && *at == '.') {
-        point = true;
-        const char* const fraction = ++at;
-        while (at < end && isDigit(*at)) digits = digits * 10 + static_cast<std::uint64_t>(*at++ - '0');
-        fractional = static_cast<std::size_t>(at - fraction);
-    }
+    const std::optional<PlainNumeral> numeral = plainNumeral(first, end);
     // An exponent, or more digits than a double holds exactly, is read by the reader.
-    if (at < end && (*at == 'e' || *at == 'E')) return false;
-    const auto length = static_cast<std::size_t>(at - first);
-    if (length - point > 15) return false;
-    // Both exact doubles, so the one rounding of the division gives the nearest double, as reading it does.
-    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const double whole = static_cast<double>(digits);
+    if (!numeral || (numeral->end < end && (*numeral->end == 'e' || *numeral->end == 'E'))) return false;
+    const auto length = static_cast<std::size_t>(numeral->end - first);
     place_ = TextPlace{place_.byte + length, place_.character + length};
-    queueWithInsertions(Token::numberToken(fractional > 0 ? whole / powersOfTen[fractional] : whole));
+    queueWithInsertions(Token::numberToken(numeral->value));
     return true;
 }
 

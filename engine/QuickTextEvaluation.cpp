@@ -127,8 +127,8 @@ public:
             CallTarget target;
         };
         thread_local std::array<KnownName, 64> known;
-        // Eight bytes read at once where the text has them, the name's kept (a copy of a length known only
-        // here would be a call to memcpy); packed byte by byte at the text's end.
+        // One eight-byte load where the text has eight bytes from the name on, cut to the name's length (a copy
+        // of a length known only here would be a call to memcpy); byte by byte near the text's end.
         std::uint64_t bytes = 0;
         if (text.size() - start >= sizeof bytes) {
             std::memcpy(&bytes, name.data(), sizeof bytes);

@@ -220,22 +220,29 @@ const std::vector<ScalingSeries>& scalingSeries() {
     return series;
 }
 
+// Each size is timed after untimed runs. The largest sizes run once or twice in all, so without them they
+// alone would be timed while the allocator still maps and unmaps their largest buffers afresh on every run
+// (glibc raises its threshold for that only as such buffers are freed): a tree of 10⁶ terms took 2.6, 1.0,
+// 0.8 and then 0.55 µs per term on its first four runs. The growth would measure that, not the algorithm.
 void registerScaling() {
     for (const ScalingSeries& series : scalingSeries()) {
         for (const std::size_t size : scalingSizes) {
             const std::string name = "scaling/" + series.label + "/" + std::to_string(size);
             benchmark::RegisterBenchmark(name.c_str(), [text = series.text(size)](benchmark::State& state) {
                 const Evaluator evaluator = Evaluator::defaultEvaluator();
+                benchmark::DoNotOptimize(engine::evaluate(text, evaluator));
                 for (auto _ : state) benchmark::DoNotOptimize(engine::evaluate(text, evaluator));
             })->Unit(benchmark::kMillisecond);
             // The same through the tree: parsed, then evaluated by the walk.
             benchmark::RegisterBenchmark(("scaling/tree-" + series.label + "/" + std::to_string(size)).c_str(),
                                          [text = series.text(size)](benchmark::State& state) {
                                              const Evaluator evaluator = Evaluator::defaultEvaluator();
-                                             for (auto _ : state) {
+                                             const auto parseAndWalk = [&] {
                                                  const auto tree = engine::parseExpression(text);
                                                  benchmark::DoNotOptimize(evaluator.evaluate(*tree.value()));
-                                             }
+                                             };
+                                             for (int untimed = 0; untimed < 3; ++untimed) parseAndWalk();
+                                             for (auto _ : state) parseAndWalk();
                                          })
                 ->Unit(benchmark::kMillisecond);
         }

@@ -2,9 +2,9 @@
 #include "deliverables/vobrel-widgets/TestControl.h"
 
 #include "deliverables/vobrel-widgets/WidgetHost.h"
-#include "widgetui/RenderingModeValue.h"
 #include "platform/qt/TestItems.h"
 #include "platform/qt/TestVerbs.h"
+#include "widgetui/RenderingModeValue.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>

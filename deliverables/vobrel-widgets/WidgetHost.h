@@ -4,8 +4,8 @@
 #include "platform/WidgetCenter.h"
 #include "platform/qt/WidgetCenterWatcher.h"
 #include "widgetui/Placements.h"
-#include "widgetui/WidgetLayoutTables.h"
 #include "widgetui/ScreenFit.h"
+#include "widgetui/WidgetLayoutTables.h"
 #include "widgetui/WidgetPositions.h"
 
 #include <QFileSystemWatcher>
@@ -76,7 +76,7 @@ public:
 
     // The screens as the desktop lays them out now, the primary one first.
     static std::vector<widgetui::ScreenArea> screenAreas();
-    // The rendering mode chosen in a menu and stored in the shared folder, or empty.
+    // The rendering mode chosen in a menu and stored in the shared folder; none when nothing readable is stored.
     static std::optional<widgetui::RenderingMode> storedRenderingMode(const widgetui::Placements& placements);
 
 signals:

@@ -369,7 +369,9 @@ def check_widget_menu(program, window, events, title):
                 return child
         return None
 
-    for how in ["Escape", "Full Color"]:
+    # The drawing chosen last is the one the menu reports checked; the run ends in full colour, as it began.
+    drawn = "Full Color"
+    for how in ["Escape", "Vibrant", "Full Color"]:
         press_keysym("F10", shift=True)
         menu = pump_until(menu_window)
         check(menu is not None, "Shift+F10 opens the widget's menu")
@@ -380,7 +382,11 @@ def check_widget_menu(program, window, events, title):
         if how == "Escape":
             press_keysym("Escape")
         else:
+            checked = [mode for mode in ["Full Color", "Accented", "Vibrant"]
+                       if has_state(one_named(menu, mode), pyatspi.STATE_CHECKED)]
+            check(checked == [drawn], f"the widget's menu reports {drawn} checked (it reports {checked})")
             press(one_named(menu, how))
+            drawn = how
         check(pump_until(lambda: menu_window() is None), f"{how} closes the widget's menu")
         check(pump_until(lambda: has_state(window, pyatspi.STATE_ACTIVE), 5),
               f"the widget has the keyboard back after its menu closed by {how}")
